@@ -1,0 +1,19 @@
+#pragma once
+// A platform back-end: where time comes from and how frames are paced. The headless back-end steps
+// fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
+#include "platform/Clock.h"
+
+namespace Velmora {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool IsHeadless() const = 0;
+    virtual Clock& WallClock() = 0;
+    // Waits for the next frame and returns the real seconds it covers.
+    virtual double WaitNextFrame() = 0;
+    // Called after every frame's game work (the desktop draws and presents here).
+    virtual void EndFrame() {}
+};
+
+}  // namespace Velmora

@@ -1,0 +1,68 @@
+#pragma once
+// Local date-times as 100-ns ticks since 0001-01-01 00:00 (no time zone), the game's one time unit.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmora {
+
+class TimeSpan {
+public:
+    static constexpr int64_t kTicksPerSecond = 10'000'000;
+    static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+    static constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
+    static constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+
+    constexpr TimeSpan() = default;
+    constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
+    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<int64_t>(s * kTicksPerSecond)); }
+    static constexpr TimeSpan FromMinutes(double m) { return TimeSpan(static_cast<int64_t>(m * kTicksPerMinute)); }
+    static constexpr TimeSpan FromHours(double h) { return TimeSpan(static_cast<int64_t>(h * kTicksPerHour)); }
+    static constexpr TimeSpan FromDays(double d) { return TimeSpan(static_cast<int64_t>(d * kTicksPerDay)); }
+
+    constexpr int64_t Ticks() const { return ticks_; }
+    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
+    constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
+    constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
+    constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
+
+    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    constexpr auto operator<=>(const TimeSpan&) const = default;
+
+private:
+    int64_t ticks_ = 0;
+};
+
+class DateTime {
+public:
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}
+    // Valid for years 1..9999; out-of-range parts are not normalised.
+    static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static constexpr DateTime MinValue() { return DateTime(0); }
+    // "YYYY-MM-DD HH:MM:SS" (also accepts "YYYY-MM-DD"); nothing for malformed text.
+    static std::optional<DateTime> Parse(std::string_view text);
+
+    constexpr int64_t Ticks() const { return ticks_; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    // Midnight at the start of this day.
+    DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay); }
+    // "YYYY-MM-DD HH:MM:SS"
+    std::string ToString() const;
+
+    constexpr DateTime operator+(TimeSpan s) const { return DateTime(ticks_ + s.Ticks()); }
+    constexpr DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.Ticks()); }
+    constexpr TimeSpan operator-(DateTime o) const { return TimeSpan(ticks_ - o.ticks_); }
+    constexpr auto operator<=>(const DateTime&) const = default;
+
+private:
+    int64_t ticks_ = 0;
+};
+
+}  // namespace Velmora

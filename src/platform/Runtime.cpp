@@ -1,0 +1,59 @@
+#include "platform/Runtime.h"
+
+#include "platform/headless/HeadlessBackend.h"
+
+namespace Velmora {
+namespace {
+Runtime* current = nullptr;
+uint64_t lastGeneration = 0;
+}
+
+Runtime::Runtime(Options options)
+    : backend_(std::move(options.backend)),
+      data_(std::move(options.dataDir)),
+      random_(std::make_unique<SeededRandom>(options.seed != 0 ? options.seed
+                                                               : static_cast<uint64_t>(backend_->WallClock().Now().Ticks()))) {
+    VERIFY(current == nullptr);
+    current = this;
+    generation_ = ++lastGeneration;
+}
+
+Runtime::~Runtime() {
+    // Singletons may reach each other while they go: destroy newest first, while Current() still works,
+    // with the per-type caches invalidated so nothing reaches one that is already gone.
+    generation_ = ++lastGeneration;
+    while (!singletons_.empty()) {
+        SingletonSlot last = std::move(singletons_.back());
+        singletons_.pop_back();
+    }
+    current = nullptr;
+}
+
+std::unique_ptr<Runtime> Runtime::Headless(std::filesystem::path dataDir, DateTime start, uint64_t seed) {
+    Options options;
+    options.backend = std::make_unique<HeadlessBackend>(start);
+    options.dataDir = std::move(dataDir);
+    options.seed = seed;
+    return std::make_unique<Runtime>(std::move(options));
+}
+
+Runtime& Runtime::Current() {
+    VERIFY(current != nullptr);
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+HeadlessBackend* Runtime::Headless() { return dynamic_cast<HeadlessBackend*>(backend_.get()); }
+
+void Runtime::RunFrame() {
+    const double delta = backend_->WaitNextFrame();
+    frames_.Step(delta);
+    backend_->EndFrame();
+}
+
+void Runtime::RunFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) RunFrame();
+}
+
+}  // namespace Velmora

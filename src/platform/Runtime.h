@@ -1,0 +1,97 @@
+#pragma once
+// The process-wide runtime: it owns the platform back-end, the frame runtime, the random source, the
+// data directory and every singleton the game creates on first use. A test builds a fresh Runtime and
+// gets fresh singletons and a fake clock; destroying it destroys them in reverse order of creation.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/DataDirectory.h"
+#include "platform/FrameRuntime.h"
+#include "platform/Random.h"
+#include "platform/Verify.h"
+
+namespace Velmora {
+
+class HeadlessBackend;
+
+class Runtime {
+public:
+    struct Options {
+        std::unique_ptr<Backend> backend;
+        std::filesystem::path dataDir = DataDirectory::DefaultPath();
+        uint64_t seed = 0;  // 0: seeded from the wall clock
+    };
+
+    explicit Runtime(Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // A headless runtime with its fake clock at `start`.
+    static std::unique_ptr<Runtime> Headless(std::filesystem::path dataDir, DateTime start, uint64_t seed = 1);
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    Backend& Platform() { return *backend_; }
+    // The headless back-end, or nullptr on the desktop.
+    HeadlessBackend* Headless();
+    const Clock& WallClock() const { return backend_->WallClock(); }
+    DateTime Now() const { return backend_->WallClock().Now(); }
+    FrameRuntime& Frames() { return frames_; }
+    RandomSource& Random() { return *random_; }
+    DataDirectory& Data() { return data_; }
+
+    // One frame: wait (or, headless, advance the fake clock), run the game's work, end the frame.
+    void RunFrame();
+    void RunFrames(int64_t count);
+    void RunSeconds(double seconds) { RunFrames(static_cast<int64_t>(seconds * FrameRuntime::kFrameRate + 0.5)); }
+
+    // The one instance of T, created on first use. If T has `void OnSingletonCreated()`, it runs right
+    // after the instance is registered, so it may reach T::Instance() itself.
+    template <class T>
+    T& Singleton() {
+        // Fast path: Instance() is called on hot per-frame paths.
+        static thread_local std::pair<uint64_t, T*> cache{0, nullptr};
+        if (cache.first == generation_) return *cache.second;
+        const std::type_index key(typeid(T));
+        for (auto& s : singletons_) {
+            if (s.key == key) {
+                cache = {generation_, static_cast<T*>(s.object.get())};
+                return *cache.second;
+            }
+        }
+        auto* created = new T();
+        singletons_.push_back({key, std::unique_ptr<void, void (*)(void*)>(created, [](void* p) { delete static_cast<T*>(p); })});
+        cache = {generation_, created};
+        if constexpr (requires(T& t) { t.OnSingletonCreated(); }) created->OnSingletonCreated();
+        return *created;
+    }
+    template <class T>
+    bool HasSingleton() const {
+        for (auto& s : singletons_) {
+            if (s.key == std::type_index(typeid(T))) return true;
+        }
+        return false;
+    }
+
+private:
+    struct SingletonSlot {
+        std::type_index key;
+        std::unique_ptr<void, void (*)(void*)> object;
+    };
+
+    std::unique_ptr<Backend> backend_;
+    DataDirectory data_;
+    std::unique_ptr<RandomSource> random_;
+    FrameRuntime frames_;
+    std::vector<SingletonSlot> singletons_;
+    uint64_t generation_;  // unique per runtime, so per-type caches of an earlier runtime are never used
+};
+
+}  // namespace Velmora

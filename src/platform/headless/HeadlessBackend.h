@@ -1,0 +1,22 @@
+#pragma once
+// Fixed 1/30 s frames with a fake wall clock that advances with them. Tests set or jump the clock
+// (offline rewards, cool-downs) through FakeWallClock().
+#include "platform/Backend.h"
+#include "platform/FrameRuntime.h"
+
+namespace Velmora {
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(DateTime start) : clock_(start) {}
+    bool IsHeadless() const override { return true; }
+    Clock& WallClock() override { return clock_; }
+    FakeClock& FakeWallClock() { return clock_; }
+    double WaitNextFrame() override;
+
+private:
+    FakeClock clock_;
+    int64_t frameRemainder_ = 0;  // keeps 30 frames exactly one second of ticks
+};
+
+}  // namespace Velmora

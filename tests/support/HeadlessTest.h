@@ -1,0 +1,49 @@
+#pragma once
+// A fresh headless runtime per test: fake clock, seeded random source, an empty data directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace Velmora::Testing {
+
+// A temporary directory removed when the object goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    // 2026-04-01 09:00:00, a fixed start for every test.
+    static DateTime DefaultStart() { return DateTime::FromCivil(2026, 4, 1, 9, 0, 0); }
+
+    void SetUp() override { StartRuntime(); }
+    void TearDown() override { runtime_.reset(); }
+
+    // Replaces the runtime by a fresh one on the same data directory (a restart of the game).
+    void StartRuntime(DateTime start = DefaultStart(), uint64_t seed = 1) {
+        runtime_.reset();
+        runtime_ = Runtime::Headless(dir_.Path(), start, seed);
+    }
+
+    Runtime& Rt() { return *runtime_; }
+    FakeClock& Clock() { return runtime_->Headless()->FakeWallClock(); }
+    const std::filesystem::path& DataPath() const { return dir_.Path(); }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace Velmora::Testing
