@@ -1,7 +1,10 @@
 #pragma once
 // A platform back-end: where time comes from and how frames are paced. The headless back-end steps
 // fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
+#include "platform/AudioOutput.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/RenderFrame.h"
 
 namespace Velmora {
 
@@ -10,6 +13,9 @@ public:
     virtual ~Backend() = default;
     virtual bool IsHeadless() const = 0;
     virtual Clock& WallClock() = 0;
+    virtual Render::Renderer& Renderer() = 0;
+    virtual InputQueue& Input() = 0;
+    virtual AudioOutput& Audio() = 0;
     // Waits for the next frame and returns the real seconds it covers.
     virtual double WaitNextFrame() = 0;
     // Called after every frame's game work (the desktop draws and presents here).

@@ -12,10 +12,16 @@ public:
     bool IsHeadless() const override { return true; }
     Clock& WallClock() override { return clock_; }
     FakeClock& FakeWallClock() { return clock_; }
+    Render::Renderer& Renderer() override { return renderer_; }
+    InputQueue& Input() override { return input_; }
+    AudioOutput& Audio() override { return audio_; }
     double WaitNextFrame() override;
 
 private:
     FakeClock clock_;
+    Render::NullRenderer renderer_;
+    InputQueue input_;
+    SilentAudioOutput audio_;
     int64_t frameRemainder_ = 0;  // keeps 30 frames exactly one second of ticks
 };
 

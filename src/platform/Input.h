@@ -1,0 +1,32 @@
+#pragma once
+// Pointer input in design units (750 × 1334, origin top left). The desktop turns the mouse into one
+// touch; headless, UI automation injects the same events.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Velmora {
+
+struct PointerEvent {
+    enum class Phase : uint8_t { Down, Move, Up, Cancel };
+    Phase phase = Phase::Down;
+    int pointerId = 0;
+    Vec2 position;
+};
+
+// Collected by the back-end between frames, consumed by the engine at the start of the next one.
+class InputQueue {
+public:
+    void Push(const PointerEvent& e) { events_.push_back(e); }
+    std::vector<PointerEvent> Take() {
+        std::vector<PointerEvent> out;
+        out.swap(events_);
+        return out;
+    }
+
+private:
+    std::vector<PointerEvent> events_;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,165 @@
+#pragma once
+// What one frame shows, as plain data: the engine builds it from the node tree, a renderer draws it.
+// The desktop renderer (platform/sdl) draws it with OpenGL; headless, nobody draws it.
+//
+// 2D coordinates are design units: 750 × 1334, origin at the top left, y down. The renderer fits the
+// design area into the window (scaled, letter-boxed).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Velmora::Render {
+
+constexpr float kDesignWidth = 750;
+constexpr float kDesignHeight = 1334;
+
+using TextureId = uint32_t;  // 0: none
+using MeshId = uint32_t;     // 0: none
+
+// A filled rectangle: flat, vertical gradient (top → bottom), rounded corners, optionally textured.
+struct Quad {
+    Rect rect;
+    Color top;
+    Color bottom;
+    float cornerRadius = 0;
+    TextureId texture = 0;
+    Rect uv{0, 0, 1, 1};
+    float rotationDegrees = 0;  // about the rect's centre
+};
+
+// One line segment of already laid-out text in one colour; `baseline` is the y of the baseline.
+struct TextRun {
+    std::string utf8;
+    float x = 0;
+    float baseline = 0;
+    float size = 24;
+    Color color;
+    bool bold = false;
+    Color outline{0, 0, 0, 0};  // alpha 0: no outline
+};
+
+struct DrawItem {
+    enum class Kind : uint8_t { Quad, Text, PushClip, PopClip };
+    Kind kind = Kind::Quad;
+    Quad quad;     // Kind::Quad; for PushClip, quad.rect is the clip rectangle
+    TextRun text;  // Kind::Text
+};
+
+struct Material {
+    Color color;
+    TextureId texture = 0;
+    bool unlit = false;
+    bool seeThrough = false;  // drawn translucent with depth writes off (the characters during skills)
+    Color emissive{0, 0, 0, 0};
+};
+
+struct MeshInstance {
+    MeshId mesh = 0;
+    Mat4 transform;
+    Material material;
+    bool castShadow = true;
+};
+
+struct Camera {
+    Vec3 position{0, 2, -8};
+    Vec3 target{0, 1, 0};
+    float fieldOfViewDegrees = 40;
+    float rollDegrees = 0;
+    float nearZ = 0.1f;
+    float farZ = 200;
+};
+
+struct DirectionalLight {
+    Vec3 direction{-0.4f, -1, 0.3f};
+    Color color{1, 0.97f, 0.9f, 1};
+    float intensity = 1;
+    Color ambient{0.35f, 0.38f, 0.45f, 1};
+    bool shadows = true;
+};
+
+struct Fog {
+    bool enabled = false;
+    Color color;
+    float start = 20;
+    float end = 80;
+};
+
+enum class Sky : uint8_t { None = 0, Noon = 1, Evening = 2, Night = 3, Legacy = 99 };
+
+struct Scene3D {
+    bool enabled = false;
+    Camera camera;
+    DirectionalLight light;
+    Fog fog;
+    Sky sky = Sky::None;
+    std::vector<MeshInstance> meshes;
+    Color screenFilter{0, 0, 0, 0};  // full-screen filter quad over the 3D view; alpha 0: none
+};
+
+struct Frame {
+    Color clearColor{0, 0, 0, 1};
+    Scene3D scene;              // drawn first
+    std::vector<DrawItem> ui;   // then the 2D tree, in painter's order
+};
+
+// Geometry the game builds procedurally and registers once; renderers upload it on first use.
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+    Vec2 uv;
+};
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;  // triangles
+};
+// RGBA8 pixels, rows top to bottom.
+struct TextureData {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Text measurement for layout. The desktop measures with the real font; headless uses fixed advances
+// (full-width characters 1 em, others ½ em) so layouts are the same on every machine.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    virtual float Advance(char32_t codepoint, float size) = 0;
+    virtual float LineHeight(float size) { return size * 1.3f; }
+    virtual float Ascent(float size) { return size * 0.9f; }
+};
+
+class FixedFontMetrics final : public FontMetrics {
+public:
+    float Advance(char32_t codepoint, float size) override;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual FontMetrics& Fonts() = 0;
+    virtual MeshId RegisterMesh(MeshData mesh) = 0;
+    virtual TextureId RegisterTexture(TextureData texture) = 0;
+    virtual void Draw(const Frame& frame) = 0;
+};
+
+// Keeps registrations (ids stay valid) and draws nothing: the headless renderer.
+class NullRenderer final : public Renderer {
+public:
+    FontMetrics& Fonts() override { return fonts_; }
+    MeshId RegisterMesh(MeshData) override { return ++lastMesh_; }
+    TextureId RegisterTexture(TextureData) override { return ++lastTexture_; }
+    void Draw(const Frame&) override { ++framesDrawn_; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    FixedFontMetrics fonts_;
+    MeshId lastMesh_ = 0;
+    TextureId lastTexture_ = 0;
+    int64_t framesDrawn_ = 0;
+};
+
+}  // namespace Velmora::Render
