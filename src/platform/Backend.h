@@ -1,6 +1,8 @@
 #pragma once
 // A platform back-end: where time comes from and how frames are paced. The headless back-end steps
 // fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
+#include <string>
+
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -20,6 +22,8 @@ public:
     virtual double WaitNextFrame() = 0;
     // Called after every frame's game work (the desktop draws and presents here).
     virtual void EndFrame() {}
+    // The graphics device's name as the driver reports it; empty when there is none (headless).
+    virtual std::string GpuName() const { return {}; }
 };
 
 }  // namespace Velmora

@@ -46,6 +46,11 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 HeadlessBackend* Runtime::Headless() { return dynamic_cast<HeadlessBackend*>(backend_.get()); }
 
+void Runtime::UnloadUnusedAssets(std::function<void()> onCompleted) {
+    for (auto& unloader : assetUnloaders_) unloader();
+    frames_.NextFrame(owner_, std::move(onCompleted));
+}
+
 void Runtime::RunFrame() {
     const double delta = backend_->WaitNextFrame();
     frames_.Step(delta);

@@ -4,6 +4,7 @@
 // gets fresh singletons and a fake clock; destroying it destroys them in reverse order of creation.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -46,6 +47,11 @@ public:
     FrameRuntime& Frames() { return frames_; }
     RandomSource& Random() { return *random_; }
     DataDirectory& Data() { return data_; }
+
+    // Releases the assets nothing references any more: runs every registered unloader, then calls
+    // onCompleted on the next frame (never inside this call).
+    void UnloadUnusedAssets(std::function<void()> onCompleted);
+    void AddAssetUnloader(std::function<void()> unloader) { assetUnloaders_.push_back(std::move(unloader)); }
 
     // One frame: wait (or, headless, advance the fake clock), run the game's work, end the frame.
     void RunFrame();
@@ -91,6 +97,8 @@ private:
     std::unique_ptr<RandomSource> random_;
     FrameRuntime frames_;
     std::vector<SingletonSlot> singletons_;
+    std::vector<std::function<void()>> assetUnloaders_;
+    Owner owner_;
     uint64_t generation_;  // unique per runtime, so per-type caches of an earlier runtime are never used
 };
 

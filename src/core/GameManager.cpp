@@ -1,0 +1,328 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/RecordList.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace CommonLibrary {
+namespace {
+
+template <class T>
+T* FindById(std::deque<T>& list, int id) {
+    for (auto& record : list) {
+        if (record.Id() == id) return &record;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SortedById(std::deque<T>& list, bool (*keep)(const T&)) {
+    std::vector<T*> sorted;
+    sorted.reserve(list.size());
+    for (auto& record : list) {
+        if (keep(record)) sorted.push_back(&record);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const T* a, const T* b) { return a->Id() < b->Id(); });
+    return sorted;
+}
+
+}  // namespace
+
+GameManager::GameManager() : store(Velmora::Runtime::Current().Data()) {}
+
+GameManager::~GameManager() = default;
+
+GameManager& GameManager::Instance() { return Velmora::Runtime::Current().Singleton<GameManager>(); }
+
+void GameManager::Initialize() {
+    // The frame rate target of 30 per second is the frame runtime's own (FrameRuntime::kFrameRate).
+    // The sound and voice managers, the letterbox layout and the header are set up here by their
+    // subsystems.
+    LoadData();
+    isResumed = true;
+    // The lifecycle's on-resume processing (login day, resume reward) installs its per-frame check here,
+    // running while isResumed and isDataLoaded are both set.
+    auto& frames = Velmora::Runtime::Current().Frames();
+    frames.EveryFrame(owner, [this] { UpdateMemoryClear(); });
+    // The header's watch for unobtained achievements starts here.
+    frames.EveryFrame(owner, [this] { RunInitializedEvent(); });
+}
+
+GameManager::InitializedHandle GameManager::AddInitializedEvent(InitializedCallback callback) {
+    const InitializedHandle handle = nextInitializedHandle++;
+    initializedEvent.emplace_back(handle, std::move(callback));
+    return handle;
+}
+
+void GameManager::RemoveInitializedEvent(InitializedHandle handle) {
+    std::erase_if(initializedEvent, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void GameManager::RunInitializedEvent() {
+    if (initializedEvent.empty()) return;
+    // Callbacks registered while these run are called on the following frame.
+    auto callbacks = std::move(initializedEvent);
+    initializedEvent.clear();
+    for (auto& [handle, callback] : callbacks) callback();
+}
+
+void GameManager::UpdateMemoryClear() {
+    // Checked every frame rather than on the flag's change only, so that a request that falls inside
+    // the 60-frame window is served afterwards instead of being lost for the rest of the run.
+    if (!isMemoryClearRequired || isMemoryClearRunning) return;
+    auto& runtime = Velmora::Runtime::Current();
+    if (!memoryClearThrottle.Pass(runtime.Frames().FrameCount())) return;
+    isMemoryClearRunning = true;
+    // Collecting garbage has no counterpart here: memory goes back when its owner goes away.
+    runtime.UnloadUnusedAssets([this] {
+        isMemoryClearRunning = false;
+        isMemoryClearRequired = false;
+    });
+}
+
+template <class T>
+std::optional<T> GameManager::ReadRecord(std::string_view key) {
+    const auto text = store.GetString(key);
+    if (!text) return std::nullopt;
+    auto record = T::FromJson(*text);
+    if (!record) {
+        store.MarkUnreadable(fmt::format("{}: {}", key, record.error()));
+        return std::nullopt;
+    }
+    return std::move(record).value();
+}
+
+template <class T>
+std::optional<std::deque<T>> GameManager::ReadList(std::string_view key) {
+    const auto text = store.GetString(key);
+    if (!text) return std::nullopt;
+    auto list = RecordList::FromJson<T>(*text);
+    if (!list) {
+        store.MarkUnreadable(fmt::format("{}: {}", key, list.error()));
+        return std::nullopt;
+    }
+    return std::move(list).value();
+}
+
+void GameManager::LoadData() {
+    if (isDataLoaded) return;
+    isDataLoaded = true;
+
+    if (auto settings = ReadRecord<::CommonLibrary::SettingInfo>(Define::PLAYERPREFS_KEY_SETTING)) {
+        settingInfo = std::move(*settings);
+    } else {
+        settingInfo = SettingInfo::Defaults(Define::IsHighSpecGpu());
+    }
+
+    if (auto player = ReadRecord<::CommonLibrary::PlayerInfo>(Define::PLAYERPREFS_KEY_PLAYERINFO)) {
+        playerInfo = std::move(*player);
+    } else {
+        playerInfo.Initialize();
+    }
+
+    auto battleCharas = ReadList<BattleCharaOwnData>(Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST);
+    if (battleCharas && !battleCharas->empty()) {
+        battleCharaOwnList = std::move(*battleCharas);
+    } else {
+        battleCharaOwnList = {BattleCharaOwnData(1), BattleCharaOwnData(2)};
+    }
+
+    supportCharaOwnList = ReadList<SupportCharaOwnData>(Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST)
+                              .value_or(std::deque<SupportCharaOwnData>());
+    itemOwnList = ReadList<ItemOwnData>(Define::PLAYERPREFS_KEY_ITEMOWNLIST).value_or(std::deque<ItemOwnData>());
+    achievedInfoList =
+        ReadList<AchievedInfo>(Define::PLAYERPREFS_KEY_ACHIEVEDLIST).value_or(std::deque<AchievedInfo>());
+    unlockedDataList =
+        ReadList<UnlockedData>(Define::PLAYERPREFS_KEY_UNLOCKEDLIST).value_or(std::deque<UnlockedData>());
+    suppressionInfoList =
+        ReadList<SuppressionInfo>(Define::PLAYERPREFS_KEY_SUPPRESSIONLIST).value_or(std::deque<SuppressionInfo>());
+}
+
+std::vector<std::pair<std::string, std::string>> GameManager::SaveEntries() const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(8);
+    entries.emplace_back(Define::PLAYERPREFS_KEY_SETTING, settingInfo.ToJson());
+    entries.emplace_back(Define::PLAYERPREFS_KEY_PLAYERINFO, playerInfo.ToJson());
+    entries.emplace_back(Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST, RecordList::ToJson(battleCharaOwnList));
+    entries.emplace_back(Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST, RecordList::ToJson(supportCharaOwnList));
+    entries.emplace_back(Define::PLAYERPREFS_KEY_ITEMOWNLIST, RecordList::ToJson(itemOwnList));
+    entries.emplace_back(Define::PLAYERPREFS_KEY_ACHIEVEDLIST, RecordList::ToJson(achievedInfoList));
+    entries.emplace_back(Define::PLAYERPREFS_KEY_UNLOCKEDLIST, RecordList::ToJson(unlockedDataList));
+    entries.emplace_back(Define::PLAYERPREFS_KEY_SUPPRESSIONLIST, RecordList::ToJson(suppressionInfoList));
+    return entries;
+}
+
+void GameManager::SaveData() {
+    const Velmora::DateTime now = Velmora::Runtime::Current().Now();
+    if (now < saveValidDateTime) return;
+    saveValidDateTime = now + Velmora::TimeSpan::FromSeconds(Define::SAVE_VALID_DURATION);
+    for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+    // A failed write is logged by the store; the records stay in memory and the next save tries again.
+    (void)store.Flush();
+}
+
+std::vector<BattleCharaOwnData*> GameManager::BattleCharaOwnList() {
+    return SortedById<BattleCharaOwnData>(battleCharaOwnList, [](const BattleCharaOwnData&) { return true; });
+}
+
+std::vector<SupportCharaOwnData*> GameManager::SupportCharaOwnList() {
+    return SortedById<SupportCharaOwnData>(supportCharaOwnList,
+                                           [](const SupportCharaOwnData& c) { return !c.IsEvolved(); });
+}
+
+std::vector<int> GameManager::AchievedAchievementIdList() const {
+    std::vector<int> ids;
+    ids.reserve(achievedInfoList.size());
+    for (const auto& achieved : achievedInfoList) ids.push_back(achieved.Id());
+    return ids;
+}
+
+std::vector<int> GameManager::UnLockedBgmIdList() const {
+    std::vector<int> ids;
+    for (const auto& unlocked : unlockedDataList) {
+        if (unlocked.IsBgm()) ids.push_back(unlocked.Id());
+    }
+    return ids;
+}
+
+BattleCharaOwnData* GameManager::GetBattleCharaOwnDataById(int id) { return FindById(battleCharaOwnList, id); }
+
+BattleCharaOwnData* GameManager::GetBattleCharaOwnDataByExpeditionPlaceId(int placeId) {
+    for (auto& chara : battleCharaOwnList) {
+        if (chara.ExpeditingId() == placeId) return &chara;
+    }
+    return nullptr;
+}
+
+SupportCharaOwnData* GameManager::GetSupportCharaOwnDataById(int id) { return FindById(supportCharaOwnList, id); }
+
+bool GameManager::HasSupportChara(int id) const {
+    return std::any_of(supportCharaOwnList.begin(), supportCharaOwnList.end(),
+                       [id](const SupportCharaOwnData& c) { return c.Id() == id; });
+}
+
+bool GameManager::HasChara(CharaType charaType, int charaId) const {
+    switch (charaType) {
+        case CharaType::BattleChara:
+            return std::any_of(battleCharaOwnList.begin(), battleCharaOwnList.end(),
+                               [charaId](const BattleCharaOwnData& c) { return c.Id() == charaId; });
+        case CharaType::SupportChara:
+            return HasSupportChara(charaId);
+    }
+    return false;
+}
+
+ItemOwnData& GameManager::GetItemOwnDataById(int id) {
+    if (ItemOwnData* item = FindById(itemOwnList, id)) return *item;
+    return itemOwnList.emplace_back(id, 0);
+}
+
+void GameManager::AddItemOwnData(int id, int quantity) {
+    switch (id) {
+        case 1:
+            playerInfo.IncreaseGold(quantity);
+            break;
+        case 2:
+            playerInfo.IncreaseExp(quantity);
+            break;
+        case 3:
+            playerInfo.IncreaseCrystal(quantity);
+            break;
+        default:
+            GetItemOwnDataById(id).IncreaseQuantity(quantity);
+            break;
+    }
+}
+
+void GameManager::DecreaseItemQuantity(int id, int amount) { GetItemOwnDataById(id).DecreateQuantity(amount); }
+
+void GameManager::AddBattleCharaOwnData(int id) {
+    if (BattleCharaOwnData* owned = GetBattleCharaOwnDataById(id)) {
+        owned->IncreateLimitBreakCount();
+    } else {
+        battleCharaOwnList.emplace_back(id);
+    }
+}
+
+void GameManager::AddSupportCharaOwnData(int id) {
+    if (SupportCharaOwnData* owned = GetSupportCharaOwnDataById(id)) {
+        owned->IncreateLimitBreakCount();
+    } else {
+        supportCharaOwnList.emplace_back(id);
+    }
+}
+
+int GameManager::GetAttendingBattleCharaIdBySupportCharaId(int supportCharaId) const {
+    for (const auto& chara : battleCharaOwnList) {
+        if (chara.Attendant1Id() == supportCharaId || chara.Attendant2Id() == supportCharaId) return chara.Id();
+    }
+    return 0;
+}
+
+void GameManager::DetachSpecificAttendingSupportChara(int supportCharaId) {
+    for (auto& chara : battleCharaOwnList) chara.DetachSpecificAttendant(supportCharaId);
+}
+
+AchievedInfo* GameManager::GetAchievedInfoById(int id) { return FindById(achievedInfoList, id); }
+
+void GameManager::SetAchieved(int achievementId) {
+    if (!GetAchievedInfoById(achievementId)) achievedInfoList.emplace_back(achievementId, false);
+}
+
+void GameManager::SetAchievementObtained(int achievementId) {
+    if (AchievedInfo* achieved = GetAchievedInfoById(achievementId)) achieved->SetObtained();
+}
+
+void GameManager::SetUnlocked(int id, UnlockDataType unlockDataType) {
+    const bool exists = std::any_of(unlockedDataList.begin(), unlockedDataList.end(), [&](const UnlockedData& u) {
+        return u.Id() == id && u.UnlockDataType() == unlockDataType;
+    });
+    if (!exists) unlockedDataList.emplace_back(id, unlockDataType);
+}
+
+SuppressionInfo& GameManager::GetSuppressionInfoById(int id) {
+    if (SuppressionInfo* info = FindById(suppressionInfoList, id)) return *info;
+    return suppressionInfoList.emplace_back(id, 0, 0);
+}
+
+void GameManager::UpdateSuppressionCoolTime(int id, int seconds) {
+    const Velmora::DateTime end = Velmora::Runtime::Current().Now() + Velmora::TimeSpan::FromSeconds(seconds);
+    GetSuppressionInfoById(id).UpdateCooltimeEndTime(end.Ticks());
+}
+
+void GameManager::IncrementSuppressionBeatCount(int id) { GetSuppressionInfoById(id).IncrementBeatCount(); }
+
+std::vector<std::pair<std::string, int>> GameManager::GetAnalyticsDict() const {
+    std::vector<std::pair<std::string, int>> dict = {
+        {"totalLoginCount", playerInfo.TotalLoginCount()},
+        {"enemyLv", playerInfo.EnemyLv()},
+        {"battleCharaCount", static_cast<int>(battleCharaOwnList.size())},
+        {"supportCharaCount", static_cast<int>(supportCharaOwnList.size())},
+    };
+    const BattleCharaOwnData* highest = nullptr;
+    for (const auto& chara : battleCharaOwnList) {
+        if (!highest || chara.Lv() > highest->Lv()) highest = &chara;
+    }
+    if (highest) {
+        dict.emplace_back("highestBattleCharaId", highest->Id());
+        dict.emplace_back("highestBattleCharaLv", highest->Lv());
+        dict.emplace_back("highestBattleCharaSealRelease", highest->SealReleasedCount());
+        dict.emplace_back("highestBattleCharaBelongingsLv", highest->BelongingsLv());
+        dict.emplace_back("highestBattleCharaAttack2Lv", highest->Attack2Lv());
+        dict.emplace_back("highestBattleCharaAttack3Lv", highest->Attack3Lv());
+    }
+    const SupportCharaOwnData* highestSupport = nullptr;
+    for (const auto& chara : supportCharaOwnList) {
+        if (!highestSupport || chara.Lv() > highestSupport->Lv()) highestSupport = &chara;
+    }
+    if (highestSupport) {
+        dict.emplace_back("highestSupportCharaId", highestSupport->Id());
+        dict.emplace_back("highestSupportCharaLv", highestSupport->Lv());
+    }
+    return dict;
+}
+
+}  // namespace CommonLibrary

@@ -1,0 +1,147 @@
+#pragma once
+// The owner of the player's whole state: the eight records, loaded from the save store at start, kept
+// in memory for the run and written back by SaveData (at most once per SAVE_VALID_DURATION seconds).
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AchievedInfo.h"
+#include "core/BattleCharaOwnData.h"
+#include "core/ItemOwnData.h"
+#include "core/PlayerInfo.h"
+#include "core/PlayerPrefs.h"
+#include "core/SettingInfo.h"
+#include "core/SupportCharaOwnData.h"
+#include "core/SuppressionInfo.h"
+#include "core/UnlockedData.h"
+#include "platform/DateTime.h"
+#include "platform/FrameRuntime.h"
+#include "platform/Owner.h"
+
+namespace CommonLibrary {
+
+class GameManager {
+public:
+    using InitializedCallback = std::function<void()>;
+    using InitializedHandle = uint64_t;
+
+    GameManager();
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // Created on first use; runs Initialize.
+    static GameManager& Instance();
+    void OnSingletonCreated() { Initialize(); }
+
+    // Screens register their start routine here; all registered ones run on the next frame, in
+    // registration order, once the data are loaded.
+    InitializedHandle AddInitializedEvent(InitializedCallback callback);
+    void RemoveInitializedEvent(InitializedHandle handle);
+
+    void LoadData();
+    void SaveData();
+    bool IsDataLoaded() const { return isDataLoaded; }
+    // The eight stored entries (key, JSON text) in save order.
+    std::vector<std::pair<std::string, std::string>> SaveEntries() const;
+
+    bool IsResumed() const { return isResumed; }
+    void SetIsResumed(bool value) { isResumed = value; }
+    bool IsLoginBonusProcessRequired() const { return isLoginBonusProcessRequired; }
+    void SetIsLoginBonusProcessRequired(bool value) { isLoginBonusProcessRequired = value; }
+    int ResumeBonusMinutes() const { return resumeBonusMinutes; }
+    void SetResumeBonusMinutes(int minutes) { resumeBonusMinutes = minutes; }
+    bool IsMemoryClearRequired() const { return isMemoryClearRequired; }
+    void SetIsMemoryClearRequired(bool value) { isMemoryClearRequired = value; }
+
+    ::CommonLibrary::SettingInfo& SettingInfo() { return settingInfo; }
+    ::CommonLibrary::PlayerInfo& PlayerInfo() { return playerInfo; }
+    // New lists of the live records, ordered by id.
+    std::vector<BattleCharaOwnData*> BattleCharaOwnList();
+    // Evolved ones left out.
+    std::vector<SupportCharaOwnData*> SupportCharaOwnList();
+    std::vector<int> AchievedAchievementIdList() const;
+    std::vector<int> UnLockedBgmIdList() const;
+    // The stored lists in their own order (obtained / first touched).
+    const std::deque<BattleCharaOwnData>& StoredBattleCharaOwnList() const { return battleCharaOwnList; }
+    const std::deque<SupportCharaOwnData>& StoredSupportCharaOwnList() const { return supportCharaOwnList; }
+    const std::deque<ItemOwnData>& ItemOwnList() const { return itemOwnList; }
+    const std::deque<AchievedInfo>& AchievedInfoList() const { return achievedInfoList; }
+    const std::deque<UnlockedData>& UnlockedDataList() const { return unlockedDataList; }
+    const std::deque<SuppressionInfo>& SuppressionInfoList() const { return suppressionInfoList; }
+
+    BattleCharaOwnData* GetBattleCharaOwnDataById(int id);
+    BattleCharaOwnData* GetBattleCharaOwnDataByExpeditionPlaceId(int placeId);
+    SupportCharaOwnData* GetSupportCharaOwnDataById(int id);
+    bool HasSupportChara(int id) const;
+    bool HasChara(CharaType charaType, int charaId) const;
+
+    // Appends an empty stack when there is none yet.
+    ItemOwnData& GetItemOwnDataById(int id);
+    // Ids 1, 2 and 3 are gold, pooled experience and crystals.
+    void AddItemOwnData(int id, int quantity);
+    void DecreaseItemQuantity(int id, int amount);
+
+    // An owned character gets a limit break instead of a second record.
+    void AddBattleCharaOwnData(int id);
+    void AddSupportCharaOwnData(int id);
+    int GetAttendingBattleCharaIdBySupportCharaId(int supportCharaId) const;
+    void DetachSpecificAttendingSupportChara(int supportCharaId);
+
+    AchievedInfo* GetAchievedInfoById(int id);
+    void SetAchieved(int achievementId);
+    void SetAchievementObtained(int achievementId);
+    void SetUnlocked(int id, UnlockDataType unlockDataType);
+
+    // Appends a record that is not cooling down when there is none yet.
+    SuppressionInfo& GetSuppressionInfoById(int id);
+    void UpdateSuppressionCoolTime(int id, int seconds);
+    void IncrementSuppressionBeatCount(int id);
+
+    // Player summary for the analytics service, in a fixed order.
+    std::vector<std::pair<std::string, int>> GetAnalyticsDict() const;
+
+    // The store behind the save file (tools and tests look at it).
+    PlayerPrefs& Store() { return store; }
+
+private:
+    void Initialize();
+    void RunInitializedEvent();
+    void UpdateMemoryClear();
+    // The record stored under `key`, or nothing when the key is absent or its text cannot be read
+    // (which marks the file to be kept aside).
+    template <class T>
+    std::optional<T> ReadRecord(std::string_view key);
+    template <class T>
+    std::optional<std::deque<T>> ReadList(std::string_view key);
+
+    ::CommonLibrary::SettingInfo settingInfo;
+    ::CommonLibrary::PlayerInfo playerInfo;
+    std::deque<BattleCharaOwnData> battleCharaOwnList;
+    std::deque<SupportCharaOwnData> supportCharaOwnList;
+    std::deque<ItemOwnData> itemOwnList;
+    std::deque<AchievedInfo> achievedInfoList;
+    std::deque<UnlockedData> unlockedDataList;
+    std::deque<SuppressionInfo> suppressionInfoList;
+
+    bool isDataLoaded = false;
+    Velmora::DateTime saveValidDateTime = Velmora::DateTime::MinValue();
+    bool isResumed = false;
+    bool isMemoryClearRequired = false;
+    bool isLoginBonusProcessRequired = false;
+    int resumeBonusMinutes = 0;
+
+    std::vector<std::pair<InitializedHandle, InitializedCallback>> initializedEvent;
+    InitializedHandle nextInitializedHandle = 1;
+
+    bool isMemoryClearRunning = false;
+    Velmora::FrameThrottle memoryClearThrottle{60};
+
+    PlayerPrefs store;
+    Velmora::Owner owner;
+};
+
+}  // namespace CommonLibrary

@@ -1,0 +1,129 @@
+#include "core/PlayerInfo.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+
+namespace CommonLibrary {
+namespace {
+Velmora::DateTime Now() { return Velmora::Runtime::Current().Now(); }
+}  // namespace
+
+VELMORA_RECORD_JSON_IMPL(PlayerInfo, VELMORA_PLAYERINFO_FIELDS)
+
+void PlayerInfo::Initialize() {
+    *this = PlayerInfo();
+    SetLastLoginTime(Now().Ticks());
+    SetConsecutiveLoginCount(1);
+    SetTotalLoginCount(1);
+    SetBattleCharaId1(1);
+    SetBattleCharaId2(2);
+    SetEnemyLv(1);
+    SetBattlingEnemyEncountId(1);
+    SetBattlingEnemyHp(1);
+}
+
+bool PlayerInfo::Login() {
+    const Velmora::DateTime now = Now();
+    const int64_t days = (now.Date() - LastLoginDateTime().Date()).Ticks() / Velmora::TimeSpan::kTicksPerDay;
+    const bool newDay = days > 0;
+    if (newDay) SetTotalLoginCount(TotalLoginCount() + 1);
+    if (days == 1) {
+        SetConsecutiveLoginCount(ConsecutiveLoginCount() + 1);
+    } else if (days > 1) {
+        SetConsecutiveLoginCount(0);
+    }
+    SetLastLoginTime(now.Ticks());
+    return newDay;
+}
+
+void PlayerInfo::IncreasePlayMinutes() { SetTotalPlayMinutes(TotalPlayMinutes() + 1); }
+
+void PlayerInfo::IncreaseGold(int amount) { SetGold(Fields::AddCapped(Gold(), amount, Define::MAX_GOLD)); }
+void PlayerInfo::IncreaseExp(int amount) { SetExp(Fields::AddCapped(Exp(), amount, Define::MAX_EXP)); }
+void PlayerInfo::IncreaseCrystal(int amount) {
+    SetCrystalCount(Fields::AddCapped(CrystalCount(), amount, Define::MAX_CRYSTAL));
+}
+void PlayerInfo::UseGold(int amount) { SetGold(Fields::SubtractUnfloored(Gold(), amount)); }
+void PlayerInfo::UseExp(int amount) { SetExp(Fields::SubtractUnfloored(Exp(), amount)); }
+void PlayerInfo::UseCrystal(int amount) { SetCrystalCount(Fields::SubtractUnfloored(CrystalCount(), amount)); }
+
+void PlayerInfo::SetSallyBattleChara(int charaId) {
+    if (charaId == BattleCharaId1()) {
+        SetBattleCharaId1(0);
+    } else if (charaId == BattleCharaId2()) {
+        SetBattleCharaId2(0);
+    } else if (BattleCharaId1() == 0) {
+        SetBattleCharaId1(charaId);
+    } else if (BattleCharaId2() == 0) {
+        SetBattleCharaId2(charaId);
+    }
+}
+
+void PlayerInfo::SetSallyBattleCharas(int charaId1, int charaId2) {
+    SetBattleCharaId1(charaId1);
+    SetBattleCharaId2(charaId2);
+}
+
+void PlayerInfo::SetSallyBattleCharaForSuppression(int charaId1, int charaId2) {
+    tempBattleCharaId1 = BattleCharaId1();
+    tempBattleCharaId2 = BattleCharaId2();
+    SetSallyBattleCharas(charaId1, charaId2);
+}
+
+void PlayerInfo::RestoreNormalBattleChara() {
+    SetSallyBattleCharas(tempBattleCharaId1, tempBattleCharaId2);
+    tempBattleCharaId1 = 0;
+    tempBattleCharaId2 = 0;
+}
+
+bool PlayerInfo::IsSallying(int charaId) const { return charaId == BattleCharaId1() || charaId == BattleCharaId2(); }
+
+bool PlayerInfo::IsBattleCharaOccupied() const { return BattleCharaId1() > 0 && BattleCharaId2() > 0; }
+
+bool PlayerInfo::IsEnemyLvRandomBGMChangeValid() const { return EnemyLv() % Define::RANDOM_BGM_CHANGE_ENEMY_LV == 0; }
+
+void PlayerInfo::SetShopRefreshTime() {
+    SetNextShopRefreshTime((Now() + Velmora::TimeSpan::FromMinutes(Define::SHOP_REFRESH_DURATION)).Ticks());
+}
+
+void PlayerInfo::AddPurchasedProductId(int productId) {
+    if (!IsPurchased(productId)) purchasedProductIdList.push_back(productId);
+}
+
+bool PlayerInfo::IsPurchased(int productId) const {
+    return std::find(purchasedProductIdList.begin(), purchasedProductIdList.end(), productId) !=
+           purchasedProductIdList.end();
+}
+
+void PlayerInfo::SetExpUpTime(int minutes) {
+    SetExpUpEndTime((Now() + Velmora::TimeSpan::FromMinutes(minutes)).Ticks());
+}
+
+bool PlayerInfo::IsWithInExpUpTime() const { return Now() <= ExpUpEndDateTime(); }
+
+void PlayerInfo::GenerateBackUpUserCodeAndPassword() {
+    // The code and password guard the player's cloud backup: they come from the operating system's
+    // cryptographic source, never from a clock-seeded generator that could be replayed.
+    backUpUserCode =
+        Velmora::SecureRandomString(Define::BACKUP_USERCODE_PASSWORD_CHARS, Define::BACKUP_USERCODE_LENGTH);
+    backUpPassword =
+        Velmora::SecureRandomString(Define::BACKUP_USERCODE_PASSWORD_CHARS, Define::BACKUP_PASSWORD_LENGTH);
+}
+
+bool PlayerInfo::IsBackUpUserCodeAndPasswordFixed() const {
+    return !backUpUserCode.empty() && !backUpPassword.empty() && BackUpCount() > 0;
+}
+
+void PlayerInfo::UpdateBackUpInfo() {
+    SetNextBackUpValidTime((Now() + Velmora::TimeSpan::FromHours(Define::BACKUP_MIN_DURATION)).Ticks());
+    SetBackUpCount(BackUpCount() + 1);
+}
+
+bool PlayerInfo::IsWithInNextBackUpTime() const { return Now() <= NextBackUpValidDateTime(); }
+
+bool PlayerInfo::IsBackUpValidTime() const { return NextBackUpValidDateTime() < Now(); }
+
+}  // namespace CommonLibrary

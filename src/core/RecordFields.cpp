@@ -1,0 +1,200 @@
+#include "core/RecordFields.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace CommonLibrary::Fields {
+namespace {
+
+template <class Int>
+void AppendInteger(std::string& out, Int value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
+Velmora::Err<std::string> Wrong(std::string_view name, std::string_view expected) {
+    return Velmora::Err{fmt::format("member \"{}\" is not {}", name, expected)};
+}
+
+template <class Int>
+Velmora::Result<void> ReadInteger(const nlohmann::json& object, std::string_view name, Int& field,
+                                  std::string_view expected) {
+    const auto it = object.find(name);
+    if (it == object.end()) return {};
+    if (it->is_number_unsigned()) {
+        const auto value = it->template get<uint64_t>();
+        if (value > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return Wrong(name, expected);
+        field = static_cast<Int>(value);
+        return {};
+    }
+    if (it->is_number_integer()) {
+        const auto value = it->template get<int64_t>();
+        if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+            return Wrong(name, expected);
+        }
+        field = static_cast<Int>(value);
+        return {};
+    }
+    return Wrong(name, expected);
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+Writer::Writer(std::string& out, JsonForm form) : out_(out), form_(form) { out_ += '{'; }
+
+void Writer::Key(std::string_view name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+}
+
+void Writer::Write(std::string_view name, bool value, bool) {
+    Key(name);
+    out_ += value ? "true" : "false";
+}
+
+void Writer::Write(std::string_view name, int32_t value, bool masked) {
+    Key(name);
+    AppendInteger(out_, masked && form_ == JsonForm::Readable ? Mask(value) : value);
+}
+
+void Writer::Write(std::string_view name, int64_t value, bool masked) {
+    Key(name);
+    const int64_t ticks = masked && form_ == JsonForm::Readable ? Mask(value) : value;
+    AppendInteger(out_, ticks);
+    if (form_ == JsonForm::Readable) {
+        out_ += ",\"";
+        out_ += name;
+        out_ += "Text\":";
+        constexpr int64_t kLastTick = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+        AppendJsonString(out_, ticks >= 0 && ticks <= kLastTick ? Velmora::DateTime(ticks).ToString() : "");
+    }
+}
+
+void Writer::Write(std::string_view name, float value, bool) {
+    Key(name);
+    // JSON has no NaN or infinity; a volume can only be finite anyway.
+    if (!std::isfinite(value)) value = 0;
+    // The shortest text that reads back to the same float.
+    fmt::format_to(std::back_inserter(out_), "{}", value);
+}
+
+void Writer::Write(std::string_view name, const std::string& value, bool) {
+    Key(name);
+    AppendJsonString(out_, value);
+}
+
+void Writer::Write(std::string_view name, const std::vector<int>& value, bool) {
+    Key(name);
+    out_ += '[';
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out_ += ',';
+        AppendInteger(out_, value[i]);
+    }
+    out_ += ']';
+}
+
+void Writer::End() { out_ += '}'; }
+
+Velmora::Result<void> Reader::Read(std::string_view name, bool& field) const {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return {};
+    if (!it->is_boolean()) return Wrong(name, "a boolean");
+    field = it->get<bool>();
+    return {};
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, int32_t& field) const {
+    return ReadInteger(object_, name, field, "a 32-bit integer");
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, int64_t& field) const {
+    return ReadInteger(object_, name, field, "a 64-bit integer");
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, float& field) const {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return {};
+    if (!it->is_number()) return Wrong(name, "a number");
+    field = static_cast<float>(it->get<double>());
+    return {};
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, std::string& field) const {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return {};
+    if (!it->is_string()) return Wrong(name, "a string");
+    field = it->get<std::string>();
+    return {};
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& field) const {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return {};
+    if (!it->is_array()) return Wrong(name, "an array of integers");
+    std::vector<int> values;
+    values.reserve(it->size());
+    for (const auto& element : *it) {
+        if (!element.is_number_integer()) return Wrong(name, "an array of integers");
+        const auto value = element.get<int64_t>();
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            return Wrong(name, "an array of 32-bit integers");
+        }
+        values.push_back(static_cast<int>(value));
+    }
+    field = std::move(values);
+    return {};
+}
+
+Velmora::Result<nlohmann::json> ParseJson(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return Velmora::Err{fmt::format("not valid JSON ({})", e.what())};
+    }
+}
+
+}  // namespace CommonLibrary::Fields

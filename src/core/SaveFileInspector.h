@@ -1,0 +1,32 @@
+#pragma once
+// Reads a save file's text the way the game does and reports on it: the readable dump (every masked
+// value unmasked, each time followed by its local date-time) and the check of every record.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace CommonLibrary {
+
+class SaveFileInspector {
+public:
+    struct Problem {
+        std::string entry;  // the save key, or "A.dat" for the file's own format
+        std::string why;
+    };
+
+    explicit SaveFileInspector(std::string_view fileText);
+
+    // Everything that the game could not read from the file; empty when every record parses.
+    const std::vector<Problem>& Problems() const { return problems_; }
+    // One JSON object keyed by the eight save keys (null for an absent key), indented for reading.
+    Velmora::Result<std::string> Dump() const;
+
+private:
+    std::vector<Problem> problems_;
+    // key -> readable JSON text of the record or wrapped list, in save order; empty text when absent.
+    std::vector<std::pair<std::string, std::string>> readable_;
+};
+
+}  // namespace CommonLibrary

@@ -1,0 +1,28 @@
+#include "core/SupportCharaOwnData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+
+namespace CommonLibrary {
+
+VELMORA_RECORD_JSON_IMPL(SupportCharaOwnData, VELMORA_SUPPORTCHARAOWNDATA_FIELDS)
+
+SupportCharaOwnData::SupportCharaOwnData(int charaId) {
+    SetId(charaId);
+    SetLv(1);
+}
+
+void SupportCharaOwnData::LvUp() {
+    if (Lv() < MaxLv()) SetLv(Lv() + 1);
+}
+
+void SupportCharaOwnData::IncreateLimitBreakCount() {
+    if (LimitBreakCount() < Define::MAX_SUPPORTCHARA_LIMITBREAK_COUNT) {
+        SetLimitBreakCount(LimitBreakCount() + 1);
+    } else {
+        GameManager::Instance().AddItemOwnData(Define::MAX_LIMITBREAK_BONUS_ITEM_ID, 1);
+    }
+}
+
+}  // namespace CommonLibrary

@@ -1,0 +1,17 @@
+#include "core/SuppressionInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Runtime.h"
+
+namespace CommonLibrary {
+
+VELMORA_RECORD_JSON_IMPL(SuppressionInfo, VELMORA_SUPPRESSIONINFO_FIELDS)
+
+bool SuppressionInfo::IsWithInCooltime() const { return Velmora::Runtime::Current().Now() <= CooltimeEndDateTime(); }
+
+Velmora::TimeSpan SuppressionInfo::RestTime() const {
+    return CooltimeEndDateTime() - Velmora::Runtime::Current().Now();
+}
+
+}  // namespace CommonLibrary
