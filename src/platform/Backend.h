@@ -24,6 +24,18 @@ public:
     virtual void EndFrame() {}
     // The graphics device's name as the driver reports it; empty when there is none (headless).
     virtual std::string GpuName() const { return {}; }
+
+    // The window was closed (desktop) or a test asked the game to end.
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    // True while the game is in the background: the desktop window is minimised or hidden. The
+    // lifecycle watches it; headless tests set it to simulate leaving and returning.
+    bool InBackground() const { return inBackground_; }
+    void SetInBackground(bool background) { inBackground_ = background; }
+
+private:
+    bool quitRequested_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace Velmora

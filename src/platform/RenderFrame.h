@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Result.h"
 
 namespace Velmora::Render {
 
@@ -100,8 +101,8 @@ struct Scene3D {
 
 struct Frame {
     Color clearColor{0, 0, 0, 1};
-    Scene3D scene;              // drawn first
-    std::vector<DrawItem> ui;   // then the 2D tree, in painter's order
+    Scene3D scene;             // drawn first
+    std::vector<DrawItem> ui;  // then the 2D tree, in painter's order
 };
 
 // Geometry the game builds procedurally and registers once; renderers upload it on first use.
@@ -144,6 +145,8 @@ public:
     virtual MeshId RegisterMesh(MeshData mesh) = 0;
     virtual TextureId RegisterTexture(TextureData texture) = 0;
     virtual void Draw(const Frame& frame) = 0;
+    // The visible picture of the last drawn frame, or an error where nothing is drawn.
+    virtual Result<TextureData> ReadPixels() { return Err{std::string("nothing is drawn by this renderer")}; }
 };
 
 // Keeps registrations (ids stay valid) and draws nothing: the headless renderer.

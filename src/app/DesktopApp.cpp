@@ -1,0 +1,86 @@
+#include "app/DesktopApp.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <regex>
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace Velmora {
+
+std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char** argv) {
+    Options options;
+    std::string dataDir, size;
+    CLI::App app{"Velmora — 放置型オートバトルRPG"};
+    app.add_option("--frames", options.frames, "run this many frames, then quit")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", options.screenshot, "write the last frame as a PNG file");
+    app.add_option("--data-dir", dataDir, "folder of the save file (default: $XDG_DATA_HOME/velmora)");
+    app.add_option("--size", size, "window size in points, WIDTHxHEIGHT")
+        ->check(CLI::Validator(
+            [](const std::string& s) {
+                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
+                                                                                          : std::string("WIDTHxHEIGHT");
+            },
+            "WIDTHxHEIGHT"));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : static_cast<int>(kUsage);
+    }
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!size.empty()) {
+        options.width = std::stoi(size.substr(0, size.find('x')));
+        options.height = std::stoi(size.substr(size.find('x') + 1));
+    }
+    return options;
+}
+
+int DesktopApp::Run(const Options& options, const std::function<void()>& startGame) {
+    auto& log = Log::Get("app");
+    Sdl::SdlBackend::Options window;
+    window.paced = options.paced;
+    if (options.width > 0 && options.height > 0) {
+        window.width = options.width;
+        window.height = options.height;
+    } else if (!options.screenshot.empty()) {
+        window.width = 750;
+        window.height = 1334;
+    }
+    auto created = Sdl::SdlBackend::Create(window);
+    if (!created) {
+        log.error("{}", created.error());
+        std::fprintf(stderr, "velmora: %s\n", created.error().c_str());
+        return kNoWindow;
+    }
+    Sdl::SdlBackend& backend = **created;
+    Runtime::Options runtimeOptions;
+    runtimeOptions.backend = std::move(*created);
+    if (options.dataDir) runtimeOptions.dataDir = *options.dataDir;
+    Runtime runtime(std::move(runtimeOptions));
+
+    startGame();
+    for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
+        runtime.RunFrame();
+    }
+
+    int code = kOk;
+    if (!options.screenshot.empty()) {
+        auto pixels = backend.Gl().ReadPixels();
+        auto written = pixels ? Sdl::PngFile::Write(options.screenshot, *pixels) : Result<void>(Err{pixels.error()});
+        if (!written) {
+            std::fprintf(stderr, "velmora: screenshot not written: %s\n", written.error().c_str());
+            code = kScreenshotFailed;
+        }
+    }
+    if (backend.Gl().ErrorCount() > 0) {
+        std::fprintf(stderr, "velmora: %d OpenGL errors were raised (see the log)\n", backend.Gl().ErrorCount());
+        code = kGlErrors;
+    }
+    return code;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,283 @@
+#include "platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace Velmora::Sdl {
+namespace {
+
+const char* ErrorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM:
+            return "GL_INVALID_ENUM";
+        case GL_INVALID_VALUE:
+            return "GL_INVALID_VALUE";
+        case GL_INVALID_OPERATION:
+            return "GL_INVALID_OPERATION";
+        case GL_INVALID_FRAMEBUFFER_OPERATION:
+            return "GL_INVALID_FRAMEBUFFER_OPERATION";
+        case GL_OUT_OF_MEMORY:
+            return "GL_OUT_OF_MEMORY";
+        default:
+            return "unknown GL error";
+    }
+}
+
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(std::unique_ptr<TtfFont> font) {
+    VELMORA_TRY(auto quads, QuadBatch::Create());
+    VELMORA_TRY(auto scene, SceneRenderer::Create());
+    auto renderer = std::unique_ptr<GlRenderer>(new GlRenderer(std::move(font), std::move(quads), std::move(scene)));
+    renderer->CheckErrors("start-up");
+    return renderer;
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch> quads,
+                       std::unique_ptr<SceneRenderer> scene)
+    : font_(std::move(font)), quads_(std::move(quads)), scene_(std::move(scene)) {
+    text_ = std::make_unique<TextCache>(*font_);
+    const auto* name = glGetString(GL_RENDERER);
+    deviceName_ = name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+GlRenderer::~GlRenderer() {
+    text_.reset();
+    scene_.reset();
+    quads_.reset();
+    for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture);
+    if (fbo_ != 0) {
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteTextures(1, &color_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
+}
+
+Render::MeshId GlRenderer::RegisterMesh(Render::MeshData mesh) {
+    scene_->Upload(++lastMesh_, mesh);
+    CheckErrors("mesh upload");
+    return lastMesh_;
+}
+
+Render::TextureId GlRenderer::RegisterTexture(Render::TextureData texture) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const size_t expected =
+        static_cast<size_t>(std::max(texture.width, 0)) * static_cast<size_t>(std::max(texture.height, 0)) * 4;
+    if (texture.width > 0 && texture.height > 0 && texture.rgba.size() >= expected) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.rgba.data());
+    } else {
+        // Fewer pixels than the size promises would be read past the end: shown as one clear pixel instead.
+        Log::Get("platform")
+            .error("texture {}×{} with {} bytes not uploaded", texture.width, texture.height, texture.rgba.size());
+        const uint32_t clear = 0;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    CheckErrors("texture upload");
+    textures_[++lastTexture_] = id;
+    return lastTexture_;
+}
+
+void GlRenderer::SetWindowSize(int width, int height) {
+    if (width != letterBox_.WindowWidth() || height != letterBox_.WindowHeight()) {
+        letterBox_ = LetterBox(width, height);
+    }
+}
+
+void GlRenderer::EnsureTarget() {
+    const int w = letterBox_.WindowWidth(), h = letterBox_.WindowHeight();
+    if (fbo_ != 0 && w == targetWidth_ && h == targetHeight_) return;
+    if (fbo_ == 0) {
+        glGenFramebuffers(1, &fbo_);
+        glGenTextures(1, &color_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        ++errorCount_;
+        Log::Get("platform").error("the {}×{} picture buffer is incomplete", w, h);
+    }
+    targetWidth_ = w;
+    targetHeight_ = h;
+    drawn_ = false;
+}
+
+void GlRenderer::Draw(const Render::Frame& frame) {
+    EnsureTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, targetWidth_, targetHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    // Bars in black; the visible area in the frame's colour.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const PixelRect visible = letterBox_.VisibleArea();
+    const int visibleGlY = targetHeight_ - visible.y - visible.h;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(visible.x, visibleGlY, visible.w, visible.h);
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    if (frame.scene.enabled) {
+        scene_->Draw(frame.scene, fbo_, visible.x, visibleGlY, visible.w, visible.h, [&](Render::TextureId id) {
+            auto it = textures_.find(id);
+            return it != textures_.end() ? it->second : 0u;
+        });
+        glViewport(0, 0, targetWidth_, targetHeight_);
+    }
+    DrawUi(frame);
+    text_->EndFrame();
+    CheckErrors("frame");
+    drawn_ = true;
+    ++framesDrawn_;
+}
+
+void GlRenderer::DrawUi(const Render::Frame& frame) {
+    const PixelRect visible = letterBox_.VisibleArea();
+    quads_->Begin(targetWidth_, targetHeight_);
+    std::vector<PixelRect> clips{visible};
+    quads_->SetClip(visible);
+    const Rect visibleRect{static_cast<float>(visible.x), static_cast<float>(visible.y), static_cast<float>(visible.w),
+                           static_cast<float>(visible.h)};
+    if (frame.scene.enabled && frame.scene.screenFilter.a > 0) {
+        const Color f = frame.scene.screenFilter;
+        quads_->Add(visibleRect, f, f, 0, 0, Rect{0, 0, 1, 1}, 0);
+    }
+    const float scale = letterBox_.Scale();
+    for (const auto& item : frame.ui) {
+        switch (item.kind) {
+            case Render::DrawItem::Kind::Quad: {
+                const auto& q = item.quad;
+                const Vec2 p = letterBox_.ToPixels({q.rect.x, q.rect.y});
+                GLuint texture = 0;
+                if (q.texture != 0) {
+                    auto it = textures_.find(q.texture);
+                    if (it == textures_.end()) break;  // an unknown texture draws nothing rather than a white box
+                    texture = it->second;
+                }
+                quads_->Add({p.x, p.y, q.rect.w * scale, q.rect.h * scale}, q.top, q.bottom, q.cornerRadius * scale,
+                            texture, q.uv, q.rotationDegrees);
+                break;
+            }
+            case Render::DrawItem::Kind::Text:
+                DrawText(item.text);
+                break;
+            case Render::DrawItem::Kind::PushClip: {
+                const auto& r = item.quad.rect;
+                const Vec2 a = letterBox_.ToPixels({r.x, r.y});
+                const Vec2 b = letterBox_.ToPixels({r.x + r.w, r.y + r.h});
+                const PixelRect clip{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                                     static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                                     static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+                clips.push_back(Intersect(clips.back(), clip));
+                quads_->SetClip(clips.back());
+                break;
+            }
+            case Render::DrawItem::Kind::PopClip:
+                // An unbalanced pop keeps the visible area as the outermost clip.
+                if (clips.size() > 1) clips.pop_back();
+                quads_->SetClip(clips.back());
+                break;
+        }
+    }
+    quads_->End();
+    lastDrawCalls_ = quads_->DrawCalls();
+}
+
+void GlRenderer::DrawText(const Render::TextRun& run) {
+    const float scale = letterBox_.Scale();
+    const int pixelSize = static_cast<int>(std::lround(run.size * scale));
+    if (pixelSize <= 0 || run.color.a <= 0) return;
+    // Whole pixels keep the glyph images sharp.
+    const Vec2 origin = letterBox_.ToPixels({run.x, run.baseline});
+    const float x = std::round(origin.x), baseline = std::round(origin.y);
+    const Rect fullUv{0, 0, 1, 1};
+    if (run.outline.a > 0) {
+        const int outline = std::max(1, static_cast<int>(std::lround(2 * scale)));
+        if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, outline)) {
+            quads_->Add({x - static_cast<float>(outline), baseline - static_cast<float>(e->ascent),
+                         static_cast<float>(e->width), static_cast<float>(e->height)},
+                        run.outline, run.outline, 0, e->texture, fullUv, 0);
+        }
+    }
+    if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, 0)) {
+        quads_->Add(
+            {x, baseline - static_cast<float>(e->ascent), static_cast<float>(e->width), static_cast<float>(e->height)},
+            run.color, run.color, 0, e->texture, fullUv, 0);
+    }
+}
+
+void GlRenderer::Present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, letterBox_.WindowWidth(), letterBox_.WindowHeight());
+    glDisable(GL_SCISSOR_TEST);
+    if (!drawn_) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, targetWidth_, targetHeight_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    CheckErrors("present");
+}
+
+Result<Render::TextureData> GlRenderer::ReadPixels() {
+    if (!drawn_) return Err{std::string("no frame has been drawn yet")};
+    const PixelRect v = letterBox_.VisibleArea();
+    Render::TextureData image;
+    image.width = v.w;
+    image.height = v.h;
+    const size_t rowBytes = static_cast<size_t>(v.w) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(v.h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(v.x, targetHeight_ - v.y - v.h, v.w, v.h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    CheckErrors("read-back");
+    image.rgba.resize(bottomUp.size());
+    for (int row = 0; row < v.h; ++row) {
+        std::memcpy(image.rgba.data() + static_cast<size_t>(row) * rowBytes,
+                    bottomUp.data() + static_cast<size_t>(v.h - 1 - row) * rowBytes, rowBytes);
+    }
+    // The picture is opaque; what blending left in alpha is not part of it.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+void GlRenderer::CheckErrors(const char* where) {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        ++errorCount_;
+        Log::Get("platform").error("OpenGL error in {}: {} (0x{:x})", where, ErrorName(error), error);
+    }
+}
+
+}  // namespace Velmora::Sdl

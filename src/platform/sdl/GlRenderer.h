@@ -1,0 +1,70 @@
+#pragma once
+// The desktop renderer: draws a Render::Frame with OpenGL 3.3 into an off-screen picture the size of the
+// window (3D scene first, then the 2D tree over it), which Present() copies to the window. Keeping the
+// picture off-screen lets screenshots read it back at any time after Draw().
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/RenderFrame.h"
+#include "platform/sdl/LetterBox.h"
+#include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TtfFont.h"
+
+namespace Velmora::Sdl {
+
+class GlRenderer final : public Render::Renderer {
+public:
+    // Needs a current OpenGL 3.3 core context.
+    static Result<std::unique_ptr<GlRenderer>> Create(std::unique_ptr<TtfFont> font);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    Render::FontMetrics& Fonts() override { return *font_; }
+    Render::MeshId RegisterMesh(Render::MeshData mesh) override;
+    Render::TextureId RegisterTexture(Render::TextureData texture) override;
+    void Draw(const Render::Frame& frame) override;
+    // The graphics device's name as its driver reports it.
+    const std::string& DeviceName() const { return deviceName_; }
+    Result<Render::TextureData> ReadPixels() override;
+
+    // The window's drawable size in pixels; the next Draw() fits the design area into it.
+    void SetWindowSize(int width, int height);
+    const LetterBox& Fit() const { return letterBox_; }
+    // Copies the last picture to the window's back buffer (framebuffer 0).
+    void Present();
+    // OpenGL errors seen so far (each is logged when it happens).
+    int ErrorCount() const { return errorCount_; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
+    int LastDrawCalls() const { return lastDrawCalls_; }
+    size_t CachedTextRuns() const { return text_->Size(); }
+
+private:
+    GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch> quads, std::unique_ptr<SceneRenderer> scene);
+    void EnsureTarget();
+    void DrawUi(const Render::Frame& frame);
+    void DrawText(const Render::TextRun& run);
+    void CheckErrors(const char* where);
+
+    std::unique_ptr<TtfFont> font_;
+    std::unique_ptr<QuadBatch> quads_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<TextCache> text_;
+    std::string deviceName_;
+    LetterBox letterBox_{static_cast<int>(Render::kDesignWidth), static_cast<int>(Render::kDesignHeight)};
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool drawn_ = false;
+    std::unordered_map<Render::TextureId, GLuint> textures_;
+    Render::TextureId lastTexture_ = 0;
+    Render::MeshId lastMesh_ = 0;
+    int errorCount_ = 0;
+    int64_t framesDrawn_ = 0;
+    int lastDrawCalls_ = 0;
+};
+
+}  // namespace Velmora::Sdl

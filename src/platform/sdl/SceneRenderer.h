@@ -1,0 +1,48 @@
+#pragma once
+// Draws the battle's 3D scene: a gradient sky (noon, evening, night, legacy), procedural meshes lit by one
+// directional light with a shadow map, linear fog, and see-through materials after the opaque ones.
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/RenderFrame.h"
+#include "platform/Result.h"
+#include "platform/sdl/GlProgram.h"
+
+namespace Velmora::Sdl {
+
+class SceneRenderer {
+public:
+    static constexpr int kShadowMapSize = 2048;
+    // Half the side of the square around the camera's target that casts and receives shadows.
+    static constexpr float kShadowExtent = 25;
+
+    static Result<std::unique_ptr<SceneRenderer>> Create();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Upload(Render::MeshId id, const Render::MeshData& mesh);
+
+    // Draws into `framebuffer` inside the viewport (GL coordinates, origin bottom left). `textureOf`
+    // gives the GL texture of a registered texture id (0 when unknown).
+    void Draw(const Render::Scene3D& scene, GLuint framebuffer, int x, int y, int width, int height,
+              const std::function<GLuint(Render::TextureId)>& textureOf);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    SceneRenderer(GlProgram mesh, GlProgram depth, GlProgram sky);
+    void DrawSky(const Render::Scene3D& scene, const Mat4& viewProjection);
+    Mat4 LightViewProjection(const Render::Scene3D& scene) const;
+
+    GlProgram mesh_, depth_, sky_;
+    GLuint shadowFbo_ = 0, shadowMap_ = 0, white_ = 0, emptyVao_ = 0;
+    std::unordered_map<Render::MeshId, GpuMesh> meshes_;
+};
+
+}  // namespace Velmora::Sdl

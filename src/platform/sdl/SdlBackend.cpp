@@ -1,0 +1,170 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/FrameRuntime.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudioOutput.h"
+
+namespace Velmora::Sdl {
+
+Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        return Err{fmt::format("SDL could not start its video: {}", SDL_GetError())};
+    }
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend());
+    backend->paced_ = options.paced;
+    // From here on the destructor undoes whatever was set up.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture has its own depth buffer
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+    if (backend->window_ == nullptr) return Err{fmt::format("the window could not be created: {}", SDL_GetError())};
+    backend->context_ = SDL_GL_CreateContext(backend->window_);
+    if (backend->context_ == nullptr) {
+        return Err{fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError())};
+    }
+    SDL_GL_MakeCurrent(backend->window_, backend->context_);
+    // We pace the frames ourselves; a blocking swap would stretch them.
+    SDL_GL_SetSwapInterval(0);
+    VELMORA_TRY(auto font, TtfFont::OpenFirst(TtfFont::Candidates()));
+    VELMORA_TRY(backend->renderer_, GlRenderer::Create(std::move(font)));
+    backend->UpdateDrawableSize();
+
+    auto audio = SdlAudioOutput::Open();
+    if (audio) {
+        backend->audio_ = std::move(*audio);
+        backend->hasAudioDevice_ = true;
+    } else {
+        Log::Get("platform").warn("playing without sound: {}", audio.error());
+        backend->audio_ = std::make_unique<SilentAudioOutput>();
+    }
+    Log::Get("platform")
+        .info("window {}×{}, OpenGL {} on {}", options.width, options.height,
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)), backend->renderer_->DeviceName());
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    renderer_.reset();  // GL objects go while their context is current
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlBackend::UpdateDrawableSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    renderer_->SetWindowSize(w, h);
+}
+
+Vec2 SdlBackend::ToDesign(int windowX, int windowY) const {
+    // Mouse positions are in screen points; the drawable may have more pixels (high-density screens).
+    int pointsW = 1, pointsH = 1;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const auto& fit = renderer_->Fit();
+    const float sx = static_cast<float>(fit.WindowWidth()) / static_cast<float>(std::max(pointsW, 1));
+    const float sy = static_cast<float>(fit.WindowHeight()) / static_cast<float>(std::max(pointsH, 1));
+    return fit.ToDesign({static_cast<float>(windowX) * sx, static_cast<float>(windowY) * sy});
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetInBackground(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetInBackground(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateDrawableSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A touch cannot outlive the window's focus.
+                    if (pointerDown_) {
+                        pointerDown_ = false;
+                        SDL_CaptureMouse(SDL_FALSE);
+                        input_.Push({PointerEvent::Phase::Cancel, 0, {}});
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !pointerDown_) {
+                pointerDown_ = true;
+                // Keeps the release coming when the pointer leaves the window while held.
+                SDL_CaptureMouse(SDL_TRUE);
+                input_.Push({PointerEvent::Phase::Down, 0, ToDesign(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (pointerDown_) input_.Push({PointerEvent::Phase::Move, 0, ToDesign(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                pointerDown_ = false;
+                SDL_CaptureMouse(SDL_FALSE);
+                input_.Push({PointerEvent::Phase::Up, 0, ToDesign(event.button.x, event.button.y)});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+double SdlBackend::WaitNextFrame() {
+    if (!paced_) {
+        PumpEvents();
+        return FrameRuntime::kFrameDelta;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto frameTicks = static_cast<Uint64>(frequency / FrameRuntime::kFrameRate);
+    if (!started_) {
+        started_ = true;
+        lastFrame_ = SDL_GetPerformanceCounter();
+        PumpEvents();
+        return FrameRuntime::kFrameDelta;
+    }
+    const Uint64 due = lastFrame_ + frameTicks;
+    // Sleep whole milliseconds, then spin the last fraction of one for an even pace.
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
+        const double remainingMs = static_cast<double>(due - now) * 1000.0 / frequency;
+        if (remainingMs >= 1.0) SDL_Delay(static_cast<Uint32>(remainingMs));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - lastFrame_) / frequency;
+    // Late frames start the next one from now; on-time frames keep the 30 fps grid.
+    lastFrame_ = now - lastFrame_ > 2 * frameTicks ? now : due;
+    PumpEvents();
+    return std::min(delta, kMaxFrameDelta);
+}
+
+void SdlBackend::EndFrame() {
+    renderer_->Present();
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace Velmora::Sdl

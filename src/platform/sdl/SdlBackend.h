@@ -1,0 +1,69 @@
+#pragma once
+// The desktop back-end: an SDL2 window with an OpenGL 3.3 core context, frames paced in real time at
+// 30 fps, the system's local clock, the mouse as one touch in design units, and the audio device (the
+// silent output when there is none).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/Result.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/LetterBox.h"
+
+namespace Velmora::Sdl {
+
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        std::string title = "Velmora";
+        int width = 450;  // window size in screen points; portrait, the design ratio at 60 %
+        int height = 800;
+        // Real-time pacing; off, every frame covers exactly 1/30 s and none waits (renderer tests).
+        bool paced = true;
+        bool hidden = false;
+    };
+
+    // Fails when the window, the OpenGL context, the renderer or the font cannot be set up.
+    static Result<std::unique_ptr<SdlBackend>> Create(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool IsHeadless() const override { return false; }
+    Clock& WallClock() override { return clock_; }
+    Render::Renderer& Renderer() override { return *renderer_; }
+    InputQueue& Input() override { return input_; }
+    AudioOutput& Audio() override { return *audio_; }
+    double WaitNextFrame() override;
+    void EndFrame() override;
+    std::string GpuName() const override { return renderer_->DeviceName(); }
+
+    GlRenderer& Gl() { return *renderer_; }
+    bool HasAudioDevice() const { return hasAudioDevice_; }
+    // Handles one SDL event: window lifecycle, resizing, the mouse as a touch.
+    void HandleEvent(const SDL_Event& event);
+    // Longest real time one frame may cover, so a stalled window does not jump the game ahead.
+    static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+
+private:
+    SdlBackend() = default;
+    void PumpEvents();
+    void UpdateDrawableSize();
+    Vec2 ToDesign(int windowX, int windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<AudioOutput> audio_;
+    bool hasAudioDevice_ = false;
+    SystemClock clock_;
+    InputQueue input_;
+    bool paced_ = true;
+    bool pointerDown_ = false;
+    Uint64 lastFrame_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace Velmora::Sdl

@@ -1,0 +1,108 @@
+#include "platform/sdl/TtfFont.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <system_error>
+
+namespace Velmora::Sdl {
+
+std::vector<std::filesystem::path> TtfFont::Candidates() {
+    return {kPreferredPath, "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+}
+
+Result<std::unique_ptr<TtfFont>> TtfFont::OpenFirst(const std::vector<std::filesystem::path>& candidates) {
+    // SDL_ttf counts its users; every opened font holds one, released in the destructor.
+    if (TTF_Init() != 0) return Err{fmt::format("SDL_ttf: {}", TTF_GetError())};
+    std::string tried;
+    for (const auto& path : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            tried += fmt::format(" {} (missing)", path.string());
+            continue;
+        }
+        TTF_Font* font = TTF_OpenFont(path.c_str(), kMeasureSize);
+        if (font == nullptr) {
+            tried += fmt::format(" {} ({})", path.string(), TTF_GetError());
+            continue;
+        }
+        return std::unique_ptr<TtfFont>(new TtfFont(font, path));
+    }
+    TTF_Quit();
+    return Err{fmt::format("no Japanese font could be opened; tried:{}", tried)};
+}
+
+TtfFont::TtfFont(TTF_Font* font, std::filesystem::path path) : font_(font), path_(std::move(path)) {
+    measuredAscent_ = static_cast<float>(TTF_FontAscent(font_));
+    measuredLineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));
+}
+
+TtfFont::~TtfFont() {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+}
+
+float TtfFont::Advance(char32_t codepoint, float size) {
+    auto it = advances_.find(codepoint);
+    if (it == advances_.end()) {
+        if (currentSize_ != kMeasureSize || currentStyle_ != TTF_STYLE_NORMAL || currentOutline_ != 0) {
+            TTF_SetFontSize(font_, kMeasureSize);
+            TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
+            TTF_SetFontOutline(font_, 0);
+            currentSize_ = kMeasureSize;
+            currentStyle_ = TTF_STYLE_NORMAL;
+            currentOutline_ = 0;
+        }
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(codepoint), nullptr, nullptr, nullptr, nullptr, &advance) !=
+            0) {
+            advance = kMeasureSize / 2;  // a glyph the font lacks still takes room
+        }
+        it = advances_.emplace(codepoint, static_cast<float>(advance)).first;
+    }
+    return it->second * size / kMeasureSize;
+}
+
+float TtfFont::LineHeight(float size) { return measuredLineSkip_ * size / kMeasureSize; }
+
+float TtfFont::Ascent(float size) { return measuredAscent_ * size / kMeasureSize; }
+
+Result<TtfFont::Image> TtfFont::RenderRun(std::string_view utf8, int pixelSize, bool bold, int outline) {
+    const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (pixelSize != currentSize_) {
+        TTF_SetFontSize(font_, pixelSize);
+        currentSize_ = pixelSize;
+    }
+    if (style != currentStyle_) {
+        TTF_SetFontStyle(font_, style);
+        currentStyle_ = style;
+    }
+    if (outline != currentOutline_) {
+        TTF_SetFontOutline(font_, outline);
+        currentOutline_ = outline;
+    }
+    const std::string text(utf8);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return Err{fmt::format("SDL_ttf could not render a run: {}", TTF_GetError())};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba == nullptr) return Err{fmt::format("SDL could not convert a text image: {}", SDL_GetError())};
+    Image image;
+    image.ascent = TTF_FontAscent(font_) + outline;
+    image.pixels.width = rgba->w;
+    image.pixels.height = rgba->h;
+    image.pixels.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(image.pixels.rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w) * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace Velmora::Sdl

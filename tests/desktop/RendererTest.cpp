@@ -1,0 +1,339 @@
+// The OpenGL renderer against hand-built frames, read back from the picture it draws.
+#include <gtest/gtest.h>
+
+#include "DesktopTest.h"
+#include "platform/Log.h"
+
+namespace Velmora::Testing {
+namespace {
+
+const Color kRed = Color::Rgb(0xff0000);
+const Color kBlue = Color::Rgb(0x0000ff);
+const Color kGreen = Color::Rgb(0x00ff00);
+const Color kBackground = Color::Rgb(0x202020);
+
+Render::Frame Flat(Color clear = kBackground) {
+    Render::Frame frame;
+    frame.clearColor = clear;
+    return frame;
+}
+
+class RendererTest : public DesktopTest {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(Gl().ErrorCount(), 0) << "OpenGL errors were raised";
+        DesktopTest::TearDown();
+    }
+};
+
+TEST_F(RendererTest, QuadsLandWhereTheDesignPutsThem) {
+    Render::Frame frame = Flat();
+    frame.ui.push_back(QuadItem({100, 100, 200, 100}, kRed, kRed));
+    frame.ui.push_back(QuadItem({100, 400, 200, 300}, kBlue, kGreen));
+    frame.ui.push_back(QuadItem({400, 400, 200, 200}, kRed, kRed, 60));
+    // Drawn later, so it covers the first quad's right half.
+    frame.ui.push_back(QuadItem({200, 100, 100, 100}, kGreen, kGreen));
+    const auto image = DrawAndRead(frame);
+    ASSERT_EQ(image.width, 750);
+    ASSERT_EQ(image.height, 1334);
+
+    struct Case {
+        const char* what;
+        int x, y;
+        Color expected;
+        int tolerance;
+    } cases[] = {
+        {"flat quad", 150, 150, kRed, 0},
+        {"later quad on top", 250, 150, kGreen, 0},
+        {"just outside the quad", 99, 150, kBackground, 0},
+        {"gradient top", 200, 401, kBlue, 8},
+        {"gradient bottom", 200, 698, kGreen, 8},
+        {"gradient middle", 200, 550, Color{0, 0.5f, 0.5f, 1}, 8},
+        {"rounded panel centre", 500, 500, kRed, 0},
+        {"rounded panel edge middle", 401, 500, kRed, 0},
+        {"rounded corner cut away", 402, 402, kBackground, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LE(Distance(PixelAt(image, c.x, c.y), ToRgb(c.expected)), c.tolerance) << c.what;
+    }
+}
+
+TEST_F(RendererTest, ClipsCutQuadsAndUnbalancedPopsAreHarmless) {
+    Render::Frame frame = Flat();
+    Render::DrawItem push;
+    push.kind = Render::DrawItem::Kind::PushClip;
+    push.quad.rect = {100, 100, 100, 100};
+    frame.ui.push_back(push);
+    frame.ui.push_back(QuadItem({50, 50, 300, 300}, kRed, kRed));
+    Render::DrawItem pop;
+    pop.kind = Render::DrawItem::Kind::PopClip;
+    frame.ui.push_back(pop);
+    frame.ui.push_back(pop);
+    frame.ui.push_back(QuadItem({500, 500, 50, 50}, kBlue, kBlue));
+    const auto image = DrawAndRead(frame);
+    EXPECT_EQ(Distance(PixelAt(image, 150, 150), ToRgb(kRed)), 0);
+    EXPECT_EQ(Distance(PixelAt(image, 60, 60), ToRgb(kBackground)), 0) << "outside the clip";
+    EXPECT_EQ(Distance(PixelAt(image, 250, 150), ToRgb(kBackground)), 0) << "outside the clip";
+    EXPECT_EQ(Distance(PixelAt(image, 525, 525), ToRgb(kBlue)), 0) << "after the pops nothing is clipped";
+}
+
+TEST_F(RendererTest, TexturesAreSampledTopRowFirst) {
+    Render::TextureData texture;
+    texture.width = 2;
+    texture.height = 2;
+    texture.rgba = {255, 0, 0,   255, 0,   255, 0,   255,   // top: red, green
+                    0,   0, 255, 255, 255, 255, 255, 255};  // bottom: blue, white
+    const auto id = Gl().RegisterTexture(texture);
+    Render::Frame frame = Flat();
+    auto item = QuadItem({100, 100, 200, 200}, Color{}, Color{});
+    item.quad.texture = id;
+    frame.ui.push_back(item);
+    const auto image = DrawAndRead(frame);
+    EXPECT_LE(Distance(PixelAt(image, 110, 110), {255, 0, 0}), 3);
+    EXPECT_LE(Distance(PixelAt(image, 290, 110), {0, 255, 0}), 3);
+    EXPECT_LE(Distance(PixelAt(image, 110, 290), {0, 0, 255}), 3);
+    EXPECT_LE(Distance(PixelAt(image, 290, 290), {255, 255, 255}), 3);
+}
+
+TEST_F(RendererTest, ATextureWithMissingPixelsIsRefusedNotRead) {
+    Render::TextureData broken;
+    broken.width = 64;
+    broken.height = 64;
+    broken.rgba.resize(16);  // far fewer than 64 × 64 × 4
+    Log::ClearRecent();
+    const auto id = Gl().RegisterTexture(broken);
+    EXPECT_NE(id, 0u);
+    bool logged = false;
+    for (const auto& line : Log::Recent()) logged = logged || line.find("not uploaded") != std::string::npos;
+    EXPECT_TRUE(logged);
+    Render::Frame frame = Flat();
+    auto item = QuadItem({100, 100, 100, 100}, Color{}, Color{});
+    item.quad.texture = id;
+    frame.ui.push_back(item);
+    const auto image = DrawAndRead(frame);
+    EXPECT_EQ(Distance(PixelAt(image, 150, 150), ToRgb(kBackground)), 0) << "drawn see-through";
+}
+
+TEST_F(RendererTest, JapaneseTextIsDrawnWhereTheRealFontMeasuresIt) {
+    const std::string text = "ベルモラの冒険へ";
+    const float size = 48;
+    float width = 0;
+    for (char32_t cp : std::u32string(U"ベルモラの冒険へ")) width += Gl().Fonts().Advance(cp, size);
+    // A full-width font: every one of these glyphs about one em wide.
+    EXPECT_NEAR(width, 8 * size, 8 * size * 0.1);
+
+    Render::Frame frame = Flat(Color::Rgb(0x000000));
+    frame.ui.push_back(TextItem(text, 100, 300, size, Color::Rgb(0xffffff)));
+    const auto image = DrawAndRead(frame);
+    // Ink lies between the left edge and the measured width, above the baseline, and nowhere else.
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 200; y < 400; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (PixelAt(image, x, y).g > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "no text drawn";
+    EXPECT_NEAR(left, 100, 8);
+    EXPECT_NEAR(right, 100 + width, 12);
+    EXPECT_GT(top, 300 - size);
+    EXPECT_LE(bottom, 300 + size * 0.3);
+    EXPECT_EQ(Gl().CachedTextRuns(), 1u);
+}
+
+TEST_F(RendererTest, TextRunsNotDrawnForAWhileLeaveTheCache) {
+    Render::Frame counter = Flat();
+    for (int i = 0; i < 5; ++i) {
+        counter.ui = {TextItem("ゴールド " + std::to_string(i), 10, 100, 24, Color{})};
+        Gl().Draw(counter);
+    }
+    EXPECT_EQ(Gl().CachedTextRuns(), 5u);
+    for (int64_t i = 0; i <= Sdl::TextCache::kKeepFrames; ++i) Gl().Draw(counter);
+    EXPECT_EQ(Gl().CachedTextRuns(), 1u) << "only the run still drawn stays";
+}
+
+TEST_F(RendererTest, OutlinedTextShowsTheOutlineColourAroundTheGlyphs) {
+    Render::Frame frame = Flat(Color::Rgb(0x000000));
+    auto item = TextItem("ー", 100, 300, 64, Color::Rgb(0xffffff));
+    item.text.outline = kRed;
+    frame.ui.push_back(item);
+    const auto image = DrawAndRead(frame);
+    int red = 0, white = 0;
+    for (int y = 200; y < 330; ++y) {
+        for (int x = 90; x < 200; ++x) {
+            const Rgb p = PixelAt(image, x, y);
+            red += p.r > 200 && p.g < 60;
+            white += p.r > 200 && p.g > 200;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(white, 20);
+}
+
+struct FitCase {
+    const char* what;
+    int width, height;
+    int pictureWidth, pictureHeight;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what << " " << c.width << "×" << c.height; }
+
+class LetterBoxedWindowTest : public RendererTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(LetterBoxedWindowTest, ThePictureIsTheVisibleAreaAndBarsStayBlack) {
+    const auto& c = GetParam();
+    OpenWindow(c.width, c.height);
+    Render::Frame frame = Flat(kBlue);
+    frame.ui.push_back(QuadItem({0, 0, 750, 1334}, kRed, kRed));
+    const auto image = DrawAndRead(frame);
+    EXPECT_EQ(image.width, c.pictureWidth);
+    EXPECT_EQ(image.height, c.pictureHeight);
+    const auto& fit = Gl().Fit();
+    const Vec2 centre = fit.ToPixels({375, 667});
+    const auto visible = fit.VisibleArea();
+    EXPECT_EQ(Distance(PixelAt(image, static_cast<int>(centre.x) - visible.x, static_cast<int>(centre.y) - visible.y),
+                       ToRgb(kRed)),
+              0);
+    if (!fit.MatchesHeight() && c.height * 750 > c.width * 1334) {
+        // The layout gains height: the bands above and below show the frame's colour, not bars.
+        EXPECT_EQ(Distance(PixelAt(image, 5, 2), ToRgb(kBlue)), 0);
+    }
+    Gl().Present();
+    EXPECT_EQ(Gl().ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LetterBoxedWindowTest,
+                         ::testing::Values(FitCase{"DesignSize", 750, 1334, 750, 1334},
+                                           FitCase{"Wide", 1000, 667, 375, 667}, FitCase{"Tall", 375, 1000, 375, 1000}),
+                         [](const ::testing::TestParamInfo<FitCase>& p) { return std::string(p.param.what); });
+
+// --- 3D ---
+
+Render::Frame BattleLike(Render::MeshId ground, Render::MeshId box) {
+    Render::Frame frame = Flat();
+    auto& scene = frame.scene;
+    scene.enabled = true;
+    scene.camera.position = {0, 6, -12};
+    scene.camera.target = {0, 0, 0};
+    scene.light.direction = {0.0f, -1, 0.0f};  // straight down: the box's shadow falls right under it
+    scene.light.ambient = Color{0.2f, 0.2f, 0.2f, 1};
+    Render::MeshInstance floor;
+    floor.mesh = ground;
+    floor.material.color = Color::Rgb(0xc0c0c0);
+    scene.meshes.push_back(floor);
+    Render::MeshInstance crate;
+    crate.mesh = box;
+    crate.transform = Mat4::Translation({0, 3, 0});
+    crate.material.color = Color::Rgb(0x3060c0);
+    scene.meshes.push_back(crate);
+    return frame;
+}
+
+class SceneTest : public RendererTest {
+protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        ground_ = Gl().RegisterMesh(Plane(40));
+        box_ = Gl().RegisterMesh(Box({2, 2, 2}));
+    }
+    // Where the world point lands in the 750 × 1334 picture.
+    static std::pair<int, int> Project(const Render::Scene3D& scene, Vec3 p) {
+        const Mat4 vp = Mat4::Perspective(scene.camera.fieldOfViewDegrees, 750.0f / 1334.0f, scene.camera.nearZ,
+                                          scene.camera.farZ) *
+                        Mat4::LookAt(scene.camera.position, scene.camera.target, {0, 1, 0});
+        const Vec3 ndc = vp.TransformPoint(p);
+        return {static_cast<int>((ndc.x + 1) / 2 * 750), static_cast<int>((1 - ndc.y) / 2 * 1334)};
+    }
+    Render::MeshId ground_ = 0, box_ = 0;
+};
+
+TEST_F(SceneTest, TheBoxCastsAShadowOnlyWhileShadowsAreOn) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    // A floor point under the box but visible past its near edge from the camera.
+    const auto [sx, sy] = Project(frame.scene, {0.0f, 0.0f, -0.8f});
+    const auto [lx, ly] = Project(frame.scene, {1.8f, 0.0f, -0.8f});
+    const auto shadowed = DrawAndRead(frame);
+    frame.scene.light.shadows = false;
+    const auto unshadowed = DrawAndRead(frame);
+    const Rgb under = PixelAt(shadowed, sx, sy), lit = PixelAt(shadowed, lx, ly);
+    EXPECT_LT(under.r + 60, lit.r) << "the floor under the box is darker than the open floor";
+    EXPECT_LE(Distance(PixelAt(unshadowed, sx, sy), lit), 6) << "without shadows the floor is lit evenly";
+}
+
+TEST_F(SceneTest, EachSkyHasItsOwnLookAndNoneLeavesTheClearColour) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.camera.target = {0, 8, 0};  // look up so the top of the picture is sky
+    std::vector<Rgb> tops;
+    for (auto sky : {Render::Sky::Noon, Render::Sky::Evening, Render::Sky::Night, Render::Sky::Legacy}) {
+        frame.scene.sky = sky;
+        tops.push_back(PixelAt(DrawAndRead(frame), 375, 20));
+    }
+    for (size_t a = 0; a < tops.size(); ++a) {
+        for (size_t b = a + 1; b < tops.size(); ++b) EXPECT_GT(Distance(tops[a], tops[b]), 30) << a << " vs " << b;
+    }
+    EXPECT_GT(tops[0].b, tops[0].r) << "noon is blue";
+    EXPECT_LT(tops[2].r + tops[2].g + tops[2].b, 120) << "night is dark";
+    frame.scene.sky = Render::Sky::None;
+    EXPECT_EQ(Distance(PixelAt(DrawAndRead(frame), 375, 20), ToRgb(kBackground)), 0);
+}
+
+TEST_F(SceneTest, FogTurnsFarSurfacesIntoTheFogColour) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.fog = {true, Color::Rgb(0xff00ff), 1, 8};
+    const auto [fx, fy] = Project(frame.scene, {0, 0, 15});  // 27 units away: all fog
+    const auto image = DrawAndRead(frame);
+    EXPECT_LE(Distance(PixelAt(image, fx, fy), {255, 0, 255}), 6);
+    frame.scene.fog.enabled = false;
+    EXPECT_GT(Distance(PixelAt(DrawAndRead(frame), fx, fy), {255, 0, 255}), 200);
+}
+
+TEST_F(SceneTest, SeeThroughFiguresShowWhatIsBehindThem) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.light.shadows = false;
+    const auto [bx, by] = Project(frame.scene, {0, 3, -1});  // the box's front face
+    const Rgb solid = PixelAt(DrawAndRead(frame), bx, by);
+    frame.scene.meshes[1].material.seeThrough = true;
+    const Rgb seeThrough = PixelAt(DrawAndRead(frame), bx, by);
+    frame.scene.meshes.pop_back();
+    const Rgb behind = PixelAt(DrawAndRead(frame), bx, by);
+    // Half of each.
+    EXPECT_NEAR(seeThrough.r, (solid.r + behind.r) / 2, 6);
+    EXPECT_NEAR(seeThrough.b, (solid.b + behind.b) / 2, 6);
+}
+
+TEST_F(SceneTest, CameraRollAndFieldOfViewMoveTheImage) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.light.shadows = false;
+    frame.scene.camera.position = {0, 3, -12};
+    frame.scene.camera.target = {0, 3, 0};
+    const auto straight = DrawAndRead(frame);
+    const Rgb boxColour = PixelAt(straight, 375, 667);
+    // Above the box in the picture: sky-less clear colour.
+    EXPECT_EQ(Distance(PixelAt(straight, 375, 400), ToRgb(kBackground)), 0);
+    frame.scene.camera.fieldOfViewDegrees = 8;  // zoomed in: the box fills that spot
+    EXPECT_LE(Distance(PixelAt(DrawAndRead(frame), 375, 400), boxColour), 10);
+    frame.scene.camera.fieldOfViewDegrees = 40;
+    frame.scene.camera.rollDegrees = 90;  // on its side: the floor now fills one side of the picture
+    const auto rolled = DrawAndRead(frame);
+    EXPECT_NE(Distance(PixelAt(rolled, 100, 667), PixelAt(rolled, 650, 667)), 0);
+    EXPECT_EQ(Distance(PixelAt(rolled, 375, 1300), ToRgb(kBackground)), 0) << "no floor at the bottom any more";
+}
+
+TEST_F(SceneTest, TheScreenFilterDimsTheWholeView) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.light.shadows = false;
+    frame.ui.push_back(QuadItem({10, 10, 50, 50}, kRed, kRed));  // the 2D tree stays above the filter
+    const auto [x, y] = Project(frame.scene, {1.5f, 0, -2});
+    const Rgb before = PixelAt(DrawAndRead(frame), x, y);
+    frame.scene.screenFilter = Color{0, 0, 0, 0.5f};
+    const auto filtered = DrawAndRead(frame);
+    EXPECT_NEAR(PixelAt(filtered, x, y).r, before.r / 2, 3);
+    EXPECT_EQ(Distance(PixelAt(filtered, 30, 30), ToRgb(kRed)), 0);
+}
+
+}  // namespace
+}  // namespace Velmora::Testing
