@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/AppLifecycle.h"
 #include "core/RecordList.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -43,13 +44,16 @@ void GameManager::Initialize() {
     // subsystems.
     LoadData();
     isResumed = true;
-    // The lifecycle's on-resume processing (login day, resume reward) installs its per-frame check here,
-    // running while isResumed and isDataLoaded are both set.
     auto& frames = Velmora::Runtime::Current().Frames();
+    frames.EveryFrame(owner, [this] {
+        if (isResumed && isDataLoaded) AppLifecycle::Instance().RunLoginAndResumeCheck();
+    });
     frames.EveryFrame(owner, [this] { UpdateMemoryClear(); });
     // The header's watch for unobtained achievements starts here.
     frames.EveryFrame(owner, [this] { RunInitializedEvent(); });
 }
+
+void GameManager::OnApplicationPause(bool pauseStatus) { AppLifecycle::Instance().OnApplicationPause(pauseStatus); }
 
 GameManager::InitializedHandle GameManager::AddInitializedEvent(InitializedCallback callback) {
     const InitializedHandle handle = nextInitializedHandle++;

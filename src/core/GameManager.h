@@ -48,6 +48,9 @@ public:
     // The eight stored entries (key, JSON text) in save order.
     std::vector<std::pair<std::string, std::string>> SaveEntries() const;
 
+    // The platform's pause notice: true when the game goes to the background, false when it returns.
+    void OnApplicationPause(bool pauseStatus);
+
     bool IsResumed() const { return isResumed; }
     void SetIsResumed(bool value) { isResumed = value; }
     bool IsLoginBonusProcessRequired() const { return isLoginBonusProcessRequired; }

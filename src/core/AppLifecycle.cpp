@@ -1,0 +1,60 @@
+#include "core/AppLifecycle.h"
+
+#include "core/GameManager.h"
+#include "core/ResumeReward.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace CommonLibrary {
+
+AppLifecycle& AppLifecycle::Instance() { return Velmora::Runtime::Current().Singleton<AppLifecycle>(); }
+
+void AppLifecycle::SetBattleStateSource(const Velmora::Owner& owner, std::function<PausedBattleState()> source) {
+    sourceOwner_ = owner.Token();
+    source_ = std::move(source);
+}
+
+void AppLifecycle::SetSuppressionBattleQuery(std::function<bool()> isInSuppressionBattle) {
+    isInSuppressionBattle_ = std::move(isInSuppressionBattle);
+}
+
+bool AppLifecycle::IsInSuppressionBattle() const { return isInSuppressionBattle_ && isInSuppressionBattle_(); }
+
+void AppLifecycle::OnApplicationPause(bool pauseStatus) {
+    // A suppression battle keeps its own fight; neither leaving nor returning touches the normal one.
+    if (IsInSuppressionBattle()) return;
+    auto& game = GameManager::Instance();
+    if (!pauseStatus) {
+        game.SetIsResumed(true);
+        return;
+    }
+    ++pauseCount_;
+    PlayerInfo& player = game.PlayerInfo();
+    if (source_ && !sourceOwner_.expired()) {
+        const PausedBattleState state = source_();
+        if (state.enemyHp) player.SetBattlingEnemyHp(*state.enemyHp);
+        player.SetChara1SkillCooltime(static_cast<int>(state.cooltimes[0]));
+        player.SetChara1SpecialSkillCooltime(static_cast<int>(state.cooltimes[1]));
+        player.SetChara2SkillCooltime(static_cast<int>(state.cooltimes[2]));
+        player.SetChara2SpecialSkillCooltime(static_cast<int>(state.cooltimes[3]));
+    }
+    player.SetBackGroundTime(Velmora::Runtime::Current().Now().Ticks());
+    game.SaveData();
+}
+
+void AppLifecycle::RunLoginAndResumeCheck() {
+    auto& game = GameManager::Instance();
+    PlayerInfo& player = game.PlayerInfo();
+    // Login() always runs (it moves lastLoginTime), but a login bonus the battle screen has not shown yet
+    // stays due: a second return on the same day must not take it away.
+    const bool newDay = player.Login();
+    game.SetIsLoginBonusProcessRequired(game.IsLoginBonusProcessRequired() || newDay);
+    const int minutes = ResumeReward::BonusMinutes(player.BackGroundTime(), Velmora::Runtime::Current().Now());
+    if (minutes > 0) {
+        game.SetResumeBonusMinutes(minutes);
+        Velmora::Log::Get("core").info("resume reward of {} minutes", minutes);
+    }
+    game.SetIsResumed(false);
+}
+
+}  // namespace CommonLibrary

@@ -1,0 +1,48 @@
+#pragma once
+// Going to the background and coming back: the pause handler stores the fight (enemy hit points, the
+// four skill cool-downs) and the time, and saves; the first frame after start-up and after every
+// return counts the login day and works out the resume reward for the time away.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/Owner.h"
+
+namespace CommonLibrary {
+
+// What the battle hands over when the game goes to the background.
+struct PausedBattleState {
+    // The current enemy's hit points; nothing when no enemy is being fought.
+    std::optional<int> enemyHp;
+    // Remaining seconds: character 1 skill, character 1 special skill, character 2 skill, character 2
+    // special skill.
+    std::array<float, 4> cooltimes{};
+};
+
+class AppLifecycle {
+public:
+    static AppLifecycle& Instance();
+
+    // The battle registers where its state can be read while it runs; the registration ends with
+    // the owner. Without one, a pause leaves the stored hit points and cool-downs as they were.
+    void SetBattleStateSource(const Velmora::Owner& owner, std::function<PausedBattleState()> source);
+    // Whether a suppression battle is running (pauses and returns are then not processed).
+    void SetSuppressionBattleQuery(std::function<bool()> isInSuppressionBattle);
+    bool IsInSuppressionBattle() const;
+
+    // true: the game goes to the background; false: it has come back.
+    void OnApplicationPause(bool pauseStatus);
+    // The login and resume check; runs while GameManager reports a pending start or return.
+    void RunLoginAndResumeCheck();
+
+    int PauseCount() const { return pauseCount_; }
+
+private:
+    std::weak_ptr<const void> sourceOwner_;
+    std::function<PausedBattleState()> source_;
+    std::function<bool()> isInSuppressionBattle_;
+    int pauseCount_ = 0;
+};
+
+}  // namespace CommonLibrary
