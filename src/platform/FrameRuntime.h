@@ -35,6 +35,8 @@ public:
 
     // Runs fn on every frame from the next one on.
     void EveryFrame(const Owner& owner, Callback fn);
+    // Runs fn on every frame from the next one on, until it returns false (tweens and timers).
+    void EveryFrameWhile(const Owner& owner, std::function<bool()> fn) { Add(owner, std::move(fn)); }
     // Runs fn once, on the next frame.
     void NextFrame(const Owner& owner, Callback fn);
     // Runs fn once, on the first frame at which `seconds` of the given time have passed.

@@ -54,6 +54,7 @@ void Runtime::UnloadUnusedAssets(std::function<void()> onCompleted) {
 void Runtime::RunFrame() {
     const double delta = backend_->WaitNextFrame();
     frames_.Step(delta);
+    if (frameEndHook_) frameEndHook_();
     backend_->EndFrame();
 }
 

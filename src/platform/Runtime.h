@@ -55,6 +55,9 @@ public:
 
     // One frame: wait (or, headless, advance the fake clock), run the game's work, end the frame.
     void RunFrame();
+    // Runs after each frame's game work, before the back-end ends the frame: the engine handles the
+    // frame's pointer input and hands the frame it built to the renderer here. One hook; empty clears it.
+    void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
     void RunFrames(int64_t count);
     void RunSeconds(double seconds) { RunFrames(static_cast<int64_t>(seconds * FrameRuntime::kFrameRate + 0.5)); }
 
@@ -100,6 +103,7 @@ private:
     std::vector<std::function<void()>> assetUnloaders_;
     Owner owner_;
     uint64_t generation_;  // unique per runtime, so per-type caches of an earlier runtime are never used
+    std::function<void()> frameEndHook_;
 };
 
 }  // namespace Velmora

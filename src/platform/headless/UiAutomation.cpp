@@ -1,0 +1,160 @@
+#include "platform/headless/UiAutomation.h"
+
+#include <fmt/format.h>
+
+#include "platform/Runtime.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Stage.h"
+
+namespace Velmora {
+namespace {
+
+void CollectTexts(const UI::Node& node, std::string& out) {
+    for (const auto& child : node.Children()) {
+        if (child->IsDestroyed() || !child->Visible()) continue;
+        const std::string text = child->DisplayText();
+        if (!text.empty()) {
+            if (!out.empty()) out += ' ';
+            out += text;
+        } else {
+            CollectTexts(*child, out);
+        }
+    }
+}
+
+void Dump(const UI::Node& node, int depth, std::string& out) {
+    if (node.IsDestroyed() || !node.Visible()) return;
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += node.Name().empty() ? "(unnamed)" : node.Name();
+    out += " [" + node.Describe();
+    if (!node.InteractableInHierarchy()) out += ", not interactable";
+    if (const UI::Animator* a = node.AnimationsIfAny(); a != nullptr && !a->CurrentState().empty()) {
+        out += ", " + a->CurrentState() + (a->IsPlaying() ? " playing" : "");
+    }
+    out += "]";
+    if (const std::string text = node.DisplayText(); !text.empty()) {
+        std::string flat = text;
+        for (char& c : flat) {
+            if (c == '\n') c = ' ';
+        }
+        out += " \"" + flat + "\"";
+    }
+    out += '\n';
+    for (const auto& child : node.Children()) Dump(*child, depth + 1, out);
+}
+
+PointerEvent Event(PointerEvent::Phase phase, Vec2 position) {
+    PointerEvent e;
+    e.phase = phase;
+    e.pointerId = 0;
+    e.position = position;
+    return e;
+}
+
+}  // namespace
+
+UI::Node* UiAutomation::Find(std::string_view path) const {
+    const auto canvases = UI::Stage::Instance().Canvases();
+    const size_t slash = path.find('/');
+    // A path that starts with a canvas's root name.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        UI::Node& root = **it;
+        if (root.IsDestroyed()) continue;
+        if (slash == std::string_view::npos) {
+            if (root.Name() == path) return &root;
+        } else if (root.Name() == path.substr(0, slash)) {
+            if (UI::Node* found = root.Find(path.substr(slash + 1))) return found;
+        }
+    }
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (UI::Node* found = (*it)->Find(path)) return found;
+    }
+    return nullptr;
+}
+
+bool UiAutomation::IsVisible(std::string_view path) const {
+    const UI::Node* n = Find(path);
+    return n != nullptr && n->VisibleInHierarchy();
+}
+
+bool UiAutomation::IsInteractable(std::string_view path) const {
+    const UI::Node* n = Find(path);
+    return n != nullptr && n->InteractableInHierarchy();
+}
+
+std::string UiAutomation::Text(std::string_view path) const {
+    const UI::Node* n = Find(path);
+    if (n == nullptr) return {};
+    std::string text = n->DisplayText();
+    if (text.empty()) CollectTexts(*n, text);
+    return text;
+}
+
+std::string UiAutomation::AnimationState(std::string_view path) const {
+    const UI::Node* n = Find(path);
+    if (n == nullptr || n->AnimationsIfAny() == nullptr) return {};
+    return n->AnimationsIfAny()->CurrentState();
+}
+
+Result<Vec2, std::string> UiAutomation::Reachable(std::string_view path, Vec2 fraction) const {
+    UI::Node* n = Find(path);
+    if (n == nullptr) return Err{fmt::format("no node {}", path)};
+    if (!n->VisibleInHierarchy()) return Err{fmt::format("{} is hidden", path)};
+    const Rect r = n->WorldRect();
+    const Vec2 point{r.x + r.w * fraction.x, r.y + r.h * fraction.y};
+    const UI::Node* hit = UI::Stage::Instance().HitTest(point);
+    for (const UI::Node* h = hit; h != nullptr; h = h->Parent()) {
+        if (h == n) return point;
+    }
+    return Err{fmt::format("{} is covered by {}", path, hit != nullptr ? hit->Path() : std::string("nothing"))};
+}
+
+void UiAutomation::TapPoint(Vec2 point) {
+    auto& input = Runtime::Current().Platform().Input();
+    input.Push(Event(PointerEvent::Phase::Down, point));
+    input.Push(Event(PointerEvent::Phase::Up, point));
+    Runtime::Current().RunFrame();
+}
+
+Result<void, std::string> UiAutomation::Tap(std::string_view path) { return TapAt(path, {0.5f, 0.5f}); }
+
+Result<void, std::string> UiAutomation::TapAt(std::string_view path, Vec2 fraction) {
+    VELMORA_TRY(const Vec2 point, Reachable(path, fraction));
+    TapPoint(point);
+    return {};
+}
+
+Result<void, std::string> UiAutomation::PressAndHold(std::string_view path, double seconds) {
+    VELMORA_TRY(const Vec2 point, Reachable(path, {0.5f, 0.5f}));
+    auto& runtime = Runtime::Current();
+    runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, point));
+    runtime.RunFrame();
+    runtime.RunSeconds(seconds);
+    runtime.Platform().Input().Push(Event(PointerEvent::Phase::Up, point));
+    runtime.RunFrame();
+    return {};
+}
+
+Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, int frames) {
+    VELMORA_TRY(const Vec2 start, Reachable(path, {0.5f, 0.5f}));
+    auto& runtime = Runtime::Current();
+    runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, start));
+    runtime.RunFrame();
+    const int steps = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= steps; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(steps);
+        runtime.Platform().Input().Push(Event(PointerEvent::Phase::Move, start + delta * f));
+        runtime.RunFrame();
+    }
+    runtime.Platform().Input().Push(Event(PointerEvent::Phase::Up, start + delta));
+    runtime.RunFrame();
+    return {};
+}
+
+std::string UiAutomation::DumpTree() const {
+    std::string out;
+    for (UI::Node* root : UI::Stage::Instance().Canvases()) Dump(*root, 0, out);
+    return out;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,49 @@
+#pragma once
+// UI automation for the headless back-end: scenario tests and the simulator find nodes by name or path,
+// read their text and state, and tap, hold and drag them the way a player would — as pointer events
+// that go through the same hit testing as the desktop's mouse. Each gesture runs the frames it needs.
+//
+// A path is "Canvas/child/…" from the root of a screen or overlay ("Title/StartButton"), or a path or
+// a name searched in every canvas from the topmost down ("StartButton", "Popup/OKButton").
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/Result.h"
+#include "platform/ui/Node.h"
+
+namespace Velmora {
+
+class UiAutomation {
+public:
+    UI::Node* Find(std::string_view path) const;
+    template <class T>
+    T* FindAs(std::string_view path) const {
+        return dynamic_cast<T*>(Find(path));
+    }
+    bool Exists(std::string_view path) const { return Find(path) != nullptr; }
+    bool IsVisible(std::string_view path) const;
+    bool IsInteractable(std::string_view path) const;
+    // The node's text (a text's plain text, a button's label); for other nodes the texts of their
+    // visible descendants, joined by spaces.
+    std::string Text(std::string_view path) const;
+    std::string AnimationState(std::string_view path) const;
+
+    // Fails when the node is missing, hidden, or something else lies on top of its centre.
+    Result<void, std::string> Tap(std::string_view path);
+    Result<void, std::string> PressAndHold(std::string_view path, double seconds);
+    // Presses at the node's centre, moves by `delta` over `frames` frames, releases.
+    Result<void, std::string> Drag(std::string_view path, Vec2 delta, int frames = 6);
+    // Presses at the point a fraction of the node's box from its top-left (0..1), e.g. a slider's 75 %.
+    Result<void, std::string> TapAt(std::string_view path, Vec2 fraction);
+    void TapPoint(Vec2 point);
+
+    // The visible nodes of every canvas, bottom canvas first, one line per node, indented two spaces
+    // per level: name, kind and state, and its own text in quotes.
+    std::string DumpTree() const;
+
+private:
+    Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,57 @@
+#include "platform/ui/Button.h"
+
+#include "platform/Runtime.h"
+
+namespace Velmora::UI {
+namespace {
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+}  // namespace
+
+Button::Button(std::string name, Color color) : Image(std::move(name), color) { SetRaycastTarget(true); }
+
+Text& Button::Label() {
+    if (label_ == nullptr) {
+        label_ = &Add<Text>("Label");
+        label_->Stretch(8, 4, 8, 4);
+    }
+    return *label_;
+}
+
+bool Button::TryClick() {
+    if (!InteractableInHierarchy() || !VisibleInHierarchy()) return false;
+    if (!gate_.Pass(Runtime::Current().Frames().RealTime())) return false;
+    if (onClick_) onClick_();
+    return true;
+}
+
+void Button::OnPointerDown(const PointerData&) {
+    pressed_ = true;
+    holdFired_ = false;
+}
+
+void Button::OnPointerUp(const PointerData&) { pressed_ = false; }
+
+void Button::OnClick(const PointerData&) {
+    if (holdFired_) return;
+    TryClick();
+}
+
+void Button::OnHold(const PointerData&, double heldSeconds) {
+    if (!onHold_ || holdFired_ || heldSeconds + 1e-7 < holdSeconds_) return;
+    if (!InteractableInHierarchy()) return;
+    holdFired_ = true;
+    onHold_();
+}
+
+void Button::Draw(DrawContext& context, const LayoutBox& box) {
+    float k = 1;
+    if (!InteractableInHierarchy())
+        k = 0.55f;
+    else if (pressed_)
+        k = 0.8f;
+    DrawFill(context, box, Shade(TopColor(), k), Shade(BottomColor(), k));
+}
+
+std::string Button::DisplayText() const { return label_ != nullptr ? label_->PlainText() : std::string{}; }
+
+}  // namespace Velmora::UI

@@ -1,0 +1,241 @@
+#include "platform/ui/Stage.h"
+
+#include <algorithm>
+
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/ui/DrawContext.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerInput.h"
+
+namespace Velmora::UI {
+namespace {
+
+bool Alive(Node* node, const std::weak_ptr<const void>& token) { return node != nullptr && !token.expired(); }
+
+bool IsSelfOrAncestor(const Node* ancestor, const Node* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+Node* HitTree(Node& node, const LayoutBox& parentBox, Vec2 point) {
+    if (node.IsDestroyed() || !node.Visible()) return nullptr;
+    const LayoutBox box = node.BoxIn(parentBox);
+    const bool inside = box.WorldRect().Contains(point);
+    if (!node.ClipChildren() || inside) {
+        const auto& children = node.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (Node* hit = HitTree(**it, box, point)) return hit;
+        }
+    }
+    return node.RaycastTarget() && inside ? &node : nullptr;
+}
+
+LayoutBox RootArea() {
+    LayoutBox area;
+    area.size = Node::RootSize();
+    return area;
+}
+
+}  // namespace
+
+Stage& Stage::Instance() { return Runtime::Current().Singleton<Stage>(); }
+
+Stage::Stage() { Node::SetRootSize({Render::kDesignWidth, Render::kDesignHeight}); }
+
+Stage::~Stage() {
+    if (Runtime::HasCurrent()) Runtime::Current().SetFrameEndHook({});
+}
+
+void Stage::OnSingletonCreated() {
+    Runtime::Current().SetFrameEndHook([this] { EndFrame(); });
+}
+
+void Stage::AddCanvas(Node& root, int sortOrder) {
+    RemoveCanvas(root);
+    auto it = std::upper_bound(canvases_.begin(), canvases_.end(), sortOrder,
+                               [](int order, const Canvas& c) { return order < c.order; });
+    canvases_.insert(it, {&root, sortOrder});
+}
+
+void Stage::RemoveCanvas(Node& root) {
+    std::erase_if(canvases_, [&](const Canvas& c) { return c.root == &root; });
+}
+
+void Stage::SetSortOrder(Node& root, int sortOrder) { AddCanvas(root, sortOrder); }
+
+std::vector<Node*> Stage::Canvases() const {
+    std::vector<Node*> out;
+    for (const auto& c : canvases_) out.push_back(c.root);
+    return out;
+}
+
+Node* Stage::HitTest(Vec2 point) const {
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        if (Node* hit = HitTree(*it->root, RootArea(), point)) return hit;
+    }
+    return nullptr;
+}
+
+bool Stage::IsBuildingFrames() const { return buildFrames_ || !Runtime::Current().Platform().IsHeadless(); }
+
+void Stage::SetFocus(InputField* field) {
+    if (focus_ == field) return;
+    InputField* previous = focus_;
+    focus_ = field;
+    if (previous != nullptr) previous->SetFocused(false);
+}
+
+Stage::Press* Stage::FindPress(int pointerId) {
+    for (auto& p : presses_) {
+        if (p.pointerId == pointerId) return &p;
+    }
+    return nullptr;
+}
+
+void Stage::Dispatch(const PointerEvent& e) {
+    const double now = Runtime::Current().Frames().RealTime();
+    auto& touches = PointerInput::Instance().Mutable();
+    auto touchOf = [&](int id) -> Touch* {
+        for (auto& t : touches) {
+            if (t.pointerId == id) return &t;
+        }
+        return nullptr;
+    };
+
+    if (e.phase == PointerEvent::Phase::Down) {
+        if (FindPress(e.pointerId) != nullptr) return;  // a second down without an up: ignore
+        Press press;
+        press.pointerId = e.pointerId;
+        press.pressPosition = press.lastPosition = e.position;
+        press.downTime = now;
+        Node* hit = HitTest(e.position);
+        press.overUI = hit != nullptr;
+        for (Node* n = hit; n != nullptr; n = n->Parent()) {
+            if (press.target == nullptr && n->HandlesPointer()) press.target = n;
+            if (press.dragger == nullptr && n->HandlesDrag()) press.dragger = n;
+        }
+        if (press.target != nullptr) press.targetAlive = press.target->Token();
+        if (press.dragger != nullptr) press.draggerAlive = press.dragger->Token();
+        if (focus_ != nullptr && press.target != focus_) SetFocus(nullptr);
+        presses_.push_back(press);
+        Touch touch;
+        touch.pointerId = e.pointerId;
+        touch.phase = TouchPhase::Began;
+        touch.position = touch.pressPosition = e.position;
+        touch.overUI = press.overUI;
+        touches.push_back(touch);
+        if (Node* target = press.target) {
+            PointerData data{e.pointerId, e.position, e.position, {}};
+            target->OnPointerDown(data);
+        }
+        return;
+    }
+
+    Press* press = FindPress(e.pointerId);
+    if (press == nullptr) return;
+    PointerData data{e.pointerId, e.position, press->pressPosition, e.position - press->lastPosition};
+    press->lastPosition = e.position;
+    Touch* touch = touchOf(e.pointerId);
+    if (touch == nullptr) {
+        touches.push_back(
+            {e.pointerId, TouchPhase::Moved, e.position, press->pressPosition, now - press->downTime, press->overUI});
+        touch = &touches.back();
+    }
+    touch->position = e.position;
+    touch->heldSeconds = now - press->downTime;
+
+    if (e.phase == PointerEvent::Phase::Move) {
+        if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+        const Vec2 d = e.position - press->pressPosition;
+        if (!press->dragging && Alive(press->dragger, press->draggerAlive) &&
+            d.x * d.x + d.y * d.y > kDragThreshold * kDragThreshold) {
+            press->dragging = true;
+            // A drag that starts on an entry of a scroll list scrolls and does not click the entry.
+            if (press->target != press->dragger && Alive(press->target, press->targetAlive)) {
+                press->target->OnPointerUp(data);
+                press->target = nullptr;
+            }
+            press->dragger->OnBeginDrag(data);
+        }
+        if (press->dragging && Alive(press->dragger, press->draggerAlive)) press->dragger->OnDrag(data);
+        return;
+    }
+
+    // Up or Cancel.
+    const bool up = e.phase == PointerEvent::Phase::Up;
+    touch->phase = up ? TouchPhase::Ended : TouchPhase::Canceled;
+    const Press done = *press;
+    std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
+    if (done.dragging && Alive(done.dragger, done.draggerAlive)) done.dragger->OnEndDrag(data);
+    if (Alive(done.target, done.targetAlive)) {
+        done.target->OnPointerUp(data);
+        const bool stillOver = IsSelfOrAncestor(done.target, HitTest(e.position));
+        if (up && stillOver && (!done.dragging || done.dragger == done.target)) done.target->OnClick(data);
+    }
+}
+
+void Stage::Sweep() {
+    for (auto& c : canvases_) c.root->SweepDestroyed();
+}
+
+void Stage::Arrange(Node& node) {
+    if (node.IsDestroyed() || !node.Visible()) return;
+    node.Arrange();
+    for (const auto& child : node.Children()) Arrange(*child);
+}
+
+void Stage::EndFrame() {
+    Sweep();
+    for (auto& c : canvases_) Arrange(*c.root);
+
+    // Touches of the previous frame that ended are gone; the rest are stationary until they move.
+    auto& touches = PointerInput::Instance().Mutable();
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches) t.phase = TouchPhase::Stationary;
+
+    for (const PointerEvent& e : Runtime::Current().Platform().Input().Take()) Dispatch(e);
+
+    const double now = Runtime::Current().Frames().RealTime();
+    for (size_t i = 0; i < presses_.size(); ++i) {
+        Press& p = presses_[i];
+        if (p.dragging || !Alive(p.target, p.targetAlive)) continue;
+        for (auto& t : touches) {
+            if (t.pointerId == p.pointerId) t.heldSeconds = now - p.downTime;
+        }
+        p.target->OnHold({p.pointerId, p.lastPosition, p.pressPosition, {}}, now - p.downTime);
+    }
+
+    Sweep();
+    if (IsBuildingFrames()) {
+        for (auto& c : canvases_) Arrange(*c.root);
+        lastFrame_ = BuildFrame();
+        Runtime::Current().Platform().Renderer().Draw(lastFrame_);
+    }
+}
+
+void Stage::DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context) {
+    if (node.IsDestroyed() || !node.Visible() || node.Alpha() <= 0) return;
+    const LayoutBox box = node.BoxIn(parentBox);
+    const float alpha = context.Alpha();
+    context.SetAlpha(alpha * node.Alpha());
+    node.Draw(context, box);
+    if (node.ClipChildren()) context.PushClip(box.WorldRect());
+    for (const auto& child : node.Children()) DrawTree(*child, box, context);
+    if (node.ClipChildren()) context.PopClip();
+    context.SetAlpha(alpha);
+}
+
+Render::Frame Stage::BuildFrame() {
+    Render::Frame frame;
+    frame.clearColor = clearColor_;
+    if (sceneSource_) sceneSource_(frame.scene);
+    DrawContext context(frame.ui, Runtime::Current().Platform().Renderer().Fonts());
+    for (auto& c : canvases_) DrawTree(*c.root, RootArea(), context);
+    return frame;
+}
+
+}  // namespace Velmora::UI

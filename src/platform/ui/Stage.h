@@ -1,0 +1,90 @@
+#pragma once
+// The stage holds the 2D trees (canvases) of every loaded screen and overlay, each with a sort order,
+// and runs the engine's end of every frame: pointer input to the controls, layout groups, and — on the
+// desktop, or when a test asks — the frame for the renderer (the 3D scene first, then the canvases in
+// ascending sort order, each tree in painter's order).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/RenderFrame.h"
+#include "platform/ui/Node.h"
+
+namespace Velmora::UI {
+
+class DrawContext;
+class InputField;
+
+class Stage {
+public:
+    // Pointer travel (design units) after which a press becomes a drag.
+    static constexpr float kDragThreshold = 12;
+
+    static Stage& Instance();
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    void OnSingletonCreated();
+
+    // Registers a tree (not owned). Equal orders keep their registration order.
+    void AddCanvas(Node& root, int sortOrder);
+    void RemoveCanvas(Node& root);
+    void SetSortOrder(Node& root, int sortOrder);
+    // Canvases from bottom to top.
+    std::vector<Node*> Canvases() const;
+
+    // The topmost visible node that catches pointers at this point, or nullptr.
+    Node* HitTest(Vec2 point) const;
+
+    // The 3D part of each frame comes from here (the battle view); without one the scene is off.
+    void SetSceneSource(std::function<void(Render::Scene3D&)> source) { sceneSource_ = std::move(source); }
+    void SetClearColor(Color color) { clearColor_ = color; }
+    // Headless runs build no frames unless asked; the desktop always does.
+    void SetFrameBuildingEnabled(bool enabled) { buildFrames_ = enabled; }
+    bool IsBuildingFrames() const;
+    // The last frame built (empty until one was).
+    const Render::Frame& LastFrame() const { return lastFrame_; }
+    Render::Frame BuildFrame();
+
+    InputField* Focus() const { return focus_; }
+    void SetFocus(InputField* field);
+
+    // The engine's end of a frame (installed as the runtime's frame-end hook).
+    void EndFrame();
+
+private:
+    struct Canvas {
+        Node* root;
+        int order;
+    };
+    struct Press {
+        int pointerId = 0;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        double downTime = 0;
+        Node* target = nullptr;  // the control that got the press
+        std::weak_ptr<const void> targetAlive;
+        Node* dragger = nullptr;  // the control that scrolls or slides when the pointer moves
+        std::weak_ptr<const void> draggerAlive;
+        bool dragging = false;
+        bool overUI = false;
+    };
+    void Dispatch(const PointerEvent& e);
+    void Sweep();
+    void Arrange(Node& node);
+    void DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context);
+    Press* FindPress(int pointerId);
+
+    std::vector<Canvas> canvases_;
+    std::vector<Press> presses_;
+    std::function<void(Render::Scene3D&)> sceneSource_;
+    Color clearColor_{0.04f, 0.05f, 0.09f, 1};
+    bool buildFrames_ = false;
+    Render::Frame lastFrame_;
+    InputField* focus_ = nullptr;
+};
+
+}  // namespace Velmora::UI

@@ -1,0 +1,41 @@
+#include "presentation/BootManager.h"
+
+#include "platform/Runtime.h"
+#include "platform/ui/Animator.h"
+#include "presentation/ScreenInitialization.h"
+#include "presentation/TransitionManager.h"
+#include "presentation/UiTheme.h"
+
+namespace Velmora {
+
+BootManager::BootManager() : Scene::Screen(kSceneName) {
+    auto& bg = Root().Add<UI::Image>("Background");
+    bg.Stretch();
+    bg.SetGradient(Color::Rgb(0x0b0e1c), Color::Rgb(0x151a30));
+    bg.SetRaycastTarget(true);
+    auto& mark = Root().Add<UI::Node>("StudioMark");
+    mark.Place({0.5f, 0.5f}, {0, -20}, {640, 240});
+    mark.SetAlpha(0);
+    auto& star = mark.Add<UI::Image>("Star", UiTheme::kGold);
+    star.Place({0.5f, 0}, {0, 10}, {44, 44});
+    star.SetRotation(45);
+    star.SetCornerRadius(6);
+    UiTheme::Label(mark, "Name", "VELMORA PROJECT", 46, UiTheme::kPaper, UI::HAlign::Center, true)
+        .Place({0.5f, 0.5f}, {0, 20}, {640, 70});
+    UiTheme::Label(mark, "Kana", "ヴェルモラ・プロジェクト", 26, UiTheme::kMuted).Place({0.5f, 1}, {0, -20}, {640, 44});
+    mark.Animations().AddState("Boot", UiTheme::FadeShow(0.8));
+}
+
+void BootManager::Start() {
+    ScreenInitialization::Register(*this, [this] { Initialize(); });
+}
+
+void BootManager::Initialize() {
+    UI::Node& mark = *Root().Find("StudioMark");
+    mark.Animations().Play("Boot", [this] {
+        Runtime::Current().Frames().Delay(
+            *this, kHoldSeconds, [] { TransitionManager::Instance().FadeOut(std::string("Title")); }, TimeKind::Real);
+    });
+}
+
+}  // namespace Velmora

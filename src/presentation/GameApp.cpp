@@ -1,0 +1,22 @@
+#include "presentation/GameApp.h"
+
+#include <memory>
+
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
+#include "presentation/BattleScreen.h"
+#include "presentation/BootManager.h"
+#include "presentation/TitleManager.h"
+
+namespace Velmora {
+
+void StartGame() {
+    UI::Stage::Instance();  // the engine's end of every frame starts with the stage
+    auto& scenes = Scene::SceneManager::Instance();
+    scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
+    scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });
+    scenes.Register(BattleScreen::kSceneName, [] { return std::make_unique<BattleScreen>(); });
+    scenes.LoadScene(BootManager::kSceneName);
+}
+
+}  // namespace Velmora

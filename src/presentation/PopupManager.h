@@ -1,0 +1,52 @@
+#pragma once
+// The pop-up layer. Each accessor opens a new pop-up of its kind on top of the others and returns its
+// controller, whose SetUp the caller then calls. Several can be open at once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Node.h"
+#include "presentation/OKCancelPopupController.h"
+#include "presentation/OKPopupController.h"
+#include "presentation/PopupControllerBase.h"
+
+namespace Velmora {
+
+class PopupManager {
+public:
+    static PopupManager& Instance();
+    PopupManager();
+    ~PopupManager();
+
+    // True while the layer holds any pop-up, including one that plays its hide animation.
+    bool HasActivePopup() const;
+    // Hide() on every pop-up in the layer.
+    void HideAll();
+    // Removes every pop-up at once, without animation.
+    void ClearAll();
+    std::vector<PopupControllerBase*> ActivePopups() const;
+
+    ::Velmora::OKPopupController& OKPopupController() {
+        return Open<::Velmora::OKPopupController>("OKPopupController");
+    }
+    ::Velmora::OKCancelPopupController& OKCancelPopupController() {
+        return Open<::Velmora::OKCancelPopupController>("OKCancelPopupController");
+    }
+
+    // Opens a new instance of a pop-up kind in the layer and plays its "Show".
+    template <class T>
+    T& Open(std::string name) {
+        T& popup = holder_->Add<T>(std::move(name));
+        popup.Animations().Play("Show");
+        return popup;
+    }
+
+    UI::Node& PopupHolder() { return *holder_; }
+
+private:
+    std::unique_ptr<UI::Node> root_;
+    UI::Node* holder_;
+};
+
+}  // namespace Velmora

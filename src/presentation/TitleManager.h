@@ -1,0 +1,22 @@
+#pragma once
+// The title screen: the game's logo over a dusk sky and the start button, which (clicks closer than
+// 1 s apart ignored) fades out to the battle, or to the tutorial on the first run.
+#include "platform/scene/Screen.h"
+
+namespace Velmora {
+
+class TitleManager : public Scene::Screen {
+public:
+    static constexpr const char* kSceneName = "Title";
+    static constexpr double kStartButtonGate = 1.0;
+
+    TitleManager();
+    void Start() override;
+
+private:
+    void Initialize();
+    void OnStartButtonClicked();
+    void BuildBackground();
+};
+
+}  // namespace Velmora
