@@ -7,6 +7,7 @@
 #include "core/RecordList.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "presentation/HeaderManager.h"
 
 namespace CommonLibrary {
 namespace {
@@ -40,8 +41,8 @@ GameManager& GameManager::Instance() { return Velmora::Runtime::Current().Single
 
 void GameManager::Initialize() {
     // The frame rate target of 30 per second is the frame runtime's own (FrameRuntime::kFrameRate).
-    // The sound and voice managers, the letterbox layout and the header are set up here by their
-    // subsystems.
+    // The sound and voice managers and the letterbox layout are set up here by their subsystems.
+    Velmora::HeaderManager::Instance().Initialize();
     LoadData();
     isResumed = true;
     auto& frames = Velmora::Runtime::Current().Frames();

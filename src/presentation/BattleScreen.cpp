@@ -1,6 +1,7 @@
 #include "presentation/BattleScreen.h"
 
 #include "platform/ui/Image.h"
+#include "presentation/HeaderManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 
@@ -20,6 +21,12 @@ void BattleScreen::Start() {
     ScreenInitialization::Register(*this, [this] { Initialize(); });
 }
 
-void BattleScreen::Initialize() { TransitionManager::Instance().FadeIn(); }
+void BattleScreen::Initialize() {
+    auto& header = HeaderManager::Instance();
+    header.ShowOrHideMenuUI(true);
+    header.Refresh();
+    header.ShowInfo(true, true, true);
+    TransitionManager::Instance().FadeIn();
+}
 
 }  // namespace Velmora

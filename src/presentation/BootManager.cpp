@@ -1,5 +1,6 @@
 #include "presentation/BootManager.h"
 
+#include "core/Define.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "presentation/ScreenInitialization.h"
@@ -34,7 +35,9 @@ void BootManager::Initialize() {
     UI::Node& mark = *Root().Find("StudioMark");
     mark.Animations().Play("Boot", [this] {
         Runtime::Current().Frames().Delay(
-            *this, kHoldSeconds, [] { TransitionManager::Instance().FadeOut(std::string("Title")); }, TimeKind::Real);
+            *this, kHoldSeconds,
+            [] { TransitionManager::Instance().FadeOut(std::string(CommonLibrary::Define::SCENE_NAME_TITLE)); },
+            TimeKind::Real);
     });
 }
 

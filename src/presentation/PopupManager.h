@@ -7,9 +7,12 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Node.h"
+#include "presentation/EnvironmentSettingsPopupController.h"
+#include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
 #include "presentation/PopupControllerBase.h"
+#include "presentation/SettingsPopupController.h"
 
 namespace Velmora {
 
@@ -32,6 +35,16 @@ public:
     }
     ::Velmora::OKCancelPopupController& OKCancelPopupController() {
         return Open<::Velmora::OKCancelPopupController>("OKCancelPopupController");
+    }
+
+    ::Velmora::SettingsPopupController& SettingsPopupController() {
+        return Open<::Velmora::SettingsPopupController>("SettingsPopupController");
+    }
+    ::Velmora::EnvironmentSettingsPopupController& EnvironmentSettingsPopupController() {
+        return Open<::Velmora::EnvironmentSettingsPopupController>("EnvironmentSettingsPopupController");
+    }
+    ::Velmora::HelpPopupController& HelpPopupController() {
+        return Open<::Velmora::HelpPopupController>("HelpPopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

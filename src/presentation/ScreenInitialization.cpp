@@ -1,11 +1,15 @@
 #include "presentation/ScreenInitialization.h"
 
-#include "platform/Runtime.h"
+#include "core/GameManager.h"
 
 namespace Velmora {
 
 void ScreenInitialization::Register(const Owner& owner, std::function<void()> initialize) {
-    Runtime::Current().Frames().NextFrame(owner, std::move(initialize));
+    // A screen unloaded before its turn comes is not initialised.
+    CommonLibrary::GameManager::Instance().AddInitializedEvent(
+        [alive = owner.Token(), initialize = std::move(initialize)] {
+            if (!alive.expired()) initialize();
+        });
 }
 
 }  // namespace Velmora

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Define.h"
+#include "core/GameManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/ScreenInitialization.h"
@@ -162,10 +164,12 @@ void TitleManager::Initialize() {
 }
 
 void TitleManager::OnStartButtonClicked() {
-    // The tutorial's first screen arrives with the tutorial; until then the first run goes to the battle.
-    auto& scenes = Scene::SceneManager::Instance();
-    const bool tutorialEnd = false;
-    const char* next = !tutorialEnd && scenes.IsRegistered("TutorialStart") ? "TutorialStart" : "Battle";
+    using CommonLibrary::Define;
+    const bool tutorialEnd = CommonLibrary::GameManager::Instance().PlayerInfo().IsTutorialEnd();
+    // The tutorial's first screen arrives with the tutorial; until then a first run goes to the battle.
+    const bool tutorialReady = Scene::SceneManager::Instance().IsRegistered(Define::SCENE_NAME_TUTORIALSTART);
+    const std::string_view next =
+        !tutorialEnd && tutorialReady ? Define::SCENE_NAME_TUTORIALSTART : Define::SCENE_NAME_BATTLE;
     TransitionManager::Instance().FadeOut(std::string(next));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The environment settings pop-up: the shadow switch and the four mutually exclusive sky switches
+// (noon, evening, night, legacy), each stored in the settings the moment it changes.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "presentation/PopupControllerBase.h"
+
+namespace Velmora {
+
+class EnvironmentSettingsPopupController : public PopupControllerBase {
+public:
+    explicit EnvironmentSettingsPopupController(std::string name);
+    void SetUp();
+
+    UI::Toggle& ShadowToggle() { return *shadowToggle_; }
+    // 0 noon, 1 evening, 2 night, 3 legacy.
+    UI::Toggle& SkyToggle(int index) { return *skyToggles_[static_cast<size_t>(index)]; }
+
+private:
+    UI::Toggle& Row(const char* name, const char* label, float top);
+
+    UI::Toggle* shadowToggle_;
+    std::array<UI::Toggle*, 4> skyToggles_{};
+    std::shared_ptr<UI::ToggleGroup> skyGroup_ = std::make_shared<UI::ToggleGroup>();
+};
+
+}  // namespace Velmora

@@ -1,0 +1,231 @@
+#include "presentation/HeaderManager.h"
+
+#include <fmt/format.h>
+
+#include "core/Define.h"
+#include "core/GameManager.h"
+#include "platform/Runtime.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Stage.h"
+#include "presentation/CanvasOrder.h"
+#include "presentation/PopupManager.h"
+#include "presentation/UiTheme.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float kCounterWidth = 182;
+constexpr float kCounterHeight = 52;
+constexpr float kRowTop = 12;
+constexpr float kButtonRowTop = 70;
+
+UI::Button& SmallButton(UI::Node& parent, const char* name, const char* label, float width) {
+    auto& b = parent.Add<UI::Button>(name);
+    b.Place({1, 0}, {0, 0}, {width, 44});
+    b.SetGradient(Color::Rgb(0x4a5378), Color::Rgb(0x333a59));
+    b.SetCornerRadius(22);
+    UI::TextStyle style;
+    style.size = 24;
+    style.bold = true;
+    style.wrap = false;
+    style.color = UiTheme::kPaper;
+    b.Label().SetStyle(style);
+    b.SetLabel(label);
+    return b;
+}
+
+}  // namespace
+
+HeaderManager& HeaderManager::Instance() { return Runtime::Current().Singleton<HeaderManager>(); }
+
+HeaderManager::HeaderManager() : root_(std::make_unique<UI::Node>("HeaderManager")) {
+    root_->Stretch();
+    header_ = &root_->Add<UI::Node>("Header");
+    header_->SetAnchors({0, 0}, {1, 0});
+    header_->SetPivot({0.5f, 0});
+    header_->SetSize({0, 200});
+    header_->SetVisible(false);  // the battle screen shows it
+    using P = UI::AnimationTrack::Property;
+    header_->Animations().AddState(
+        "Show", {0.25,
+                 {{P::OffsetY, -140, 0, Tweening::EaseType::EaseOut}, {P::Alpha, 0, 1, Tweening::EaseType::Linear}},
+                 false});
+    header_->Animations().AddState(
+        "Hide",
+        {0.2, {{P::OffsetY, 0, -140, Tweening::EaseType::EaseIn}, {P::Alpha, 1, 0, Tweening::EaseType::Linear}}, true});
+
+    bgImageTr_ = &header_->Add<UI::Image>("BgImage");
+    bgImageTr_->SetAnchors({0, 0}, {1, 0});
+    bgImageTr_->SetPivot({0.5f, 0});
+    bgImageTr_->SetSize({0, kBarHeightThree});
+    bgImageTr_->SetGradient(Color::Rgb(0x1b2040, 0.92f), Color::Rgb(0x12162c, 0.92f));
+    bgImageTr_->SetRaycastTarget(true);
+
+    auto& row = header_->Add<UI::Node>("CounterRow");
+    row.SetAnchors({0, 0}, {1, 0});
+    row.SetPivot({0.5f, 0});
+    row.SetPosition({0, kRowTop});
+    row.SetSize({0, kCounterHeight});
+    expGroupTr_ = &Counter("ExpGroup", "ExpText", "EXP", Color::Rgb(0x6fd38a), expText_);
+    goldGroupTr_ = &Counter("GoldGroup", "GoldText", "G", UiTheme::kGold, goldText_);
+    crystalGroupTr_ = &Counter("CrystalGroup", "CrystalText", "◆", Color::Rgb(0x8fd6ff), crystalText_);
+
+    auto round = [&](const char* name, const char* label, float right) -> UI::Button& {
+        auto& b = SmallButton(row, name, label, 52);
+        b.Place({1, 0}, {right, 0}, {52, 52});
+        b.SetCornerRadius(26);
+        return b;
+    };
+    helpButton_ = &round("HelpButton", "？", -12);
+    achievementButton_ = &round("AchievementButton", "★", -72);
+    achievementBadgeImage_ = &achievementButton_->Add<UI::Image>("AchievementBadge", UiTheme::kDanger);
+    achievementBadgeImage_->Place({1, 0}, {4, -4}, {18, 18});
+    achievementBadgeImage_->SetCornerRadius(9);
+    achievementBadgeImage_->SetVisible(false);
+
+    auto& buttons = header_->Add<UI::Node>("ButtonRow");
+    buttons.SetAnchors({0, 0}, {1, 0});
+    buttons.SetPivot({0.5f, 0});
+    buttons.SetPosition({0, kButtonRowTop});
+    buttons.SetSize({-24, 44});
+    settingsButton_ = &SmallButton(buttons, "SettingsButton", "設定", 96);
+    settingsButton_->SetPosition({0, 0});
+    bgmButton_ = &SmallButton(buttons, "BgmButton", "BGM", 96);
+    bgmButton_->SetPosition({-106, 0});
+    useItemButton_ = &SmallButton(buttons, "UseItemButton", "アイテム", 128);
+    useItemButton_->SetPosition({-212, 0});
+    tutorialSkipButton_ = &SmallButton(buttons, "TutorialSkipButton", "スキップ", 128);
+    tutorialSkipButton_->SetPosition({0, 0});
+    tutorialSkipButton_->SetVisible(false);
+    shareButton_ = &SmallButton(buttons, "ShareButton", "共有", 96);
+    shareButton_->Place({0, 0}, {0, 0}, {96, 44});
+
+    auto& expUp = header_->Add<UI::Image>("ExpUpGroup", Color::Rgb(0xe0605a, 0.92f));
+    expUp.Place({0, 0}, {12, kBarHeightThree + 8}, {260, 48});
+    expUp.SetCornerRadius(24);
+    expUpGroupTr_ = &expUp;
+    UiTheme::Label(*expUpGroupTr_, "ExpUpLabel", "経験値2倍", 24, UiTheme::kPaper, UI::HAlign::Left, true)
+        .Stretch(18, 0, 100, 0);
+    expUpRestTimeText_ =
+        &UiTheme::Label(*expUpGroupTr_, "ExpUpRestTimeText", "", 26, UiTheme::kPaper, UI::HAlign::Right, true);
+    expUpRestTimeText_->Stretch(140, 0, 18, 0);
+
+    ssGroupTr_ = &header_->Add<UI::Node>("ScreenShotGroup");
+    ssGroupTr_->Stretch();
+    UiTheme::Label(*ssGroupTr_, "ScreenShotLogo", "Velmora", 40, UiTheme::kGold, UI::HAlign::Right, true)
+        .Place({1, 0}, {-20, 140}, {300, 60});
+
+    uiHolderTr_ = &root_->Add<UI::Node>("UiHolder");
+    uiHolderTr_->SetAnchors({0, 0}, {1, 0});
+    uiHolderTr_->SetPivot({0.5f, 0});
+    uiHolderTr_->SetPosition({0, 190});
+    uiHolderTr_->SetSize({0, 80});
+
+    UI::Stage::Instance().AddCanvas(*root_, CanvasOrder::kHeader);
+    ShowInfo(true, true, true);
+}
+
+HeaderManager::~HeaderManager() {
+    if (Runtime::Current().HasSingleton<UI::Stage>()) UI::Stage::Instance().RemoveCanvas(*root_);
+}
+
+UI::Node& HeaderManager::Counter(const char* groupName, const char* textName, const char* icon, Color iconColor,
+                                 UI::Text*& text) {
+    auto& group = header_->Find("CounterRow")->Add<UI::Image>(groupName, Color::Rgb(0x0a0d1c, 0.75f));
+    group.Place({0, 0}, {0, 0}, {kCounterWidth, kCounterHeight});
+    group.SetCornerRadius(kCounterHeight / 2);
+    auto& badge = group.Add<UI::Image>("Icon", iconColor);
+    badge.Place({0, 0.5f}, {6, 0}, {40, 40});
+    badge.SetCornerRadius(20);
+    UiTheme::Label(badge, "IconText", icon, std::string_view(icon) == "EXP" ? 15 : 22, Color::Rgb(0x1a1a2a),
+                   UI::HAlign::Center, true)
+        .Stretch();
+    text = &UiTheme::Label(group, textName, "0", 28, UiTheme::kPaper, UI::HAlign::Right, true);
+    text->Stretch(52, 0, 16, 0);
+    return group;
+}
+
+void HeaderManager::SetButtonAction(UI::Button& button, std::function<void()> action) {
+    button.SetOnClick(std::move(action));
+}
+
+void HeaderManager::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    ShowOrHideExpUpGroup(false);
+    ssGroupTr_->SetVisible(false);
+    // Every button keeps its 0.5 s click gate (the buttons' default).
+    helpButton_->SetOnClick([] { PopupManager::Instance().HelpPopupController().SetUp(); });
+    settingsButton_->SetOnClick([] { PopupManager::Instance().SettingsPopupController().SetUp(); });
+    Runtime::Current().Frames().EveryFrame(*root_, [this] {
+        if (toastWaitingList_.empty()) return;
+        if (!toastPacing_.Pass(Runtime::Current().Frames().RealTime())) return;
+        ShowNextToast();
+    });
+}
+
+void HeaderManager::Refresh() {
+    auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
+    expText_->SetText(CommonLibrary::Define::GetBigNumberString(player.Exp()));
+    goldText_->SetText(CommonLibrary::Define::GetBigNumberString(player.Gold()));
+    crystalText_->SetText(fmt::format("{}", player.CrystalCount()));
+}
+
+void HeaderManager::ShowOrHideMenuUI(bool isShow) { header_->Animations().Play(isShow ? "Show" : "Hide"); }
+
+void HeaderManager::ShowInfo(bool showExp, bool showGold, bool showCrystal) {
+    UI::Node* groups[] = {expGroupTr_, goldGroupTr_, crystalGroupTr_};
+    const bool shown[] = {showExp, showGold, showCrystal};
+    int n = 0;
+    float x = 12;
+    for (int i = 0; i < 3; ++i) {
+        groups[i]->SetVisible(shown[i]);
+        if (!shown[i]) continue;
+        ++n;
+        groups[i]->SetPosition({x, 0});
+        x += kCounterWidth + 8;
+    }
+    const float heights[] = {0, kBarHeightOne, kBarHeightTwo, kBarHeightThree};
+    bgImageTr_->SetSize({0, heights[n]});
+    shareButton_->SetVisible(false);
+    const bool all = n == 3;
+    const bool tutorial = IsTutorialRunning();
+    useItemButton_->SetVisible(all && !tutorial);
+    bgmButton_->SetVisible(all && !tutorial);
+    settingsButton_->SetVisible(all && !tutorial);
+    tutorialSkipButton_->SetVisible(all && tutorial);
+}
+
+void HeaderManager::ShowOrHideExpUpGroup(bool isShow) { expUpGroupTr_->SetVisible(isShow); }
+
+void HeaderManager::SetExpUpRestTimeText(const std::string& restTime) { expUpRestTimeText_->SetText(restTime); }
+
+void HeaderManager::SetAsTutorialEnd() {
+    useItemButton_->SetVisible(true);
+    bgmButton_->SetVisible(true);
+    settingsButton_->SetVisible(true);
+    tutorialSkipButton_->SetVisible(false);
+}
+
+void HeaderManager::EnqueueToast(std::string text) { toastWaitingList_.push_back(std::move(text)); }
+
+void HeaderManager::ShowNextToast() {
+    const std::string text = std::move(toastWaitingList_.front());
+    toastWaitingList_.pop_front();
+    auto& toast = uiHolderTr_->Add<UI::Image>("Toast", Color::Rgb(0x1c2240, 0.95f));
+    toast.Place({0.5f, 0}, {0, 0}, {620, 72});
+    toast.SetCornerRadius(36);
+    auto& rim = toast.Add<UI::Image>("Accent", UiTheme::kGold);
+    rim.Place({0, 0.5f}, {14, 0}, {44, 44});
+    rim.SetCornerRadius(22);
+    UiTheme::Label(rim, "Mark", "★", 24, Color::Rgb(0x3a2a10), UI::HAlign::Center, true).Stretch();
+    auto& label = UiTheme::Label(toast, "Text", text, 26, UiTheme::kPaper, UI::HAlign::Left, true);
+    label.Stretch(72, 0, 20, 0);
+    using P = UI::AnimationTrack::Property;
+    // Slides in, stays, and removes itself when its appearance animation ends.
+    toast.Animations().AddState("Show", {2.4, {{P::OffsetY, -30, 0, Tweening::EaseType::EaseOut}}, false});
+    UI::Node* self = &toast;
+    toast.Animations().Play("Show", [self] { self->Destroy(); });
+}
+
+}  // namespace Velmora

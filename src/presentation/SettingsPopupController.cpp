@@ -1,0 +1,49 @@
+#include "presentation/SettingsPopupController.h"
+
+#include "core/GameManager.h"
+#include "presentation/PopupManager.h"
+#include "presentation/UiTheme.h"
+
+namespace Velmora {
+
+SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 700}) {
+    bgmSlider_ = &VolumeRow("BgmRow", "BgmSlider", "BGM", 0);
+    seSlider_ = &VolumeRow("SeRow", "SeSlider", "効果音", 110);
+    voiceSlider_ = &VolumeRow("VoiceRow", "VoiceSlider", "ボイス", 220);
+    environmentButton_ = &UiTheme::MainButton(Content(), "EnvironmentSettingsButton", "環境設定", {360, 84});
+    environmentButton_->Place({0.5f, 0}, {0, 350}, {360, 84});
+    CloseButton().SetLabel("閉じる");
+}
+
+UI::Slider& SettingsPopupController::VolumeRow(const char* rowName, const char* sliderName, const char* label,
+                                               float top) {
+    auto& row = Content().Add<UI::Node>(rowName);
+    row.SetAnchors({0, 0}, {1, 0});
+    row.SetPivot({0.5f, 0});
+    row.SetPosition({0, top});
+    row.SetSize({0, 90});
+    UiTheme::Label(row, "Label", label, 30, UiTheme::kInk, UI::HAlign::Left, true).Place({0, 0.5f}, {0, 0}, {150, 60});
+    auto& slider = row.Add<UI::Slider>(sliderName, 0.0f, 1.0f, 0.5f);
+    slider.SetAnchors({0, 0.5f}, {1, 0.5f});
+    slider.SetPivot({1, 0.5f});
+    slider.SetSize({-160, 64});
+    return slider;
+}
+
+void SettingsPopupController::SetUp() {
+    SetTitle("設定");
+    auto& settings = CommonLibrary::GameManager::Instance().SettingInfo();
+    bgmSlider_->SetValue(settings.BgmVolume(), false);
+    seSlider_->SetValue(settings.SeVolume(), false);
+    voiceSlider_->SetValue(settings.VoiceVolume(), false);
+    // Each value is stored the moment it moves; the music volume is re-applied by the sound manager,
+    // which reads it from the settings.
+    bgmSlider_->SetOnValueChanged(
+        [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetBgmVolume(v); });
+    seSlider_->SetOnValueChanged([](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetSeVolume(v); });
+    voiceSlider_->SetOnValueChanged(
+        [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetVoiceVolume(v); });
+    environmentButton_->SetOnClick([] { PopupManager::Instance().EnvironmentSettingsPopupController().SetUp(); });
+}
+
+}  // namespace Velmora

@@ -1,0 +1,30 @@
+#pragma once
+// The settings pop-up: music, sound-effect and voice volumes (each stored the moment it moves) and the
+// way to the environment settings.
+#include <string>
+
+#include "platform/ui/Slider.h"
+#include "presentation/PopupControllerBase.h"
+
+namespace Velmora {
+
+class SettingsPopupController : public PopupControllerBase {
+public:
+    explicit SettingsPopupController(std::string name);
+    void SetUp();
+
+    UI::Slider& BgmSlider() { return *bgmSlider_; }
+    UI::Slider& SeSlider() { return *seSlider_; }
+    UI::Slider& VoiceSlider() { return *voiceSlider_; }
+    UI::Button& EnvironmentSettingsButton() { return *environmentButton_; }
+
+private:
+    UI::Slider& VolumeRow(const char* rowName, const char* sliderName, const char* label, float top);
+
+    UI::Slider* bgmSlider_;
+    UI::Slider* seSlider_;
+    UI::Slider* voiceSlider_;
+    UI::Button* environmentButton_;
+};
+
+}  // namespace Velmora

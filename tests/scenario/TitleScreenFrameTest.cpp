@@ -1,0 +1,53 @@
+// What the renderer gets for the title screen: the texts a player reads, laid out inside the design
+// area, over a background that fills it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/TextLayout.h"
+#include "presentation/GameApp.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+class TitleScreenFrameTest : public Testing::HeadlessTest {};
+
+TEST_F(TitleScreenFrameTest, TitleTextsLieInsideTheDesignArea) {
+    StartGame();
+    UI::Stage::Instance().SetFrameBuildingEnabled(true);
+    Rt().RunSeconds(4);
+    ASSERT_TRUE(Scene::SceneManager::Instance().IsLoaded("Title"));
+    const Render::Frame& frame = UI::Stage::Instance().LastFrame();
+
+    std::vector<std::string> texts;
+    auto& fonts = Rt().Platform().Renderer().Fonts();
+    for (const auto& item : frame.ui) {
+        if (item.kind != Render::DrawItem::Kind::Text) continue;
+        texts.push_back(item.text.utf8);
+        float width = 0;
+        for (char32_t cp : UI::TextLayout::Decode(item.text.utf8)) width += fonts.Advance(cp, item.text.size);
+        EXPECT_GE(item.text.x, 0) << item.text.utf8;
+        EXPECT_LE(item.text.x + width, Render::kDesignWidth) << item.text.utf8;
+        EXPECT_GT(item.text.baseline, 0) << item.text.utf8;
+        EXPECT_LT(item.text.baseline, Render::kDesignHeight) << item.text.utf8;
+    }
+    for (const char* expected : {"Velmora", "星灯りの遠征記", "タップしてスタート"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    }
+    // The first quad is the sky, covering the whole design area.
+    ASSERT_FALSE(frame.ui.empty());
+    EXPECT_EQ(frame.ui.front().quad.rect, (Rect{0, 0, Render::kDesignWidth, Render::kDesignHeight}));
+}
+
+TEST_F(TitleScreenFrameTest, HeadlessRunsBuildNoFramesUnlessAsked) {
+    StartGame();
+    Rt().RunSeconds(1);
+    EXPECT_TRUE(UI::Stage::Instance().LastFrame().ui.empty());
+}
+
+}  // namespace
+}  // namespace Velmora
