@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "master/MasterDataManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -150,6 +153,35 @@ std::string Define::GetProtectionJewelEffectTypeName(ProtectionJewelEffectType e
 
 std::string Define::GetSuppressionEnemyGimmickTypeName(SuppressionEnemyGimmickType type) {
     return Lookup(kGimmickNames, 0, static_cast<int>(type));
+}
+
+// Level-up costs read the master data's cost bands. A level no band covers costs more than anyone
+// can own, so it can never be bought: better than a crash or a free level.
+namespace {
+
+template <class AddExp, class Rate>
+int NextLvUpCost(int currentLv, const char* kind, AddExp addExp, Rate rate) {
+    const auto* band = Velmora::Master::MasterDataManager::Instance().GetCharaExpMasterByCharaLv(currentLv);
+    if (band == nullptr) {
+        Velmora::Log::Get("core").error("no level-cost band covers {} character level {}", kind, currentLv);
+        return std::numeric_limits<int>::max();
+    }
+    const int64_t cost = int64_t{addExp(*band)} + int64_t{currentLv} * rate(*band);
+    return static_cast<int>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int Define::GetBattleCharaNextLvUpCost(int currentLv) {
+    return NextLvUpCost(
+        currentLv, "battle", [](const auto& b) { return b.BattleCharaAddExp(); },
+        [](const auto& b) { return b.BattleCharaRate(); });
+}
+
+int Define::GetSupportCharaNextLvUpCost(int currentLv) {
+    return NextLvUpCost(
+        currentLv, "support", [](const auto& b) { return b.SupportCharaAddExp(); },
+        [](const auto& b) { return b.SupportCharaRate(); });
 }
 
 }  // namespace CommonLibrary

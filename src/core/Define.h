@@ -148,6 +148,10 @@ public:
         return INITIAL_SUPPORTCHARA_MAX_LV + limitBreakCount * SUPPORTCHARA_MAX_LV_PER_LIMITBREAK;
     }
 
+    // The pooled experience to go from lv to lv + 1, from the level-cost band of the master data.
+    static int GetBattleCharaNextLvUpCost(int currentLv);
+    static int GetSupportCharaNextLvUpCost(int currentLv);
+
     static int GetCurveAndLvBonusParameter(int initValue, float upRate, int lv);
     static int GetLinearParameter(int initValue, float upRate, int lv);
     static float GetFastAttackDuration(int speed);

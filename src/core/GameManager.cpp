@@ -5,6 +5,7 @@
 
 #include "core/AppLifecycle.h"
 #include "core/RecordList.h"
+#include "master/MasterDataManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
@@ -218,6 +219,15 @@ bool GameManager::HasChara(CharaType charaType, int charaId) const {
             return HasSupportChara(charaId);
     }
     return false;
+}
+
+bool GameManager::IsInvalidForGacha(CharaType charaType, int charaId) const {
+    if (charaType != CharaType::SupportChara) return false;
+    // Evolved: the table row names an evolution target and the owned record is marked evolved.
+    const auto* master = Velmora::Master::MasterDataManager::Instance().GetSupportCharaMasterById(charaId);
+    if (master == nullptr || master->EvolveToCharaId() <= 0) return false;
+    return std::any_of(supportCharaOwnList.begin(), supportCharaOwnList.end(),
+                       [charaId](const SupportCharaOwnData& c) { return c.Id() == charaId && c.IsEvolved(); });
 }
 
 ItemOwnData& GameManager::GetItemOwnDataById(int id) {

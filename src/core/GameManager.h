@@ -81,6 +81,8 @@ public:
     SupportCharaOwnData* GetSupportCharaOwnDataById(int id);
     bool HasSupportChara(int id) const;
     bool HasChara(CharaType charaType, int charaId) const;
+    // Whether a summoning-pool entry is barred: an evolved support character is never drawn again.
+    bool IsInvalidForGacha(CharaType charaType, int charaId) const;
 
     // Appends an empty stack when there is none yet.
     ItemOwnData& GetItemOwnDataById(int id);

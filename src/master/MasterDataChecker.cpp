@@ -12,26 +12,56 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/Define.h"
+
 namespace Velmora::Master {
 namespace {
 
-// Ids and limits the game's rules name.
-constexpr std::array kFixedItemIds = {1, 2, 3, 41, 201, 301, 302, 401, 402};
-constexpr std::array kFixedBattleCharaIds = {1, 2, 3, 14, 15};
+using CommonLibrary::Define;
+
+// Ids and limits the game's rules name. Items 1, 2 and 3 are gold, pooled experience and crystals.
+constexpr std::array kFixedItemIds = {1,
+                                      2,
+                                      3,
+                                      Define::EVOLUTION_ITEM_ID,
+                                      Define::MAX_LIMITBREAK_BONUS_ITEM_ID,
+                                      Define::SELECTABLE_GACHATICKET_ITEM_ID,
+                                      Define::REVIVE_ITEM_ID,
+                                      Define::SKILL_RECOVER_ITEM_ID,
+                                      Define::LOW_SKILL_RECOVER_ITEM_ID};
+// 1 and 2 are a new player's, 3 the first summon of the tutorial.
+constexpr std::array kFixedBattleCharaIds = {1, 2, 3, Define::COPY_SHOT_SPELLCARD_CHARA_ID,
+                                             Define::CRITICAL_PERCENT_SPECIAL_CHARA_ID};
 constexpr std::array kStartingBattleCharaIds = {1, 2};  // owned by a new player
-constexpr int kCopyCharaId = 14;
+constexpr int kCopyCharaId = Define::COPY_SHOT_SPELLCARD_CHARA_ID;
 constexpr int kDefaultFieldId = 1;
-constexpr int kDefaultTitleId = 1;
-constexpr int kMaxCharaLv = 150;  // the highest level cap of both kinds of character
-constexpr int kMaxProtectionLv = 10;
-constexpr int kReviveExpRate = 5;      // a revived battle character pays five times the level-up cost
+constexpr int kDefaultTitleId = 1;  // a fresh settings record's title 0 reads as 1
+// The highest level cap of either kind of character.
+constexpr int kMaxCharaLv =
+    std::max(Define::GetBattleCharaLimitBreakCountMaxLv(Define::MAX_BATTLECHARA_LIMITBREAK_COUNT),
+             Define::GetSupportCharaLimitBreakCountMaxLv(Define::MAX_SUPPORTCHARA_LIMITBREAK_COUNT));
+constexpr int kMaxProtectionLv = Define::MAX_PROTECTION_LV;
+// A revived battle character pays this many times the level-up cost.
+constexpr int kReviveExpRate = static_cast<int>(Define::REVIVE_REQUIRED_EXP_RATE);
 constexpr int kCommonRarityLimit = 4;  // expedition fixed slots draw items of rarity below this
 
 constexpr std::array<std::string_view, 6> kTutorialCommands = {"message", "moveScene", "waitForClick",
                                                                "event",   "hide",      "tapAreaColor"};
-constexpr std::array<std::string_view, 15> kSceneNames = {
-    "Title",    "Battle",   "BattleUI", "CharaInfo", "CharaList",       "ExpeditionInfo",   "ExpeditionList", "Gacha",
-    "ItemInfo", "ItemList", "Shop",     "Exchange",  "SuppressionList", "SuppressionReady", "TutorialStart"};
+constexpr std::array kSceneNames = {Define::SCENE_NAME_TITLE,
+                                    Define::SCENE_NAME_BATTLE,
+                                    Define::SCENE_NAME_BATTLEUI,
+                                    Define::SCENE_NAME_CHARAINFO,
+                                    Define::SCENE_NAME_CHARALIST,
+                                    Define::SCENE_NAME_EXPEDITIONINFO,
+                                    Define::SCENE_NAME_EXPEDITIONLIST,
+                                    Define::SCENE_NAME_GACHA,
+                                    Define::SCENE_NAME_ITEMINFO,
+                                    Define::SCENE_NAME_ITEMLIST,
+                                    Define::SCENE_NAME_SHOP,
+                                    Define::SCENE_NAME_EXCHANGE,
+                                    Define::SCENE_NAME_SUPPRESSIONLIST,
+                                    Define::SCENE_NAME_SUPPRESSIONREADY,
+                                    Define::SCENE_NAME_TUTORIALSTART};
 // The events the battle sends, in the order it sends them.
 constexpr std::array<std::string_view, 6> kBattleEvents = {"FirstBattle",   "SecondBattle", "SixthBattle",
                                                            "SeventhBattle", "TenthBattle",  "BossBeated"};

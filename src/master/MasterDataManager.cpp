@@ -1,8 +1,10 @@
 #include "master/MasterDataManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "master/MasterDataLoader.h"
+#include "platform/Runtime.h"
 
 namespace Velmora::Master {
 namespace {
@@ -26,12 +28,35 @@ bool StrictlyAscending(const Rows& rows, Key key) {
                               [&](const auto& a, const auto& b) { return key(a) >= key(b); }) == rows.end();
 }
 
-}  // namespace
+// Tables a test put in place for its runtime; empty otherwise.
+struct TestingTables {
+    std::unique_ptr<MasterDataManager> manager;
+};
 
-const MasterDataManager& MasterDataManager::Instance() {
+const MasterDataManager& BuiltinManager() {
     static const MasterDataManager instance(MasterDataLoader::Builtin());
     return instance;
 }
+
+}  // namespace
+
+const MasterDataManager& MasterDataManager::Instance() {
+    // Runtime::Singleton answers from a per-thread cache after its first call, so this stays cheap on
+    // the hot paths that look rows up every frame.
+    if (Velmora::Runtime::HasCurrent()) {
+        if (const MasterDataManager* replaced = Velmora::Runtime::Current().Singleton<TestingTables>().manager.get()) {
+            return *replaced;
+        }
+    }
+    return BuiltinManager();
+}
+
+void MasterDataManager::ReplaceForTesting(MasterTables tables) {
+    Velmora::Runtime::Current().Singleton<TestingTables>().manager =
+        std::make_unique<MasterDataManager>(std::move(tables));
+}
+
+const TutorialMaster& MasterDataManager::TutorialScript() { return Instance().tables_.tutorialMaster; }
 
 MasterDataManager::MasterDataManager(MasterTables tables) : tables_(std::move(tables)) {
 #define VELMORA_MASTER_BUILD_INDEX_(Type, member, Lookup) BuildIdIndex(tables_.member, member##ById_);

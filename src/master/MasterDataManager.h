@@ -34,6 +34,13 @@ public:
 
     // A manager over the given tables (tests and the data tool).
     explicit MasterDataManager(MasterTables tables);
+
+    // For tests: Instance() answers with these tables until the current runtime ends; the next
+    // runtime sees the built-in tables again. Game code never calls this.
+    static void ReplaceForTesting(MasterTables tables);
+
+    // The tutorial script. The manager keeps it apart from its 20 tables; the tutorial screen reads it.
+    static const Master::TutorialMaster& TutorialScript();
     MasterDataManager(const MasterDataManager&) = delete;
     MasterDataManager& operator=(const MasterDataManager&) = delete;
 
