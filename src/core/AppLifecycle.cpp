@@ -20,6 +20,20 @@ void AppLifecycle::SetSuppressionBattleQuery(std::function<bool()> isInSuppressi
 
 bool AppLifecycle::IsInSuppressionBattle() const { return isInSuppressionBattle_ && isInSuppressionBattle_(); }
 
+void AppLifecycle::WatchPlatform() {
+    owner_.CancelAll();
+    platformInBackground_ = false;
+    auto& runtime = Velmora::Runtime::Current();
+    runtime.Frames().EveryFrame(owner_, [this, &runtime] {
+        const Velmora::Backend& platform = runtime.Platform();
+        // Quitting stays set, so the game pauses once on its way out and never comes back.
+        const bool background = platform.InBackground() || platform.QuitRequested();
+        if (background == platformInBackground_) return;
+        platformInBackground_ = background;
+        GameManager::Instance().OnApplicationPause(background);
+    });
+}
+
 void AppLifecycle::OnApplicationPause(bool pauseStatus) {
     // A suppression battle keeps its own fight; neither leaving nor returning touches the normal one.
     if (IsInSuppressionBattle()) return;

@@ -31,6 +31,10 @@ public:
     void SetSuppressionBattleQuery(std::function<bool()> isInSuppressionBattle);
     bool IsInSuppressionBattle() const;
 
+    // Follows the platform's notices from the next frame on: the window minimised or hidden, or the
+    // game quitting, is going to the background; the window back is a return.
+    void WatchPlatform();
+
     // true: the game goes to the background; false: it has come back.
     void OnApplicationPause(bool pauseStatus);
     // The login and resume check; runs while GameManager reports a pending start or return.
@@ -43,6 +47,8 @@ private:
     std::function<PausedBattleState()> source_;
     std::function<bool()> isInSuppressionBattle_;
     int pauseCount_ = 0;
+    bool platformInBackground_ = false;
+    Velmora::Owner owner_;
 };
 
 }  // namespace CommonLibrary

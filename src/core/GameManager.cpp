@@ -50,6 +50,7 @@ void GameManager::Initialize() {
     frames.EveryFrame(owner, [this] {
         if (isResumed && isDataLoaded) AppLifecycle::Instance().RunLoginAndResumeCheck();
     });
+    AppLifecycle::Instance().WatchPlatform();
     frames.EveryFrame(owner, [this] { UpdateMemoryClear(); });
     // The header's watch for unobtained achievements starts here.
     frames.EveryFrame(owner, [this] { RunInitializedEvent(); });

@@ -145,6 +145,33 @@ TEST_F(AppLifecycleTest, ReturnsCountLoginDays) {
     EXPECT_EQ(game.PlayerInfo().LastLoginDateTime(), Rt().Now());
 }
 
+TEST_F(AppLifecycleTest, PlatformNoticesPauseAndResume) {
+    auto& game = Start();
+    auto& platform = Rt().Platform();
+    Rt().RunFrames(10);
+    EXPECT_EQ(AppLifecycle::Instance().PauseCount(), 0);
+
+    platform.SetInBackground(true);  // the window minimised
+    Rt().RunFrame();
+    EXPECT_EQ(AppLifecycle::Instance().PauseCount(), 1);
+    const DateTime pausedAt = game.PlayerInfo().BackGroundDateTime();
+    EXPECT_EQ(pausedAt, Rt().Now());
+    Rt().RunFrames(5);
+    EXPECT_EQ(AppLifecycle::Instance().PauseCount(), 1) << "one pause per notice";
+
+    Clock().Advance(TimeSpan::FromMinutes(20));
+    platform.SetInBackground(false);
+    Rt().RunFrame();  // the notice
+    EXPECT_TRUE(game.IsResumed());
+    Rt().RunFrame();  // the check
+    EXPECT_EQ(game.ResumeBonusMinutes(), 20);
+
+    platform.RequestQuit();  // quitting goes to the background once
+    Rt().RunFrames(3);
+    EXPECT_EQ(AppLifecycle::Instance().PauseCount(), 2);
+    EXPECT_GT(game.PlayerInfo().BackGroundDateTime(), pausedAt);
+}
+
 TEST_F(AppLifecycleTest, SuppressionBattleIgnoresPauseAndReturn) {
     auto& game = Start();
     bool inSuppression = true;
