@@ -40,7 +40,14 @@ spdlog::logger& Get(std::string_view subsystem) {
     return *logger;
 }
 
-std::vector<std::string> Recent() { return TheSinks().ring->last_formatted(); }
+std::vector<std::string> Recent() {
+    std::vector<std::string> lines = TheSinks().ring->last_formatted();
+    // The formatter ends each message with a line end; callers compare the text alone.
+    for (auto& line : lines) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    }
+    return lines;
+}
 
 void ClearRecent() {
     auto& sinks = TheSinks();

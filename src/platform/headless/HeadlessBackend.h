@@ -1,6 +1,9 @@
 #pragma once
 // Fixed 1/30 s frames with a fake wall clock that advances with them. Tests set or jump the clock
 // (offline rewards, cool-downs) through FakeWallClock().
+#include <string>
+#include <utility>
+
 #include "platform/Backend.h"
 #include "platform/FrameRuntime.h"
 
@@ -16,12 +19,16 @@ public:
     InputQueue& Input() override { return input_; }
     AudioOutput& Audio() override { return audio_; }
     double WaitNextFrame() override;
+    // Tests play a device with a given graphics chip.
+    std::string GpuName() const override { return gpuName_; }
+    void SetGpuName(std::string name) { gpuName_ = std::move(name); }
 
 private:
     FakeClock clock_;
     Render::NullRenderer renderer_;
     InputQueue input_;
     SilentAudioOutput audio_;
+    std::string gpuName_;
     int64_t frameRemainder_ = 0;  // keeps 30 frames exactly one second of ticks
 };
 
