@@ -1,8 +1,12 @@
-// The desktop game. The window and the screens arrive with the engine layer; until then this entry
-// point only says what it will start.
-#include <cstdio>
+// The desktop game: `velmora` runs until the window closes; `--frames N --screenshot FILE` renders N
+// frames and writes the last one as a PNG (for tests and bug reports).
+#include <variant>
 
-int main() {
-    std::puts("Velmora: デスクトップ版のウィンドウはまだ準備中です (the desktop window is not built yet).");
-    return 0;
+#include "app/DesktopApp.h"
+#include "presentation/GameApp.h"
+
+int main(int argc, char** argv) {
+    auto parsed = Velmora::DesktopApp::ParseArguments(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    return Velmora::DesktopApp::Run(std::get<Velmora::DesktopApp::Options>(parsed), [] { Velmora::StartGame(); });
 }

@@ -1,0 +1,77 @@
+// The desktop game as `velmora --frames N --screenshot FILE` runs it: window, boot, title screen, PNG.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "DesktopTest.h"
+#include "app/DesktopApp.h"
+#include "platform/sdl/PngFile.h"
+#include "presentation/GameApp.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora::Testing {
+namespace {
+
+// Boot, its fade and the title's entrance take a little over two seconds.
+constexpr int64_t kTitleFrames = 120;
+
+TEST(DesktopSmokeTest, TheTitleScreenIsDrawnWithoutGlErrorsAndWrittenAsAPicture) {
+    UseOffscreenDrivers();
+    TempDir dir;
+    DesktopApp::Options options;
+    options.frames = kTitleFrames;
+    options.screenshot = dir.Path() / "shots" / "title.png";
+    options.dataDir = dir.Path() / "data";
+    options.paced = false;
+    // Fails on no window (or GL context), on any OpenGL error and on a screenshot that was not written.
+    ASSERT_EQ(DesktopApp::Run(options, [] { StartGame(); }), DesktopApp::kOk);
+
+    auto picture = Sdl::PngFile::Read(options.screenshot);
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->width, 750);
+    EXPECT_EQ(picture->height, 1334);
+    // Not blank: no single colour covers nearly all of it, and there is the variety of drawn text.
+    std::map<uint32_t, int> colours;
+    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+        ++colours[(uint32_t{picture->rgba[i]} << 16) | (uint32_t{picture->rgba[i + 1]} << 8) | picture->rgba[i + 2]];
+    }
+    int most = 0;
+    for (const auto& [colour, count] : colours) most = std::max(most, count);
+    EXPECT_LT(most, picture->width * picture->height * 9 / 10) << "one colour fills the picture";
+    EXPECT_GT(colours.size(), 100u) << "too few colours for a drawn screen";
+}
+
+TEST(DesktopSmokeTest, BadArgumentsAreRefusedWithTheUsageExitCode) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;  // -1: parsed
+    } cases[] = {
+        {{"velmora", "--frames", "0"}, DesktopApp::kUsage},
+        {{"velmora", "--frames", "abc"}, DesktopApp::kUsage},
+        {{"velmora", "--size", "100"}, DesktopApp::kUsage},
+        {{"velmora", "--unknown"}, DesktopApp::kUsage},
+        {{"velmora", "--frames", "3", "--screenshot", "a.png", "--size", "600x900", "--data-dir", "d"}, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+        testing::internal::CaptureStderr();
+        auto parsed = DesktopApp::ParseArguments(static_cast<int>(argv.size()), argv.data());
+        testing::internal::GetCapturedStderr();
+        if (c.exitCode >= 0) {
+            ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.args.back();
+            EXPECT_EQ(std::get<int>(parsed), c.exitCode) << c.args.back();
+        } else {
+            ASSERT_TRUE(std::holds_alternative<DesktopApp::Options>(parsed));
+            const auto& o = std::get<DesktopApp::Options>(parsed);
+            EXPECT_EQ(o.frames, 3);
+            EXPECT_EQ(o.screenshot, "a.png");
+            EXPECT_EQ(o.width, 600);
+            EXPECT_EQ(o.height, 900);
+            EXPECT_EQ(o.dataDir, std::filesystem::path("d"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Testing
