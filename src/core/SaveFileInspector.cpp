@@ -53,7 +53,7 @@ const std::vector<std::pair<std::string_view, Reader>>& Entries() {
 SaveFileInspector::SaveFileInspector(std::string_view fileText) {
     const PlayerPrefs::Parsed parsed = PlayerPrefs::Deserialize(fileText);
     for (const auto& problem : parsed.problems) {
-        if (problem.losesData) problems_.push_back({std::string(PlayerPrefs::kFileName), problem.text});
+        if (problem.losesData) problems_.push_back({"file", problem.text});
     }
     for (const auto& [key, reader] : Entries()) {
         const auto entry = std::find_if(parsed.entries.begin(), parsed.entries.end(),

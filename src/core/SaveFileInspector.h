@@ -12,7 +12,7 @@ namespace CommonLibrary {
 class SaveFileInspector {
 public:
     struct Problem {
-        std::string entry;  // the save key, or "A.dat" for the file's own format
+        std::string entry;  // the save key, or "file" for the format of the file itself
         std::string why;
     };
 

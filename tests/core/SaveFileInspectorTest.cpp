@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "core/SaveFileInspector.h"
+#include "support/HeadlessTest.h"
+
+namespace CommonLibrary {
+namespace {
+
+class SaveFileInspectorTest : public Velmora::Testing::HeadlessTest {
+protected:
+    std::string FirstStartSave() {
+        GameManager::Instance().SaveData();
+        return **Rt().Data().Read("A.dat");
+    }
+};
+
+TEST_F(SaveFileInspectorTest, DumpUnmasksAndNamesTheTimes) {
+    auto& game = GameManager::Instance();
+    game.AddItemOwnData(50, 12);
+    game.UpdateSuppressionCoolTime(3, 60);
+    const SaveFileInspector inspector(FirstStartSave());
+    EXPECT_TRUE(inspector.Problems().empty());
+    auto dump = inspector.Dump();
+    ASSERT_TRUE(dump) << dump.error();
+    const auto json = nlohmann::ordered_json::parse(*dump);
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"PlayerPrefsKeySetting", "PlayerPrefsKeyPlayerInfo",
+                                              "PlayerPrefsKeyBattleCharaOwnList", "PlayerPrefsKeySupportCharaOwnList",
+                                              "PlayerPrefsKeyItemOwnList", "PlayerPrefsKeyAchievedList",
+                                              "PlayerPrefsKeyUnlockedList", "PlayerPrefsKeySuppressionList"}));
+    const auto& player = json["PlayerPrefsKeyPlayerInfo"];
+    EXPECT_EQ(player["enemyLv"], 1);
+    EXPECT_EQ(player["totalLoginCount"], 1);
+    EXPECT_EQ(player["lastLoginTime"], DefaultStart().Ticks());
+    EXPECT_EQ(player["lastLoginTimeText"], "2026-04-01 09:00:00");
+    std::vector<std::string> order;
+    for (const auto& [key, value] : player.items()) order.push_back(key);
+    EXPECT_EQ(order[1], "lastLoginTime");
+    EXPECT_EQ(order[2], "lastLoginTimeText");
+    EXPECT_EQ(order[3], "consecutiveLoginCount");
+    EXPECT_EQ(json["PlayerPrefsKeyBattleCharaOwnList"]["target"][1]["id"], 2);
+    EXPECT_EQ(json["PlayerPrefsKeyItemOwnList"]["target"][0]["quantity"], 12);
+    EXPECT_EQ(json["PlayerPrefsKeySuppressionList"]["target"][0]["cooltimeEndTimeText"], "2026-04-01 09:01:00");
+}
+
+TEST_F(SaveFileInspectorTest, AbsentKeysAreNullAndNotProblems) {
+    const SaveFileInspector inspector("PlayerPrefsKeyItemOwnList : {\"target\"\\:[]} : System.String");
+    EXPECT_TRUE(inspector.Problems().empty());
+    const auto json = nlohmann::ordered_json::parse(*inspector.Dump());
+    EXPECT_TRUE(json["PlayerPrefsKeyPlayerInfo"].is_null());
+    EXPECT_TRUE(json["PlayerPrefsKeyItemOwnList"]["target"].empty());
+}
+
+TEST_F(SaveFileInspectorTest, CheckNamesTheBrokenEntryAndWhy) {
+    std::string text = FirstStartSave();
+    const std::string gold = "\"gold\"\\:" + std::to_string(Define::GetXor(0));
+    const auto at = text.find(gold);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, gold.size(), "\"gold\"\\:\"lots\"");
+    text += " ; PlayerPrefsKeyUnlockedList : x : System.Decimal";
+    const SaveFileInspector inspector(text);
+    ASSERT_EQ(inspector.Problems().size(), 3u);
+    EXPECT_EQ(inspector.Problems()[0].entry, "file");
+    EXPECT_EQ(inspector.Problems()[0].why, "Unsupported type: System.Decimal");
+    EXPECT_EQ(inspector.Problems()[1].entry, "PlayerPrefsKeyPlayerInfo");
+    EXPECT_NE(inspector.Problems()[1].why.find("\"gold\""), std::string::npos);
+    EXPECT_EQ(inspector.Problems()[2].entry, "PlayerPrefsKeyUnlockedList");
+    EXPECT_FALSE(inspector.Dump());
+}
+
+}  // namespace
+}  // namespace CommonLibrary
