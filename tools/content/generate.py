@@ -3,7 +3,8 @@
 progression.py and the curves of balance.py, after checking that every id the tables name exists.
 
     python3 tools/content/generate.py            # rewrite the tables
-    python3 tools/content/generate.py --check    # only check that the tables on disk are what it would write
+    python3 tools/content/generate.py --check    # only check that the tables on disk and the figures quoted in
+                                                 # docs/balance.md are what it would write
     python3 tools/content/generate.py --report   # print the pacing figures quoted in docs/balance.md
 
 Standard library only; the output is byte-for-byte reproducible.
@@ -128,7 +129,7 @@ def battle_chara_rows():
         row.update(belongingsId=100 + cid, belongingsEffectUpRate=belong_rate,
                    releaseSealItemId=W.KEY_BY_SPECIES[species], initReleaseSealItemQuantity=5,
                    releaseSealItemQuantityUpRate=0.5)
-        for slot, cost in ((1, W.SLOT1_COST), (2, W.SLOT2_COST)):
+        for slot, cost in zip((1, 2), W.slot_costs(cid, adv_ids)):
             for k, (item, qty) in enumerate(cost, start=1):
                 row[f"attendant{slot}ReleaseItemId{k}"] = item
                 row[f"attendant{slot}ReleaseItem{k}Quantity"] = qty
@@ -231,7 +232,9 @@ def achievement_rows():
     for n, a in enumerate(P.ACHIEVEMENTS, start=1):
         trigger = last_in_group.get(a["group"], 0) if a["chained"] else 0
         last_in_group[a["group"]] = n
-        rows.append(dict(id=n, triggerId=trigger, name=a["name"], description=a["description"],
+        # The list formats only the name with the threshold; the description is shown as it stands.
+        description = a["description"].replace("{0}", str(a["conditionValue"]))
+        rows.append(dict(id=n, triggerId=trigger, name=a["name"], description=description,
                          conditionId=a["conditionId"], conditionValue=a["conditionValue"],
                          subConditionValue=a["subConditionValue"], rewardType=a["rewardType"],
                          rewardId=a["rewardId"], rewardQuantity=a["rewardQuantity"], orderNo=n * 10))
@@ -447,6 +450,9 @@ def check_tables(t):
         if r["conditionId"] == 16 and r["subConditionValue"]:
             bad(r["subConditionValue"] in supp_ids, f"AchievementMaster {r['id']}: sub-condition")
     bad({r["conditionId"] for r in ach.values()} == set(range(1, 18)), "achievement conditions 1-17")
+    for r in ach.values():
+        bad("{" not in r["description"], f"AchievementMaster {r['id']}: the description is not a format")
+        bad(r["name"].replace("{0}", "").count("{") == 0, f"AchievementMaster {r['id']}: stray brace in the name")
     bad({r["rewardType"] for r in ach.values()} == {1, 2, 3, 4}, "achievement reward types 1-4")
 
     known_commands = {"message", "moveScene", "waitForClick", "event", "hide", "tapAreaColor"}
@@ -495,20 +501,23 @@ def render(name, rows):
 # Report for docs/balance.md.
 
 
-def report(t):
+def report_lines(t):
+    """The figures of docs/balance.md, as the Markdown lines the document quotes."""
+    lines = []
+    out = lines.append
     lv_rows, cost_rows = t["EnemyLvMaster"], t["CharaExpMaster"]
     share = fighter_gacha_share()
-    print(f"summon share of one starting character: {share * 100:.2f} %")
-    print("\nenemy level bands (ordinary / boss):")
-    print("| level | hp | exp | gold | boss hp | boss exp | boss gold | T(L) s | M(L) |")
-    print("|---|---|---|---|---|---|---|---|---|")
-    for lv in (1, 5, 10, 11, 20, 50, 100, 200, 500, 1000, 2000, 3000, 5000, 7500, 10000, 15000, 20000):
+    out(f"summon share of one starting character: {share * 100:.2f} %")
+    out("")
+    out("| level | hp | exp | gold | boss hp | boss exp | boss gold | T(L) s | M(L) |")
+    out("|---|---|---|---|---|---|---|---|---|")
+    for lv in (1, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 5000, 10000, 20000):
         r = balance.band_for(lv_rows, lv)
-        print(f"| {lv} | {r['hp']} | {r['exp']} | {r['gold']} | {r['bossHp']} | {r['bossExp']} | {r['bossGold']} | "
-              f"{balance.target_fight_seconds(lv):.1f} | {balance.investment_factor(lv):.2f} |")
-    print("\nlevel-up costs (battle / support), and experience to reach the level from 1:")
-    print("| level | battle cost | support cost | battle total | support total |")
-    print("|---|---|---|---|---|")
+        out(f"| {lv} | {r['hp']} | {r['exp']} | {r['gold']} | {r['bossHp']} | {r['bossExp']} | {r['bossGold']} | "
+            f"{balance.target_fight_seconds(lv):.1f} | {balance.investment_factor(lv):.2f} |")
+    out("")
+    out("| level | battle cost | support cost | battle total | support total |")
+    out("|---|---|---|---|---|")
     tot_b = tot_s = 0
     totals = {}
     for lv in range(1, balance.MAX_LEVEL + 1):
@@ -516,24 +525,40 @@ def report(t):
         tot_b += balance.battle_cost(cost_rows, lv)
         tot_s += balance.support_cost(cost_rows, lv)
     for lv in (1, 2, 5, 10, 20, 30, 50, 70, 100, 120, 149):
-        print(f"| {lv} | {balance.battle_cost(cost_rows, lv)} | {balance.support_cost(cost_rows, lv)} | "
-              f"{totals[lv][0]} | {totals[lv][1]} |")
-    print(f"| 150 | - | - | {totals[150][0]} | {totals[150][1]} |")
-    print(f"revived level 149 -> 150 costs {int(balance.battle_cost(cost_rows, 149) * 5)} (MAX_EXP {balance.MAX_EXP})")
+        out(f"| {lv} | {balance.battle_cost(cost_rows, lv)} | {balance.support_cost(cost_rows, lv)} | "
+            f"{totals[lv][0]} | {totals[lv][1]} |")
+    out(f"| 150 | – | – | {totals[150][0]} | {totals[150][1]} |")
+    out("")
+    out(f"revived level 149 to 150 costs {int(balance.battle_cost(cost_rows, 149) * 5)}")
     checkpoints = [0.05, 0.25, 0.5, 1, 2, 4, 8, 12, 20, 30, 40, 60, 80]
-    snaps, milestones = balance.play(starters(), lv_rows, share, 100, checkpoints)
-    print("\nplay model (active play, skills used when charged):")
-    print("| hours | enemy lv | fighter lv | fight s | exp/min | gold/min | summons so far |")
-    print("|---|---|---|---|---|---|---|")
+    snaps, milestones = balance.play(starters(), lv_rows, share, 90, checkpoints)
+    out("")
+    out("| hours | enemy lv | fighter levels | fight s | exp/min | gold/min | summons so far |")
+    out("|---|---|---|---|---|---|---|")
     for s in snaps:
-        print(f"| {s['hours']} | {s['enemy_lv']} | {s['fighter_lv'][0]}/{s['fighter_lv'][1]} | "
-              f"{s['fight_seconds']:.1f} | {s['exp_per_min']:.0f} | {s['gold_per_min']:.0f} | {s['summons']} |")
-    print("\nmilestones:")
+        out(f"| {s['hours']} | {s['enemy_lv']} | {s['fighter_lv'][0]}/{s['fighter_lv'][1]} | "
+            f"{s['fight_seconds']:.1f} | {s['exp_per_min']:.0f} | {s['gold_per_min']:.0f} | {s['summons']} |")
+    out("")
     for name, (secs, lv) in milestones.items():
-        print(f"- {name}: {secs / 60:.1f} min ({secs / 3600:.2f} h), enemy lv {lv}")
-    print("\nsuppression bosses:")
+        out(f"- {name}: {secs / 60:.1f} min ({secs / 3600:.2f} h), enemy lv {lv}")
+    out("")
+    enemy_name = {r["id"]: r["name"] for r in t["EnemyMaster"]}
+    out("| boss | recommended lv | hp | time limit | cool-down |")
+    out("|---|---|---|---|---|")
     for r in t["SuppressionEnemyMaster"]:
-        print(f"- {r['id']}: recommend {r['recommendLv']}, hp {r['hp']}, limit {r['timeLimit']} s")
+        out(f"| {r['id']} {enemy_name[r['enemyId']]} | {r['recommendLv']} | {r['hp']} | {r['timeLimit']} s | "
+            f"{r['coolTime'] // 3600} h |")
+    return lines
+
+
+def stale_doc_lines(t):
+    """Table rows of the report that docs/balance.md does not quote as they stand."""
+    try:
+        with open(os.path.join(ROOT, "docs", "balance.md"), encoding="utf-8") as f:
+            doc = set(f.read().splitlines())
+    except FileNotFoundError:
+        return ["docs/balance.md is missing"]
+    return [line for line in report_lines(t) if line.startswith("| ") and line not in doc]
 
 
 def main():
@@ -548,7 +573,7 @@ def main():
             print("problem:", p, file=sys.stderr)
         return 1
     if args.report:
-        report(tables)
+        print("\n".join(report_lines(tables)))
         return 0
     stale = []
     for name, rows in tables.items():
@@ -565,8 +590,12 @@ def main():
             os.makedirs(OUT_DIR, exist_ok=True)
             with open(path, "w", encoding="utf-8", newline="") as f:
                 f.write(text)
+    if args.check:
+        for line in stale_doc_lines(tables):
+            print("docs/balance.md does not quote:", line, file=sys.stderr)
+            stale.append("docs/balance.md")
     if stale:
-        print("out of date:", ", ".join(stale), file=sys.stderr)
+        print("out of date:", ", ".join(sorted(set(stale))), file=sys.stderr)
         return 1
     if not args.check:
         print(f"wrote {len(tables)} tables to {os.path.relpath(OUT_DIR, ROOT)}")
