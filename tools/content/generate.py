@@ -367,6 +367,8 @@ def check_tables(t):
                        (r["appearanceType"] == 1 or (r["appearanceType"] == 2 and r["charaType"] == 1 and
                                                      r["charaId"] in (1, 2, 3)))]
     bad(bool(new_player_pool), "summoning pool is empty for a new player")
+    pool_charas = [(r["charaType"], r["charaId"]) for r in t["GachaMaster"]]
+    bad(len(pool_charas) == len(set(pool_charas)), "a character has two summoning rows (it would be listed twice)")
     gifts = ([(r["productType"], r["productId"], f"ShopProductMaster {r['id']}") for r in t["ShopProductMaster"]]
              + [(r["productType"], r["productId"], f"ExchangeMaster {r['id']}") for r in t["ExchangeMaster"]]
              + [(r["bonusType"], r["bonusId"], f"LoginBonusMaster {r['id']}") for r in t["LoginBonusMaster"]]

@@ -7,17 +7,18 @@ GOLD, EXP, CRYSTAL = 1, 2, 3
 
 # ---------------------------------------------------------------------------------------------------------------
 # Summoning pool: (charaType 1 battle / 2 support, charaId, appearanceType 1 Always / 2 IfYouHave, weight).
-# Characters 17-20 are missing on purpose: they come only from evolving a support character. Every battle character
-# has a second, smaller IfYouHave row, so a character already owned comes back a little more often (its limit
-# breaks are the road to level 150).
+# One row per character, so the pool list and the selection ticket show every character once. Characters that a
+# player first meets elsewhere (the starting pair, the achievement, shop and exchange characters) are IfYouHave:
+# they join the pool once owned, and their duplicates then bring limit breaks. Characters 17-20 are missing on
+# purpose: they come only from evolving a support character.
 
+IF_YOU_HAVE_BATTLE = {1, 2, 4, 7, 16}
+IF_YOU_HAVE_SUPPORT = {1, 2, 7, 12}
 GACHA = []
 for cid in range(1, 17):
-    GACHA.append((1, cid, 1, 5 if cid in (14, 15) else 8))
-for cid in range(1, 17):
-    GACHA.append((1, cid, 2, 4))
+    GACHA.append((1, cid, 2 if cid in IF_YOU_HAVE_BATTLE else 1, 6 if cid in (14, 15) else 10))
 for sid in range(1, 21):
-    GACHA.append((2, sid, 1, 10))
+    GACHA.append((2, sid, 2 if sid in IF_YOU_HAVE_SUPPORT else 1, 8))
 
 # ---------------------------------------------------------------------------------------------------------------
 # Gold shop: (shopType, productType, productId, quantity, price). Type 1 rows rotate through the shop; the type 2
