@@ -179,11 +179,12 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& fiel
     values.reserve(it->size());
     for (const auto& element : *it) {
         if (!element.is_number_integer()) return Wrong(name, "an array of integers");
-        const auto value = element.get<int64_t>();
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            return Wrong(name, "an array of 32-bit integers");
-        }
-        values.push_back(static_cast<int>(value));
+        const bool fits = element.is_number_unsigned()
+                              ? element.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : element.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    element.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) return Wrong(name, "an array of 32-bit integers");
+        values.push_back(static_cast<int>(element.get<int64_t>()));
     }
     field = std::move(values);
     return {};

@@ -136,6 +136,7 @@ TEST_F(RecordsTest, MalformedTextNamesTheFault) {
         {"{\"gold\":99999999999}", "\"gold\""},
         {"{\"isTutorialEnd\":1}", "\"isTutorialEnd\""},
         {"{\"purchasedProductIdList\":[1,\"x\"]}", "\"purchasedProductIdList\""},
+        {"{\"purchasedProductIdList\":[18446744073709551615]}", "\"purchasedProductIdList\""},
         {"{\"backUpUserCode\":5}", "\"backUpUserCode\""},
         {"[1,2]", "not a JSON object"},
         {"{\"gold\":", "not valid JSON"},
