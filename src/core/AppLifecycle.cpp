@@ -14,6 +14,17 @@ void AppLifecycle::SetBattleStateSource(const Velmora::Owner& owner, std::functi
     source_ = std::move(source);
 }
 
+void AppLifecycle::SetCurrentEnemySource(const Velmora::Owner& owner,
+                                         std::function<std::optional<CurrentEnemyReward>()> source) {
+    enemyOwner_ = owner.Token();
+    enemySource_ = std::move(source);
+}
+
+std::optional<CurrentEnemyReward> AppLifecycle::CurrentEnemy() const {
+    if (!enemySource_ || enemyOwner_.expired()) return std::nullopt;
+    return enemySource_();
+}
+
 void AppLifecycle::SetSuppressionBattleQuery(std::function<bool()> isInSuppressionBattle) {
     isInSuppressionBattle_ = std::move(isInSuppressionBattle);
 }

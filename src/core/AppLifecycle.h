@@ -20,6 +20,13 @@ struct PausedBattleState {
     std::array<float, 4> cooltimes{};
 };
 
+// The experience and gold of the enemy being fought, as its current kind pays them (boss values for a
+// boss), before any experience-up multiplier.
+struct CurrentEnemyReward {
+    int exp = 0;
+    int gold = 0;
+};
+
 class AppLifecycle {
 public:
     static AppLifecycle& Instance();
@@ -27,6 +34,10 @@ public:
     // The battle registers where its state can be read while it runs; the registration ends with
     // the owner. Without one, a pause leaves the stored hit points and cool-downs as they were.
     void SetBattleStateSource(const Velmora::Owner& owner, std::function<PausedBattleState()> source);
+    // The battle registers how the enemy being fought pays; the resume reward is priced with it.
+    void SetCurrentEnemySource(const Velmora::Owner& owner, std::function<std::optional<CurrentEnemyReward>()> source);
+    // Nothing while no enemy is being fought.
+    std::optional<CurrentEnemyReward> CurrentEnemy() const;
     // Whether a suppression battle is running (pauses and returns are then not processed).
     void SetSuppressionBattleQuery(std::function<bool()> isInSuppressionBattle);
     bool IsInSuppressionBattle() const;
@@ -45,6 +56,8 @@ public:
 private:
     std::weak_ptr<const void> sourceOwner_;
     std::function<PausedBattleState()> source_;
+    std::weak_ptr<const void> enemyOwner_;
+    std::function<std::optional<CurrentEnemyReward>()> enemySource_;
     std::function<bool()> isInSuppressionBattle_;
     int pauseCount_ = 0;
     bool platformInBackground_ = false;

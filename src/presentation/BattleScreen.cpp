@@ -1,6 +1,7 @@
 #include "presentation/BattleScreen.h"
 
 #include "platform/ui/Image.h"
+#include "presentation/BattleLifecycle.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
@@ -27,6 +28,9 @@ void BattleScreen::Initialize() {
     header.Refresh();
     header.ShowInfo(true, true, true);
     TransitionManager::Instance().FadeIn();
+    auto& lifecycle = BattleLifecycle::Instance();
+    lifecycle.InstallResumeRewardWatchers(*this);
+    lifecycle.InstallPeriodicTasks(*this);
 }
 
 }  // namespace Velmora

@@ -3,9 +3,12 @@
 #include "core/Define.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
+#include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace Velmora {
 
@@ -32,6 +35,18 @@ void BootManager::Start() {
 }
 
 void BootManager::Initialize() {
+    // Every rewarded video of the run reports its failures through these two handlers.
+    AdManager::Instance().Initialize(
+        true, {},
+        [] {
+            PopupManager::Instance().OKPopupController().SetUp("エラー", "エラーが発生しました");
+            AnalyticsManager::SendMovieErrorEvent();
+        },
+        [] {
+            PopupManager::Instance().OKPopupController().SetUp(
+                "エラー", "動画の準備ができていません。\nしばらく待ってからもう一度お試しください。");
+            AnalyticsManager::SendMovieNotReadyEvent();
+        });
     UI::Node& mark = *Root().Find("StudioMark");
     mark.Animations().Play("Boot", [this] {
         Runtime::Current().Frames().Delay(

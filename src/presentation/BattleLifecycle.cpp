@@ -1,0 +1,114 @@
+#include "presentation/BattleLifecycle.h"
+
+#include <fmt/format.h>
+
+#include "core/AppLifecycle.h"
+#include "core/GameManager.h"
+#include "core/ResumeReward.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "presentation/GetResumeRewardPopupController.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+
+namespace Velmora {
+namespace {
+
+constexpr double kPlayMinuteWindow = 60;
+
+CommonLibrary::GameManager& Game() { return CommonLibrary::GameManager::Instance(); }
+
+}  // namespace
+
+BattleLifecycle& BattleLifecycle::Instance() { return Runtime::Current().Singleton<BattleLifecycle>(); }
+
+void BattleLifecycle::InstallResumeRewardWatchers(const Owner& screen) {
+    // A reloaded battle screen starts afresh; a login-bonus pop-up of the old one calls back into this
+    // instance all the same.
+    isLoginBonusPopupOpen_ = false;
+    Runtime::Current().Frames().EveryFrame(screen, [this] { UpdateResumeReward(); });
+}
+
+void BattleLifecycle::UpdateResumeReward() {
+    if (CommonLibrary::AppLifecycle::Instance().IsInSuppressionBattle()) return;
+    auto& game = Game();
+    if (game.IsLoginBonusProcessRequired()) {
+        if (loginBonusOpener_) {
+            isLoginBonusPopupOpen_ = true;
+            loginBonusOpener_([this] { isLoginBonusPopupOpen_ = false; });
+        } else {
+            Log::Get("core").debug("login bonus due, but no login-bonus pop-up is installed");
+        }
+        game.SetIsLoginBonusProcessRequired(false);
+    }
+    const int minutes = game.ResumeBonusMinutes();
+    if (minutes > 0 && !isLoginBonusPopupOpen_) PayResumeReward(minutes);
+}
+
+void BattleLifecycle::PayResumeReward(int minutes) {
+    // Priced at the enemy on the field: until the battle has one, the reward waits.
+    const auto enemy = CommonLibrary::AppLifecycle::Instance().CurrentEnemy();
+    if (!enemy) return;
+    const auto amount = CommonLibrary::ResumeReward::Compute(enemy->exp, enemy->gold, minutes);
+    auto& player = Game().PlayerInfo();
+    player.IncreaseExp(amount.exp);
+    player.IncreaseGold(amount.gold);
+    HeaderManager::Instance().Refresh();
+    AnalyticsManager::SendDisplayResumeBonusEvent();
+    Log::Get("core").info("resume reward for {} minutes: exp {} gold {}", minutes, amount.exp, amount.gold);
+    auto& popup = PopupManager::Instance().Open<GetResumeRewardPopupController>(GetResumeRewardPopupController::kName);
+    popup.SetUp(amount.exp, amount.gold, [amount] {
+        AdManager::Instance().ShowMovieAd([amount] {
+            PopupManager::Instance().OKPopupController().SetUp("ボーナス", "経験値とお金をさらに獲得！");
+            AnalyticsManager::SendResumeBonusMovieCompletedEvent();
+            auto& again = Game().PlayerInfo();
+            again.IncreaseExp(amount.exp);
+            again.IncreaseGold(amount.gold);
+            HeaderManager::Instance().Refresh();
+        });
+    });
+    Game().SetResumeBonusMinutes(0);
+}
+
+void BattleLifecycle::InstallPeriodicTasks(const Owner& screen) {
+    auto& frames = Runtime::Current().Frames();
+    // Played minutes are minutes of the player's time, whatever the battle's time scale does.
+    frames.EveryWindow(
+        screen, kPlayMinuteWindow,
+        [] {
+            auto& player = Game().PlayerInfo();
+            player.IncreasePlayMinutes();
+            Log::Get("core").info("●TotalMinutes:{0}", player.TotalPlayMinutes());
+        },
+        TimeKind::Real);
+
+    expUpShown_ = -1;
+    frames.EveryFrame(screen, [this] { UpdateExpUpDisplay(); });
+
+    auto sendUserData = [this] {
+        if (userDataThrottle_.Pass(Runtime::Current().Frames().RealTime())) {
+            AnalyticsManager::SendUserDataEvent(Game().GetAnalyticsDict());
+        }
+    };
+    sendUserData();
+    frames.EveryFrame(screen, sendUserData);
+}
+
+void BattleLifecycle::UpdateExpUpDisplay() {
+    const auto& player = Game().PlayerInfo();
+    const bool running = player.IsWithInExpUpTime();
+    auto& header = HeaderManager::Instance();
+    if (running) {
+        const int64_t restSeconds =
+            (player.ExpUpEndDateTime() - Runtime::Current().Now()).Ticks() / TimeSpan::kTicksPerSecond;
+        header.SetExpUpRestTimeText(fmt::format("{:02}:{:02}", restSeconds / 60 % 60, restSeconds % 60));
+    }
+    const int show = running && IsBattleViewOn() ? 1 : 0;
+    if (show == expUpShown_) return;
+    expUpShown_ = show;
+    header.ShowOrHideExpUpGroup(show == 1);
+}
+
+}  // namespace Velmora
