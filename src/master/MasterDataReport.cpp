@@ -102,20 +102,27 @@ void WriteOdds(const MasterTables& t, std::string_view title, bool everyCharaOwn
         if (r.AppearanceType() != 2) return false;
         return everyCharaOwned || (r.CharaType() == 1 && (r.CharaId() == 1 || r.CharaId() == 2));
     };
+    // A character may have several entries; its odds are the sum of theirs. Listed in first-entry order.
+    std::vector<std::pair<int, int>> order;
+    std::map<std::pair<int, int>, int64_t> weightOf;
     int64_t total = 0;
     for (const auto& r : t.gachaMaster.param) {
-        if (admitted(r)) total += r.Weight();
+        if (!admitted(r)) continue;
+        const std::pair key{r.CharaType(), r.CharaId()};
+        if (!weightOf.contains(key)) order.push_back(key);
+        weightOf[key] += r.Weight();
+        total += r.Weight();
     }
-    out += fmt::format("\n== Summoning odds, {} (total weight {})\n", title, total);
+    out += fmt::format("\n== Summoning odds per character, {} (total weight {})\n", title, total);
     if (total == 0) {
         out += "  (the pool is empty)\n";
         return;
     }
-    for (const auto& r : t.gachaMaster.param) {
-        if (!admitted(r)) continue;
-        out += fmt::format("  {:>7.3f}%  weight {:>5}  {}{}\n",
-                           100.0 * static_cast<double>(r.Weight()) / static_cast<double>(total), r.Weight(),
-                           CharaName(t, r.CharaType(), r.CharaId()), r.AppearanceType() == 2 ? "  (if owned)" : "");
+    for (const auto& key : order) {
+        const int64_t weight = weightOf[key];
+        out += fmt::format("  {:>7.3f}%  weight {:>6}  {}\n",
+                           100.0 * static_cast<double>(weight) / static_cast<double>(total), weight,
+                           CharaName(t, key.first, key.second));
     }
 }
 
