@@ -28,9 +28,15 @@ bool StrictlyAscending(const Rows& rows, Key key) {
                               [&](const auto& a, const auto& b) { return key(a) >= key(b); }) == rows.end();
 }
 
-// Tables a test put in place for its runtime; empty otherwise.
+// Tables a test put in place, owned by its runtime: they go when the runtime goes, and with them
+// the pointer that Instance() answers with. Only one runtime exists at a time.
+const MasterDataManager* replacedManager = nullptr;
+
 struct TestingTables {
     std::unique_ptr<MasterDataManager> manager;
+    ~TestingTables() {
+        if (replacedManager == manager.get()) replacedManager = nullptr;
+    }
 };
 
 const MasterDataManager& BuiltinManager() {
@@ -41,19 +47,15 @@ const MasterDataManager& BuiltinManager() {
 }  // namespace
 
 const MasterDataManager& MasterDataManager::Instance() {
-    // Runtime::Singleton answers from a per-thread cache after its first call, so this stays cheap on
-    // the hot paths that look rows up every frame.
-    if (Velmora::Runtime::HasCurrent()) {
-        if (const MasterDataManager* replaced = Velmora::Runtime::Current().Singleton<TestingTables>().manager.get()) {
-            return *replaced;
-        }
-    }
+    // Called on every row look-up: one pointer test, no search and nothing created.
+    if (replacedManager != nullptr) return *replacedManager;
     return BuiltinManager();
 }
 
 void MasterDataManager::ReplaceForTesting(MasterTables tables) {
-    Velmora::Runtime::Current().Singleton<TestingTables>().manager =
-        std::make_unique<MasterDataManager>(std::move(tables));
+    TestingTables& slot = Velmora::Runtime::Current().Singleton<TestingTables>();
+    slot.manager = std::make_unique<MasterDataManager>(std::move(tables));
+    replacedManager = slot.manager.get();
 }
 
 const TutorialMaster& MasterDataManager::TutorialScript() { return Instance().tables_.tutorialMaster; }
