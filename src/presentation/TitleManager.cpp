@@ -61,7 +61,7 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
 
     auto& logo = Root().Add<UI::Node>("Logo");
     logo.Place({0.5f, 0}, {0, 300}, {700, 300});
-    auto& glow = logo.Add<UI::Image>("Glow", Color::Rgb(0xffd36b, 0.10f));
+    auto& glow = logo.Add<UI::Image>("Glow", Color::Rgb(0xffd36b, 0.06f));
     glow.Place({0.5f, 0.5f}, {0, -10}, {640, 200});
     glow.SetCornerRadius(100);
     UI::TextStyle titleStyle;
@@ -126,7 +126,7 @@ void TitleManager::BuildBackground() {
     auto& moon = Root().Add<UI::Image>("Moon", Color::Rgb(0xfff1c9));
     moon.Place({0, 0}, {560, 150}, {96, 96});
     moon.SetCornerRadius(48);
-    auto& moonShade = moon.Add<UI::Image>("Shade", Color::Rgb(0x1a2050));
+    auto& moonShade = moon.Add<UI::Image>("Shade", Color::Rgb(0x2e2a4c));
     moonShade.Place({0, 0}, {26, -10}, {96, 96});
     moonShade.SetCornerRadius(48);
 

@@ -1,9 +1,12 @@
 // The way into the game as a player sees it: boot mark, title, the start button, the battle screen.
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/GameApp.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
 
@@ -51,6 +54,25 @@ TEST_F(BootToBattleTest, TapsDoNotGoThroughTheFade) {
     Rt().RunFrames(3);  // fading out: the fade covers the start button
     auto again = ui.Tap("Title/StartButton");
     EXPECT_FALSE(again);
+}
+
+TEST_F(BootToBattleTest, OnTheBattleScreenTheHeaderOpensTheSettingsAndTheVolumesAreStored) {
+    StartGame();
+    ASSERT_TRUE(WaitForScreen("Title", 5));
+    ASSERT_TRUE(ui.Tap("Title/StartButton"));
+    ASSERT_TRUE(WaitForScreen("Battle", 3));
+    Rt().RunSeconds(0.5);
+    EXPECT_EQ(ui.AnimationState("HeaderManager/Header"), "Show");
+    EXPECT_FLOAT_EQ(HeaderManager::Instance().BarHeight(), HeaderManager::kBarHeightThree);
+
+    auto opened = ui.Tap("HeaderManager/Header/ButtonRow/SettingsButton");
+    ASSERT_TRUE(opened) << opened.error();
+    Rt().RunSeconds(0.5);
+    ASSERT_TRUE(ui.TapAt("SettingsPopupController/Window/Content/SeRow/SeSlider", {0.0f, 0.5f}));
+    ASSERT_TRUE(ui.Tap("SettingsPopupController/Window/CloseButton"));
+    Rt().RunSeconds(0.5);
+    EXPECT_FALSE(PopupManager::Instance().HasActivePopup());
+    EXPECT_FLOAT_EQ(CommonLibrary::GameManager::Instance().SettingInfo().SeVolume(), 0.0f);
 }
 
 }  // namespace

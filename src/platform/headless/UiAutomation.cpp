@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
@@ -40,7 +42,13 @@ void Dump(const UI::Node& node, int depth, std::string& out) {
         out += " \"" + flat + "\"";
     }
     out += '\n';
-    for (const auto& child : node.Children()) Dump(*child, depth + 1, out);
+    for (const auto& child : node.Children()) {
+        // A button's caption is already its own text.
+        if (child->Children().empty() && !child->DisplayText().empty() && child->DisplayText() == node.DisplayText()) {
+            continue;
+        }
+        Dump(*child, depth + 1, out);
+    }
 }
 
 PointerEvent Event(PointerEvent::Phase phase, Vec2 position) {
@@ -53,21 +61,31 @@ PointerEvent Event(PointerEvent::Phase phase, Vec2 position) {
 
 }  // namespace
 
+namespace {
+// The first node named `name` at or below `node`, depth first and last child first (what is drawn on
+// top comes first), whose `rest` path resolves.
+UI::Node* FindAnchored(UI::Node& node, std::string_view name, std::string_view rest) {
+    if (node.IsDestroyed()) return nullptr;
+    if (node.Name() == name) {
+        UI::Node* found = rest.empty() ? &node : node.Find(rest);
+        if (found != nullptr) return found;
+    }
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (UI::Node* found = FindAnchored(**it, name, rest)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
 UI::Node* UiAutomation::Find(std::string_view path) const {
     const auto canvases = UI::Stage::Instance().Canvases();
     const size_t slash = path.find('/');
-    // A path that starts with a canvas's root name.
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    // The first part names a node anywhere, topmost canvas first; the rest is a path below it.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        UI::Node& root = **it;
-        if (root.IsDestroyed()) continue;
-        if (slash == std::string_view::npos) {
-            if (root.Name() == path) return &root;
-        } else if (root.Name() == path.substr(0, slash)) {
-            if (UI::Node* found = root.Find(path.substr(slash + 1))) return found;
-        }
-    }
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (UI::Node* found = (*it)->Find(path)) return found;
+        if (UI::Node* found = FindAnchored(**it, first, rest)) return found;
     }
     return nullptr;
 }
@@ -101,7 +119,8 @@ Result<Vec2, std::string> UiAutomation::Reachable(std::string_view path, Vec2 fr
     if (n == nullptr) return Err{fmt::format("no node {}", path)};
     if (!n->VisibleInHierarchy()) return Err{fmt::format("{} is hidden", path)};
     const Rect r = n->WorldRect();
-    const Vec2 point{r.x + r.w * fraction.x, r.y + r.h * fraction.y};
+    // Kept just inside the box, so that fraction 1 still lands on the node.
+    const Vec2 point{r.x + std::min(r.w * fraction.x, r.w - 0.5f), r.y + std::min(r.h * fraction.y, r.h - 0.5f)};
     const UI::Node* hit = UI::Stage::Instance().HitTest(point);
     for (const UI::Node* h = hit; h != nullptr; h = h->Parent()) {
         if (h == n) return point;

@@ -3,8 +3,9 @@
 // read their text and state, and tap, hold and drag them the way a player would — as pointer events
 // that go through the same hit testing as the desktop's mouse. Each gesture runs the frames it needs.
 //
-// A path is "Canvas/child/…" from the root of a screen or overlay ("Title/StartButton"), or a path or
-// a name searched in every canvas from the topmost down ("StartButton", "Popup/OKButton").
+// A path's first part names a node anywhere in the canvases (a screen's or overlay's root, or any node
+// below it), searched from the topmost canvas down, depth first; the rest is a path below that node:
+// "Title/StartButton", "StartButton", "OKCancelPopupController/Window/OKButton".
 #include <string>
 #include <string_view>
 

@@ -1,0 +1,185 @@
+// The controls as the stage drives them from pointer events: hit testing, the click gates, holds,
+// drags on sliders and scroll lists, toggle groups.
+#include <gtest/gtest.h>
+
+#include "platform/headless/UiAutomation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Toggle.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora::UI {
+namespace {
+
+class ControlsTest : public Testing::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        root = std::make_unique<Node>("Root");
+        root->Stretch();
+        Stage::Instance().AddCanvas(*root, 0);
+    }
+    void TearDown() override {
+        Stage::Instance().RemoveCanvas(*root);
+        root.reset();
+        HeadlessTest::TearDown();
+    }
+    Button& AddButton(const char* name, Vec2 position, int& clicks) {
+        auto& b = root->Add<Button>(name);
+        b.Place({0, 0}, position, {200, 100});
+        b.SetOnClick([&clicks] { ++clicks; });
+        return b;
+    }
+
+    std::unique_ptr<Node> root;
+    UiAutomation ui;
+};
+
+TEST_F(ControlsTest, ClickGateIgnoresClicksCloserThanItsInterval) {
+    int normal = 0, slow = 0;
+    AddButton("Normal", {0, 0}, normal);
+    AddButton("Slow", {0, 200}, slow).SetClickGate(1.0);
+    // Taps at 0, 0.4, 0.5 and 1.0 s of real time (each tap runs one frame).
+    auto tapBoth = [&] {
+        ASSERT_TRUE(ui.Tap("Root/Normal"));
+        ASSERT_TRUE(ui.Tap("Root/Slow"));
+    };
+    tapBoth();               // frame 2
+    Rt().RunFrames(12 - 2);  // frame 12 ≈ 0.4 s later
+    tapBoth();
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(slow, 1);
+    Rt().RunFrames(15 - 12 - 2);  // 0.5 s after the first accepted click
+    tapBoth();
+    EXPECT_EQ(normal, 2);
+    EXPECT_EQ(slow, 1);
+    Rt().RunFrames(30 - 15 - 2);  // 1 s after the first
+    tapBoth();
+    EXPECT_EQ(normal, 2);  // only 0.5 s after its second click
+    EXPECT_EQ(slow, 2);
+}
+
+TEST_F(ControlsTest, TapsReachOnlyTheTopmostNodeAndNothingWhenNotInteractable) {
+    int below = 0, above = 0;
+    AddButton("Below", {0, 0}, below);
+    auto& cover = root->Add<Image>("Cover", Color{0, 0, 0, 0.5f});
+    cover.Place({0, 0}, {0, 0}, {150, 100});
+    cover.SetRaycastTarget(true);
+    auto& top = AddButton("Above", {300, 0}, above);
+
+    auto covered = ui.Tap("Root/Below");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(covered.error().find("covered by Root/Cover"), std::string::npos) << covered.error();
+    ASSERT_TRUE(ui.TapAt("Root/Below", {0.9f, 0.5f}));  // the part the cover leaves free
+    EXPECT_EQ(below, 1);
+
+    top.SetInteractable(false);
+    ASSERT_TRUE(ui.Tap("Root/Above"));
+    EXPECT_EQ(above, 0);
+    top.SetVisible(false);
+    EXPECT_FALSE(ui.Tap("Root/Above"));
+}
+
+TEST_F(ControlsTest, HoldFiresOnceAfterItsTimeAndSwallowsTheClick) {
+    int clicks = 0, holds = 0;
+    auto& b = AddButton("Hold", {0, 0}, clicks);
+    b.SetOnHold(0.5, [&] { ++holds; });
+    ASSERT_TRUE(ui.PressAndHold("Root/Hold", 0.3));
+    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(clicks, 1);
+    Rt().RunSeconds(1);
+    ASSERT_TRUE(ui.PressAndHold("Root/Hold", 1.0));
+    EXPECT_EQ(holds, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, SliderFollowsThePointerAndReportsChanges) {
+    auto& s = root->Add<Slider>("Volume", 0.0f, 1.0f, 0.5f);
+    s.Place({0, 0}, {100, 100}, {444, 60});  // a 400-unit track between the handle centres
+    std::vector<float> reported;
+    s.SetOnValueChanged([&](float v) { reported.push_back(v); });
+    ASSERT_TRUE(ui.TapAt("Root/Volume", {0.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(s.Value(), 0.0f);
+    ASSERT_TRUE(ui.Drag("Root/Volume", {100, 0}));  // from the centre, a quarter of the track right
+    EXPECT_NEAR(s.Value(), 0.75f, 1e-4);
+    ASSERT_TRUE(ui.Drag("Root/Volume", {900, 0}));
+    EXPECT_FLOAT_EQ(s.Value(), 1.0f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_FLOAT_EQ(reported.back(), 1.0f);
+}
+
+TEST_F(ControlsTest, DraggingAScrollListEntryScrollsInsteadOfClicking) {
+    auto& list = root->Add<ScrollList>("List", 0.0f);
+    list.Place({0, 0}, {0, 0}, {400, 300});
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto& entry = list.Content().Add<Button>("Entry" + std::to_string(i));
+        entry.SetSize({0, 100});
+        entry.SetOnClick([&clicks] { ++clicks; });
+    }
+    Rt().RunFrame();  // lays the entries out
+    EXPECT_FLOAT_EQ(list.ContentHeight(), 1000);
+    ASSERT_TRUE(ui.Drag("Root/List/Content/Entry1", {0, -150}));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 150);
+    ASSERT_TRUE(ui.Drag("Root/List", {0, -5000}));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 700);  // clamped at the end
+    Rt().RunFrame();
+    ASSERT_TRUE(ui.Tap("Root/List/Content/Entry8"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ui.Tap("Root/List/Content/Entry0"));  // scrolled out of the clipped view
+}
+
+TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {
+    auto group = std::make_shared<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto& t = root->Add<Toggle>("T" + std::to_string(i), i == 0);
+        t.Place({0, 0}, {0, 100.0f * static_cast<float>(i)}, {300, 80});
+        t.SetGroup(group);
+        toggles.push_back(&t);
+    }
+    ASSERT_TRUE(ui.Tap("Root/T2"));
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[2]->IsOn());
+    ASSERT_TRUE(ui.Tap("Root/T2"));  // the one that is on stays on
+    EXPECT_TRUE(toggles[2]->IsOn());
+    auto& single = root->Add<Toggle>("Single");
+    single.Place({0, 0}, {400, 0}, {300, 80});
+    ASSERT_TRUE(ui.Tap("Root/Single"));
+    ASSERT_TRUE(ui.Tap("Root/Single"));
+    EXPECT_FALSE(single.IsOn());
+}
+
+TEST_F(ControlsTest, DestroyingTheClickedNodeInsideItsHandlerIsSafe) {
+    int clicks = 0;
+    auto& b = AddButton("Self", {0, 0}, clicks);
+    b.SetOnClick([&b, &clicks] {
+        ++clicks;
+        b.Destroy();
+    });
+    ASSERT_TRUE(ui.Tap("Root/Self"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ui.Exists("Root/Self"));
+    EXPECT_TRUE(root->Children().empty());
+}
+
+TEST_F(ControlsTest, DumpShowsVisibleNodesWithStateAndText) {
+    int clicks = 0;
+    auto& panel = root->Add<Node>("Panel");
+    auto& ok = panel.Add<Button>("OK");
+    ok.SetLabel("決定");
+    ok.SetInteractable(false);
+    panel.Add<Text>("Hidden", "見えない").SetVisible(false);
+    AddButton("Go", {0, 0}, clicks);
+    EXPECT_EQ(ui.DumpTree(),
+              "Root [Node]\n"
+              "  Panel [Node]\n"
+              "    OK [Button, not interactable] \"決定\"\n"
+              "  Go [Button]\n");
+}
+
+}  // namespace
+}  // namespace Velmora::UI

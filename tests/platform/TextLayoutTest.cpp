@@ -1,0 +1,73 @@
+// Rich-text tags and Japanese line breaking, measured with the headless fixed-width metrics
+// (full-width characters 1 em, others ½ em).
+#include <gtest/gtest.h>
+
+#include "platform/RenderFrame.h"
+#include "platform/ui/TextLayout.h"
+
+namespace Velmora::UI {
+namespace {
+
+std::vector<std::string> Lines(std::string_view text, float widthInEm) {
+    Render::FixedFontMetrics fonts;
+    TextStyle style;
+    style.size = 10;
+    return TextLayout::Layout(text, style, {widthInEm * 10, 100}, fonts).lines;
+}
+
+TEST(TextLayoutTest, BreaksJapaneseKeepingPunctuationAndBracketsInPlace) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Between any two kana.
+        {"あいうえおかきく", 5, {"あいうえお", "かきく"}},
+        // "。" may not start a line: the character before it moves down with it.
+        {"あいうえお。かき", 5, {"あいうえ", "お。かき"}},
+        // A small kana may not start a line either.
+        {"あいうえおっと", 5, {"あいうえ", "おっと"}},
+        // "「" may not end a line.
+        {"あいう「えお」", 4, {"あいう", "「えお」"}},
+        // Latin words break at spaces, not inside.
+        {"Velmora is here", 4, {"Velmora", "is here"}},
+        // A word longer than the line is cut.
+        {"abcdefghijkl", 3, {"abcdef", "ghijkl"}},
+        // Explicit new lines.
+        {"あ\nい", 10, {"あ", "い"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
+}
+
+TEST(TextLayoutTest, ColorTagsMakeRunsAndStayOutOfThePlainText) {
+    Render::FixedFontMetrics fonts;
+    TextStyle style;
+    style.size = 10;
+    style.hAlign = HAlign::Left;
+    const auto laid =
+        TextLayout::Layout("HP <color=red>120</color> / <color=#00ff0080>x</color>", style, {500, 50}, fonts);
+    ASSERT_EQ(laid.runs.size(), 4u);
+    EXPECT_EQ(laid.runs[0].utf8, "HP ");
+    EXPECT_EQ(laid.runs[1].utf8, "120");
+    EXPECT_EQ(laid.runs[1].color, Color::Rgb(0xff0000));
+    EXPECT_FLOAT_EQ(laid.runs[1].x, 15);  // after three half-width characters
+    EXPECT_EQ(laid.runs[3].color, Color::Rgb(0x00ff00, 128 / 255.0f));
+    EXPECT_EQ(TextLayout::StripTags("HP <color=red>120</color>"), "HP 120");
+}
+
+TEST(TextLayoutTest, UnknownOrBrokenTagsStayAsText) {
+    EXPECT_EQ(TextLayout::StripTags("a<i>b</i>"), "a<i>b</i>");
+    EXPECT_EQ(TextLayout::StripTags("<color=nosuch>x</color>"), "<color=nosuch>x");
+    EXPECT_EQ(TextLayout::StripTags("1 < 2"), "1 < 2");
+}
+
+TEST(TextLayoutTest, InvalidUtf8BecomesReplacementCharacters) {
+    const auto cps = TextLayout::Decode(
+        "a\xff"
+        "b\xe3\x81");
+    EXPECT_EQ(cps, (std::vector<char32_t>{U'a', U'\uFFFD', U'b', U'\uFFFD', U'\uFFFD'}));
+}
+
+}  // namespace
+}  // namespace Velmora::UI

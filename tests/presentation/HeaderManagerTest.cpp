@@ -1,0 +1,109 @@
+// The header bar: which counters and buttons ShowInfo shows and how tall the bar gets, the counters'
+// number forms, the tutorial's effect on the buttons, and the toast pacing.
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "platform/headless/UiAutomation.h"
+#include "presentation/HeaderManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+class HeaderManagerTest : public Testing::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        CommonLibrary::GameManager::Instance();  // initialises the header at game start
+        header().ShowOrHideMenuUI(true);
+        Rt().RunSeconds(0.5);
+    }
+    HeaderManager& header() { return HeaderManager::Instance(); }
+    UiAutomation ui;
+};
+
+TEST_F(HeaderManagerTest, ShowInfoSetsGroupsBarHeightAndButtons) {
+    struct Case {
+        bool exp, gold, crystal, tutorial;
+        float height;
+        bool menuButtons, skip;
+    };
+    const Case cases[] = {
+        {true, true, true, false, 120, true, false},   {true, false, false, false, 80, false, false},
+        {false, true, false, false, 80, false, false}, {false, false, true, false, 80, false, false},
+        {true, true, false, false, 90, false, false},  {false, false, false, false, 0, false, false},
+        {true, true, true, true, 120, false, true},    {false, true, true, true, 90, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exp << c.gold << c.crystal << " tutorial " << c.tutorial);
+        header().SetTutorialRunningQuery([&c] { return c.tutorial; });
+        header().ShowInfo(c.exp, c.gold, c.crystal);
+        EXPECT_FLOAT_EQ(header().BarHeight(), c.height);
+        EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/ExpGroup"), c.exp);
+        EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/GoldGroup"), c.gold);
+        EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/CrystalGroup"), c.crystal);
+        for (const char* button : {"UseItemButton", "BgmButton", "SettingsButton"}) {
+            EXPECT_EQ(ui.IsVisible(std::string("HeaderManager/Header/ButtonRow/") + button), c.menuButtons) << button;
+        }
+        EXPECT_EQ(ui.IsVisible("HeaderManager/Header/ButtonRow/TutorialSkipButton"), c.skip);
+        EXPECT_FALSE(ui.IsVisible("HeaderManager/Header/ButtonRow/ShareButton"));
+    }
+}
+
+TEST_F(HeaderManagerTest, TutorialEndBringsTheMenuButtonsBack) {
+    header().SetTutorialRunningQuery([] { return true; });
+    header().ShowInfo(true, true, true);
+    header().SetAsTutorialEnd();
+    EXPECT_TRUE(ui.IsVisible("SettingsButton"));
+    EXPECT_TRUE(ui.IsVisible("UseItemButton"));
+    EXPECT_TRUE(ui.IsVisible("BgmButton"));
+    EXPECT_FALSE(ui.IsVisible("TutorialSkipButton"));
+}
+
+TEST_F(HeaderManagerTest, RefreshShowsBigNumbersAndPlainCrystals) {
+    auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
+    player.SetExp(2500000);
+    player.SetGold(1234);
+    player.SetCrystalCount(12345);
+    header().Refresh();
+    EXPECT_EQ(ui.Text("HeaderManager/Header/CounterRow/ExpGroup/ExpText"), "2.50M");
+    EXPECT_EQ(ui.Text("GoldText"), "1.23K");
+    EXPECT_EQ(ui.Text("CrystalText"), "12345");
+}
+
+TEST_F(HeaderManagerTest, ShowAndHideSlideTheBar) {
+    header().ShowOrHideMenuUI(false);
+    EXPECT_EQ(ui.AnimationState("HeaderManager/Header"), "Hide");
+    Rt().RunSeconds(0.5);
+    EXPECT_FALSE(ui.IsVisible("HeaderManager/Header"));
+    header().ShowOrHideMenuUI(true);
+    Rt().RunSeconds(0.5);
+    EXPECT_TRUE(ui.IsVisible("HeaderManager/Header"));
+    EXPECT_EQ(ui.AnimationState("HeaderManager/Header"), "Show");
+}
+
+TEST_F(HeaderManagerTest, ToastsComeOnePerSecondInOrder) {
+    header().EnqueueToast("敵を10体倒した");
+    header().EnqueueToast("敵を20体倒した");
+    Rt().RunFrame();
+    EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "★ 敵を10体倒した");
+    EXPECT_EQ(header().WaitingToastCount(), 1u);
+    Rt().RunFrames(28);
+    EXPECT_EQ(header().WaitingToastCount(), 1u);
+    Rt().RunFrames(2);
+    EXPECT_EQ(header().WaitingToastCount(), 0u);
+    EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "★ 敵を10体倒した ★ 敵を20体倒した");
+    Rt().RunSeconds(5);
+    EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "");  // each removes itself when its animation ends
+}
+
+TEST_F(HeaderManagerTest, ExpUpGroupStartsHiddenAndShowsItsRestTime) {
+    EXPECT_FALSE(ui.IsVisible("ExpUpGroup"));
+    header().ShowOrHideExpUpGroup(true);
+    header().SetExpUpRestTimeText("04:59");
+    EXPECT_TRUE(ui.IsVisible("ExpUpGroup"));
+    EXPECT_EQ(ui.Text("ExpUpRestTimeText"), "04:59");
+}
+
+}  // namespace
+}  // namespace Velmora

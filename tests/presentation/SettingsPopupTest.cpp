@@ -1,0 +1,88 @@
+// The settings and environment pop-ups opened from the header, and what they store in the settings.
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "platform/headless/UiAutomation.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+class SettingsPopupTest : public Testing::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        CommonLibrary::GameManager::Instance();
+        HeaderManager::Instance().ShowOrHideMenuUI(true);
+        Rt().RunSeconds(0.5);
+    }
+    bool IsOn(const char* toggle) {
+        const auto* t = ui.FindAs<UI::Toggle>(toggle);
+        return t != nullptr && t->IsOn();
+    }
+    CommonLibrary::SettingInfo& settings() { return CommonLibrary::GameManager::Instance().SettingInfo(); }
+    UiAutomation ui;
+};
+
+TEST_F(SettingsPopupTest, SlidersStartAtTheSettingsAndStoreEveryMove) {
+    settings().SetBgmVolume(0.2f);
+    settings().SetSeVolume(0.9f);
+    ASSERT_TRUE(ui.Tap("HeaderManager/Header/ButtonRow/SettingsButton"));
+    Rt().RunSeconds(0.5);
+    auto* popup = PopupManager::Instance().ActivePopups().at(0);
+    auto& settingsPopup = dynamic_cast<SettingsPopupController&>(*popup);
+    EXPECT_FLOAT_EQ(settingsPopup.BgmSlider().Value(), 0.2f);
+    EXPECT_FLOAT_EQ(settingsPopup.SeSlider().Value(), 0.9f);
+    EXPECT_FLOAT_EQ(settingsPopup.VoiceSlider().Value(), 0.5f);
+
+    ASSERT_TRUE(ui.TapAt("BgmSlider", {1.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(settings().BgmVolume(), 1.0f);
+    ASSERT_TRUE(ui.TapAt("VoiceSlider", {0.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(settings().VoiceVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(settings().SeVolume(), 0.9f);
+}
+
+TEST_F(SettingsPopupTest, EnvironmentSwitchesStoreShadowsAndSky) {
+    settings().SetSkyboxTypeInt(0);  // a stored 0 reads as noon
+    ASSERT_TRUE(ui.Tap("SettingsButton"));
+    Rt().RunSeconds(0.5);
+    ASSERT_TRUE(ui.Tap("EnvironmentSettingsButton"));
+    Rt().RunSeconds(0.5);
+    EXPECT_TRUE(IsOn("SkyNoonToggle"));
+    EXPECT_TRUE(IsOn("ShadowToggle"));
+
+    ASSERT_TRUE(ui.Tap("ShadowToggle"));
+    EXPECT_TRUE(settings().IsShadowInvalid());
+    struct Case {
+        const char* toggle;
+        CommonLibrary::SkyboxType stored;
+    };
+    for (const Case& c : {Case{"SkyNightToggle", CommonLibrary::SkyboxType::Night},
+                          Case{"SkyLegacyToggle", CommonLibrary::SkyboxType::Legacy},
+                          Case{"SkyEveningToggle", CommonLibrary::SkyboxType::Evening}}) {
+        ASSERT_TRUE(ui.Tap(c.toggle));
+        EXPECT_EQ(settings().SkyboxType(), c.stored) << c.toggle;
+        EXPECT_FALSE(IsOn("SkyNoonToggle"));
+    }
+    // Both pop-ups are open, the environment one on top.
+    EXPECT_EQ(PopupManager::Instance().ActivePopups().size(), 2u);
+}
+
+TEST_F(SettingsPopupTest, AnUnknownStoredSkyShowsAsLegacy) {
+    settings().SetSkyboxTypeInt(7);
+    PopupManager::Instance().EnvironmentSettingsPopupController().SetUp();
+    Rt().RunSeconds(0.5);
+    EXPECT_TRUE(IsOn("SkyLegacyToggle"));
+}
+
+TEST_F(SettingsPopupTest, HelpShowsTheBuiltInText) {
+    ASSERT_TRUE(ui.Tap("HelpButton"));
+    Rt().RunSeconds(0.5);
+    EXPECT_EQ(ui.Text("HelpPopupController/Window/TitleBand/Title"), "ヘルプ");
+    EXPECT_NE(ui.Text("HelpText").find("■ バトル"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmora
