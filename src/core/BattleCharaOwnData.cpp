@@ -12,9 +12,6 @@ namespace {
 // Total uses at the start of skill level `lv`: level L needs L uses to reach L + 1.
 int UsesAtStartOf(int lv) { return lv * (lv - 1) / 2; }
 
-// Fields added after the first release read a raw 0 (an absent member in an old save) as 0.
-int ReadLateField(int stored) { return stored == 0 ? 0 : Define::GetXor(stored); }
-
 }  // namespace
 
 VELMORA_RECORD_JSON_IMPL(BattleCharaOwnData, VELMORA_BATTLECHARAOWNDATA_FIELDS)
@@ -88,7 +85,9 @@ void BattleCharaOwnData::IncreaseBelongingsLv() {
     if (BelongingsLv() < Define::MAX_BELONGINGS_LV) SetBelongingsLv(BelongingsLv() + 1);
 }
 
-int BattleCharaOwnData::ReviveCount() const { return std::min(ReadLateField(reviveCount), Define::MAX_REVIVE_COUNT); }
+int BattleCharaOwnData::ReviveCount() const {
+    return std::min(Fields::ReadLate(reviveCount), Define::MAX_REVIVE_COUNT);
+}
 
 void BattleCharaOwnData::IncreateReviveCount() {
     if (ReviveCount() >= Define::MAX_REVIVE_COUNT) return;
@@ -97,7 +96,7 @@ void BattleCharaOwnData::IncreateReviveCount() {
 }
 
 int BattleCharaOwnData::ProtectionLv() const {
-    return std::clamp(ReadLateField(protectionLv), 0, Define::MAX_PROTECTION_LV);
+    return std::clamp(Fields::ReadLate(protectionLv), 0, Define::MAX_PROTECTION_LV);
 }
 
 void BattleCharaOwnData::IncreaseProtectionLv() {

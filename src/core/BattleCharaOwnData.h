@@ -24,8 +24,8 @@ namespace CommonLibrary {
     F(Int, Masked, expeditingId, ExpeditingId)                 \
     F(Time, Masked, expeditionEndTime, ExpeditionEnd)          \
     F(Bool, Plain, isExpeditionFinished, IsExpeditionFinished) \
-    F(Int, MaskedOwnRead, reviveCount, ReviveCount)            \
-    F(Int, MaskedOwnRead, protectionLv, ProtectionLv)
+    F(Int, MaskedLate, reviveCount, ReviveCount)               \
+    F(Int, MaskedLate, protectionLv, ProtectionLv)
 
 class BattleCharaOwnData {
 public:

@@ -91,19 +91,21 @@ void Writer::Key(std::string_view name) {
     out_ += "\":";
 }
 
-void Writer::Write(std::string_view name, bool value, bool) {
+void Writer::Write(std::string_view name, bool value, Masking) {
     Key(name);
     out_ += value ? "true" : "false";
 }
 
-void Writer::Write(std::string_view name, int32_t value, bool masked) {
+void Writer::Write(std::string_view name, int32_t value, Masking masking) {
     Key(name);
-    AppendInteger(out_, masked && form_ == JsonForm::Readable ? Mask(value) : value);
+    if (form_ == JsonForm::Readable && masking == Masking::Masked) value = Mask(value);
+    if (form_ == JsonForm::Readable && masking == Masking::Late) value = ReadLate(value);
+    AppendInteger(out_, value);
 }
 
-void Writer::Write(std::string_view name, int64_t value, bool masked) {
+void Writer::Write(std::string_view name, int64_t value, Masking masking) {
     Key(name);
-    const int64_t ticks = masked && form_ == JsonForm::Readable ? Mask(value) : value;
+    const int64_t ticks = masking != Masking::Plain && form_ == JsonForm::Readable ? Mask(value) : value;
     AppendInteger(out_, ticks);
     if (form_ == JsonForm::Readable) {
         out_ += ",\"";
@@ -114,7 +116,7 @@ void Writer::Write(std::string_view name, int64_t value, bool masked) {
     }
 }
 
-void Writer::Write(std::string_view name, float value, bool) {
+void Writer::Write(std::string_view name, float value, Masking) {
     Key(name);
     // JSON has no NaN or infinity; a volume can only be finite anyway.
     if (!std::isfinite(value)) value = 0;
@@ -122,12 +124,12 @@ void Writer::Write(std::string_view name, float value, bool) {
     fmt::format_to(std::back_inserter(out_), "{}", value);
 }
 
-void Writer::Write(std::string_view name, const std::string& value, bool) {
+void Writer::Write(std::string_view name, const std::string& value, Masking) {
     Key(name);
     AppendJsonString(out_, value);
 }
 
-void Writer::Write(std::string_view name, const std::vector<int>& value, bool) {
+void Writer::Write(std::string_view name, const std::vector<int>& value, Masking) {
     Key(name);
     out_ += '[';
     for (size_t i = 0; i < value.size(); ++i) {

@@ -5,10 +5,11 @@
 //
 // (kind, storage, field name, accessor name) in stored order, and from that one list come the members
 // (VELMORA_RECORD_MEMBER), the accessors (VELMORA_RECORD_ACCESSORS) and the JSON form
-// (VELMORA_RECORD_JSON_IMPL). Kinds: Bool, Int, Time, Float, Text, IntList. Storage: Plain, Masked, or
-// PlainOwnRead / MaskedOwnRead for a field whose read accessor the record writes itself (only the write
-// accessor is generated). A Time field's accessor name is its stem: field lastLoginTime, stem LastLogin
-// gives LastLoginTime() (ticks), LastLoginDateTime() and SetLastLoginTime().
+// (VELMORA_RECORD_JSON_IMPL). Kinds: Bool, Int, Time, Float, Text, IntList. Storage: Plain, Masked,
+// PlainOwnRead (the record writes the read accessor itself; only the write accessor is generated), or
+// MaskedLate for a masked field added after the first release: a raw 0 (the member absent from an old
+// save) reads as 0, and the record writes the read accessor with Fields::ReadLate. A Time field's accessor name is its
+// stem: field lastLoginTime, stem LastLogin gives LastLoginTime() (ticks), LastLoginDateTime() and SetLastLoginTime().
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -38,13 +39,20 @@ using IntList = std::vector<int>;
 struct Plain {};
 struct Masked {};
 struct PlainOwnRead {};
-struct MaskedOwnRead {};
+struct MaskedLate {};
 
+enum class Masking { Plain, Masked, Late };
 template <class S>
-constexpr bool kIsMasked = std::is_same_v<S, Masked> || std::is_same_v<S, MaskedOwnRead>;
+constexpr Masking kMasking = std::is_same_v<S, Masked>       ? Masking::Masked
+                             : std::is_same_v<S, MaskedLate> ? Masking::Late
+                                                             : Masking::Plain;
+template <class S>
+constexpr bool kIsMasked = kMasking<S> != Masking::Plain;
 
 constexpr int32_t Mask(int32_t v) { return Define::GetXor(v); }
 constexpr int64_t Mask(int64_t v) { return Define::GetXorL(v); }
+// The unmasked value of a MaskedLate field.
+constexpr int32_t ReadLate(int32_t stored) { return stored == 0 ? 0 : Mask(stored); }
 
 // A masked field starts at the masked form of 0, so that a member absent from the stored text reads 0.
 template <class T, class S>
@@ -63,12 +71,12 @@ using Param = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 class Writer {
 public:
     Writer(std::string& out, JsonForm form);
-    void Write(std::string_view name, bool value, bool masked);
-    void Write(std::string_view name, int32_t value, bool masked);
-    void Write(std::string_view name, int64_t value, bool masked);  // a time
-    void Write(std::string_view name, float value, bool masked);
-    void Write(std::string_view name, const std::string& value, bool masked);
-    void Write(std::string_view name, const std::vector<int>& value, bool masked);
+    void Write(std::string_view name, bool value, Masking masking);
+    void Write(std::string_view name, int32_t value, Masking masking);
+    void Write(std::string_view name, int64_t value, Masking masking);  // a time
+    void Write(std::string_view name, float value, Masking masking);
+    void Write(std::string_view name, const std::string& value, Masking masking);
+    void Write(std::string_view name, const std::vector<int>& value, Masking masking);
     void End();
 
 private:
@@ -131,7 +139,7 @@ constexpr int SubtractUnfloored(int current, int amount) {
 #define VELMORA_ACCESSORS_Masked_Int(kind, field, Name)                 \
     int Name() const { return ::CommonLibrary::Define::GetXor(field); } \
     void Set##Name(int value) { field = ::CommonLibrary::Define::GetXor(value); }
-#define VELMORA_ACCESSORS_MaskedOwnRead_Int(kind, field, Name) \
+#define VELMORA_ACCESSORS_MaskedLate_Int(kind, field, Name) \
     void Set##Name(int value) { field = ::CommonLibrary::Define::GetXor(value); }
 #define VELMORA_ACCESSORS_Masked_Time(kind, field, Name)                                     \
     int64_t Name##Time() const { return ::CommonLibrary::Define::GetXorL(field); }           \
@@ -147,7 +155,7 @@ constexpr int SubtractUnfloored(int current, int amount) {
     static ::Velmora::Result<T> FromJson(std::string_view text);
 
 #define VELMORA_RECORD_WRITE_(kind, storage, field, Name) \
-    writer.Write(#field, field, ::CommonLibrary::Fields::kIsMasked<::CommonLibrary::Fields::storage>);
+    writer.Write(#field, field, ::CommonLibrary::Fields::kMasking<::CommonLibrary::Fields::storage>);
 #define VELMORA_RECORD_READ_(kind, storage, field, Name) VELMORA_TRY_VOID(reader.Read(#field, record.field));
 
 // Defines the JSON form declared by VELMORA_RECORD_JSON_DECL; the .cpp includes <nlohmann/json.hpp>.

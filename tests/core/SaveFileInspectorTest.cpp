@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,19 @@ TEST_F(SaveFileInspectorTest, AbsentKeysAreNullAndNotProblems) {
     const auto json = nlohmann::ordered_json::parse(*inspector.Dump());
     EXPECT_TRUE(json["PlayerPrefsKeyPlayerInfo"].is_null());
     EXPECT_TRUE(json["PlayerPrefsKeyItemOwnList"]["target"].empty());
+}
+
+TEST_F(SaveFileInspectorTest, DumpShowsFieldsOfOldSavesAsTheGameReadsThem) {
+    // A character saved before revives and protection jewels existed, and one from today.
+    const std::string list = fmt::format("{{\"target\":[{{\"id\":{}}},{{\"id\":{},\"reviveCount\":{}}}]}}",
+                                         Define::GetXor(4), Define::GetXor(5), Define::GetXor(1));
+    const SaveFileInspector inspector(PlayerPrefs::Serialize({{"PlayerPrefsKeyBattleCharaOwnList", list}}));
+    const auto json = nlohmann::ordered_json::parse(*inspector.Dump());
+    const auto& target = json["PlayerPrefsKeyBattleCharaOwnList"]["target"];
+    EXPECT_EQ(target[0]["id"], 4);
+    EXPECT_EQ(target[0]["reviveCount"], 0);
+    EXPECT_EQ(target[0]["protectionLv"], 0);
+    EXPECT_EQ(target[1]["reviveCount"], 1);
 }
 
 TEST_F(SaveFileInspectorTest, CheckNamesTheBrokenEntryAndWhy) {
