@@ -251,7 +251,8 @@ chain("minutes", PLAY_MINUTES, [
 # The tutorial script. It waits for the battle's events in the order the battle sends them: FirstBattle when the
 # battle screen is up, SecondBattle after the first enemy, the level-up on the character list, SixthBattle and
 # SeventhBattle (the shot is unlocked), the shot, TenthBattle (the first boss, the spell card is unlocked), the spell
-# card, and BossBeated. The button names are those of the battle screen and the character list (docs/content.md).
+# card, and BossBeated; then it shows how to claim the first achievement's reward. The button names are those of the
+# battle screen, the character list and the header (tools/content/README.md).
 
 TUTORIAL = [
     ("tapAreaColor", "Gray", ""),
@@ -291,6 +292,12 @@ TUTORIAL = [
     ("hide", "", ""),
     ("event", "BossBeated", ""),
     ("message", "ボスを追い返したよ！\nボスを倒すと、召喚に使う幻想結晶ももらえるんだ。", ""),
+    ("message", "それに、はじめてのボス退治で実績を達成したみたい。\n上の★ボタンから実績の一覧をひらいてみよう。", ""),
+    ("waitForClick", "AchievementButton", "Next"),
+    ("message", "達成した実績をタップすると、ごほうびがもらえるよ。\nさっそく受け取ってみよう！", ""),
+    ("hide", "DontStartBattle", ""),
+    ("event", "AchievementObtained", ""),
+    ("message", "幻想結晶をもらえたね！\n結晶がたまったら、召喚で新しい仲間を呼んでみよう。", ""),
     ("message", "これで基本はばっちり！\nキャラを育てて、霧の向こうのどこまで行けるか試してみてね。", ""),
     ("hide", "", ""),
 ]
