@@ -406,6 +406,8 @@ def check_tables(t):
         if lv < balance.MAX_LEVEL and bc:
             # A revived character pays five times; the pool holds at most MAX_EXP.
             bad(bc * balance.REVIVE_REQUIRED_EXP_RATE <= balance.MAX_EXP, f"revived cost at {lv} above MAX_EXP")
+            # The revive factor is applied in single precision, exact only below 2^24.
+            bad(bc < 2**24, f"cost at {lv} is not exact in single precision")
     for a, b in zip(cost_rows, cost_rows[1:]):
         bad(a["maxLv"] < b["maxLv"], "cost bands out of order")
 
