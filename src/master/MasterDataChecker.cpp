@@ -44,6 +44,7 @@ constexpr int kMaxProtectionLv = Define::MAX_PROTECTION_LV;
 // A revived battle character pays this many times the level-up cost.
 constexpr int kReviveExpRate = static_cast<int>(Define::REVIVE_REQUIRED_EXP_RATE);
 constexpr int kCommonRarityLimit = 4;  // expedition fixed slots draw items of rarity below this
+constexpr int kMaxExpeditionRarity = 5;
 
 constexpr std::array<std::string_view, 6> kTutorialCommands = {"message", "moveScene", "waitForClick",
                                                                "event",   "hide",      "tapAreaColor"};
@@ -132,7 +133,8 @@ private:
     }
 
     void Range(const std::string& where, std::string_view field, int value, int min, int max, std::string_view kind) {
-        if (value < min || value > max) Problem("{}: {} {} is not a {} ({}..{})", where, field, value, kind, min, max);
+        if (value < min || value > max)
+            Problem("{}: {} {} is outside {} ({}..{})", where, field, value, kind, min, max);
     }
     void NotNegative(const std::string& where, std::string_view field, int value) {
         if (value < 0) Problem("{}: {} {} is negative", where, field, value);
@@ -162,7 +164,7 @@ private:
                 Ref(where, idField, id, supportCharas_, "SupportCharaMaster");
                 break;
             default:
-                Problem("{}: {} {} is not a ProductType (1..3)", where, typeField, type);
+                Problem("{}: {} {} is outside ProductType (1..3)", where, typeField, type);
         }
     }
 
@@ -430,7 +432,7 @@ private:
             } else if (r.CharaType() == 2) {
                 Ref(w, "charaId", r.CharaId(), supportCharas_, "SupportCharaMaster");
             } else {
-                Problem("{}: charaType {} is not a CharaType (1..2)", w, r.CharaType());
+                Problem("{}: charaType {} is outside CharaType (1..2)", w, r.CharaType());
             }
             // A new player owns battle characters 1 and 2 and no support character.
             const bool owned = r.CharaType() == 1 && Contains(kStartingBattleCharaIds, r.CharaId());
@@ -485,6 +487,11 @@ private:
             NotNegative(w, "percent", r.Percent());
             NotNegative(w, "maxQuantity", r.MaxQuantity());
             const auto* item = FindItem(r.ItemId());
+            // The best result draws items up to this rarity; rarer ones are never found.
+            if (item && item->Rarity() > kMaxExpeditionRarity) {
+                Problem("{}: item {} has rarity {}; expeditions never find items above rarity {}", w, r.ItemId(),
+                        item->Rarity(), kMaxExpeditionRarity);
+            }
             if (item && item->Rarity() < kCommonRarityLimit) {
                 ++commonRows[r.PlaceId()];
                 commonWeight[r.PlaceId()] += r.Percent();
@@ -564,7 +571,7 @@ private:
                     unlockedBgms.insert(r.RewardId());
                     break;
                 default:
-                    Problem("{}: rewardType {} is not a RewardType (1..4)", w, r.RewardType());
+                    Problem("{}: rewardType {} is outside RewardType (1..4)", w, r.RewardType());
             }
         }
         // A chain that loops back on itself can never start: none of its achievements is ever eligible.
