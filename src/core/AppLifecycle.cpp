@@ -64,7 +64,9 @@ void AppLifecycle::OnApplicationPause(bool pauseStatus) {
         player.SetChara2SpecialSkillCooltime(static_cast<int>(state.cooltimes[3]));
     }
     player.SetBackGroundTime(Velmora::Runtime::Current().Now().Ticks());
-    game.SaveData();
+    // Not SaveData: a save made just before (after a defeated enemy) would make it drop this one, and
+    // the file would miss the fight and the time of leaving.
+    game.SaveDataImmediately();
 }
 
 void AppLifecycle::RunLoginAndResumeCheck() {

@@ -163,8 +163,12 @@ std::vector<std::pair<std::string, std::string>> GameManager::SaveEntries() cons
 }
 
 void GameManager::SaveData() {
+    if (Velmora::Runtime::Current().Now() < saveValidDateTime) return;
+    SaveDataImmediately();
+}
+
+void GameManager::SaveDataImmediately() {
     const Velmora::DateTime now = Velmora::Runtime::Current().Now();
-    if (now < saveValidDateTime) return;
     saveValidDateTime = now + Velmora::TimeSpan::FromSeconds(Define::SAVE_VALID_DURATION);
     for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
     // A failed write is logged by the store; the records stay in memory and the next save tries again.

@@ -44,6 +44,9 @@ public:
 
     void LoadData();
     void SaveData();
+    // Writes at once, inside the window too: going to the background must reach the file, because
+    // the game may never come back to write it later.
+    void SaveDataImmediately();
     bool IsDataLoaded() const { return isDataLoaded; }
     // The eight stored entries (key, JSON text) in save order.
     std::vector<std::pair<std::string, std::string>> SaveEntries() const;

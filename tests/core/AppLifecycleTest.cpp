@@ -56,6 +56,17 @@ TEST_F(AppLifecycleTest, PauseStoresTheFightAndTheTimeAndSaves) {
     EXPECT_EQ(reloaded.BackGroundDateTime(), pausedAt);
 }
 
+TEST_F(AppLifecycleTest, PauseRightAfterASaveStillReachesTheFile) {
+    auto& game = Start();
+    game.SaveData();  // an enemy fell a moment ago
+    FightWith({.enemyHp = 55, .cooltimes = {}});
+    Rt().RunSeconds(0.5);
+    game.OnApplicationPause(true);
+    StartRuntime(Rt().Now() + TimeSpan::FromMinutes(6));
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().BattlingEnemyHp(), 55);
+    EXPECT_EQ(Start().ResumeBonusMinutes(), 6);
+}
+
 TEST_F(AppLifecycleTest, PauseWithoutAnEnemyKeepsTheStoredHitPoints) {
     auto& game = Start();
     game.PlayerInfo().SetBattlingEnemyHp(777);
