@@ -1,0 +1,70 @@
+#pragma once
+// A battle character's model on the field: its presentation values (attack timing, skill sequences),
+// and the state a renderer draws (animation, face, opacity, projectile). Destroying it stops all of
+// its pending work, which ends the attack loop of a replaced character.
+#include <functional>
+#include <string>
+
+#include "battle/SkillSequence.h"
+#include "core/Enumerations.h"
+#include "master/BattleCharaMaster.h"
+#include "platform/Owner.h"
+
+namespace Velmora {
+
+class BattleCharaController : public Owner {
+public:
+    struct SkillHooks {
+        std::function<void()> showSkillName;
+        std::function<void()> showCutin;
+        std::function<void()> showDamage;
+    };
+
+    BattleCharaController(int number, const Master::BattleCharaMaster::Param& master);
+
+    int Number() const { return number_; }
+    int CharaId() const { return charaId_; }
+    const std::string& ResourceName() const { return resourceName_; }
+
+    // Attack face, "Atk1", the projectile after the shot delay, and onHit when the projectile's
+    // flight ("Show") has ended.
+    void PlayNormalAttack(std::function<void()> onHit);
+    // Plays the cues of the given skill's sequence with this model as focus and returns the sequence's
+    // length. The caller times the end itself, so that a model removed mid-sequence cannot leave the
+    // battle waiting for an end that never comes.
+    float PlaySkill(CommonLibrary::BattleAttackType attackType, SkillHooks hooks);
+    const SkillSequence& Sequence(CommonLibrary::BattleAttackType attackType) const;
+
+    float ShotDelay() const { return shotDelay_; }
+    float ProjectileFlight() const { return projectileFlight_; }
+
+    // Presentation state.
+    const std::string& Animation() const { return animation_; }
+    const std::string& Face() const { return face_; }
+    float Alpha() const { return alpha_; }
+    bool IsSeeThrough() const { return seeThrough_; }
+    bool IsProjectileFlying() const { return projectileStart_ >= 0; }
+    // 0..1 along the projectile's flight.
+    float ProjectileProgress() const;
+    void SetFace(std::string face) { face_ = std::move(face); }
+    void SetAnimation(std::string animation) { animation_ = std::move(animation); }
+    void SetSeeThrough(bool on) { seeThrough_ = on; }
+    void SetAlpha(float alpha) { alpha_ = alpha; }
+
+private:
+    int number_;
+    int charaId_;
+    std::string resourceName_;
+    float shotDelay_;
+    float projectileFlight_;
+    SkillSequence shot_;
+    SkillSequence spellCard_;
+
+    std::string animation_ = "Idle";
+    std::string face_ = "Normal";
+    float alpha_ = 1;
+    bool seeThrough_ = false;
+    double projectileStart_ = -1;
+};
+
+}  // namespace Velmora

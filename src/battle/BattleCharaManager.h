@@ -1,0 +1,66 @@
+#pragma once
+// Runs the two battle characters: loads their models when the battle pair changes, counts their
+// skill cool-downs down, drives their normal attack loops and plays the reserved skills in order.
+#include <memory>
+#include <vector>
+
+#include "battle/BattleCharaController.h"
+#include "battle/BattleOverlay.h"
+#include "battle/SkillPlayQueueElement.h"
+#include "core/Enumerations.h"
+#include "platform/Owner.h"
+
+namespace Velmora {
+
+class BattleCharaManager : public Owner {
+public:
+    // overlay may be null (the rules run the same without a screen).
+    explicit BattleCharaManager(BattleOverlay* overlay = nullptr) : overlay_(overlay) {}
+
+    void Initialize();
+    void LoadPlayer1() { LoadPlayer(1); }
+    void LoadPlayer2() { LoadPlayer(2); }
+
+    void Attack(int number);
+    void PlaySkillAnimation(int number, CommonLibrary::BattleAttackType attackType);
+    void AddOrDeleteSkillPlayQueue(int number, CommonLibrary::BattleAttackType attackType);
+    void PlayFirstSkillOfQueue();
+    void ClearSkillPlayQueue();
+
+    const std::vector<SkillPlayQueueElement>& SkillPlayQueue() const { return skillPlayQueueList_; }
+    bool IsSkillCameraWorkPlaying() const { return isSkillCameraWorkPlaying_; }
+    bool IsNormalAttackPlaying(int number) const {
+        return number == 1 ? isPlayer1NormalAttackPlaying_ : isPlayer2NormalAttackPlaying_;
+    }
+    // The loaded model of a slot, or nullptr while loading or when the slot is empty.
+    BattleCharaController* Controller(int number) const {
+        return (number == 1 ? battleCharaController1_ : battleCharaController2_).get();
+    }
+    // Counts every hit, for reports and tests.
+    int64_t HitCount() const { return hitCount_; }
+
+private:
+    void LoadPlayer(int number);
+    void AttackStep(int number, std::weak_ptr<BattleCharaController> model);
+    void CountDownAndPlayQueue();
+    bool IsEnemyAttackable() const;
+    std::shared_ptr<BattleCharaController>& Slot(int number) {
+        return number == 1 ? battleCharaController1_ : battleCharaController2_;
+    }
+    void SetNormalAttackPlaying(int number, bool playing) {
+        (number == 1 ? isPlayer1NormalAttackPlaying_ : isPlayer2NormalAttackPlaying_) = playing;
+    }
+
+    BattleOverlay* overlay_;
+    std::vector<SkillPlayQueueElement> skillPlayQueueList_;
+    bool isPlayer1NormalAttackPlaying_ = false;
+    bool isPlayer2NormalAttackPlaying_ = false;
+    bool isSkillCameraWorkPlaying_ = false;
+    std::shared_ptr<BattleCharaController> battleCharaController1_;
+    std::shared_ptr<BattleCharaController> battleCharaController2_;
+    int loadGeneration1_ = 0;
+    int loadGeneration2_ = 0;
+    int64_t hitCount_ = 0;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,147 @@
+#include "battle/EnemyManager.h"
+
+#include "battle/BattleMasterData.h"
+#include "battle/BattleModel.h"
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace Velmora {
+
+using CommonLibrary::Define;
+using CommonLibrary::GameManager;
+
+void EnemyManager::Initialize() {
+    SetCurrentEnemyData(false);
+    LoadEnemy();
+}
+
+void EnemyManager::SetCurrentEnemyData(bool isNext) {
+    auto& player = GameManager::Instance().PlayerInfo();
+    const auto& master = BattleMasterData::Get();
+    const int position = player.BattlingEnemyEncountId();
+    const int savedHp = player.BattlingEnemyHp();
+    const int level = player.EnemyLv();
+    const auto* lvRow = master.GetEnemyLvMasterByEnemyLv(level);
+
+    const Master::EnemyEncountMaster::Param* encount = nullptr;
+    int hp = 0;  // 0: full
+    if (position == 1 && player.EnemyLapCount() == 0) {
+        encount = master.GetEnemyEncountMasterById(1);
+    } else if (savedHp != 0 || isNext) {
+        encount = master.GetEnemyEncountMasterById(position);
+        hp = isNext ? 0 : savedHp;
+    } else {
+        // The saved enemy had already fallen: the next one comes on, with the band of the level read above.
+        player.GoOnToNextEnemy();
+        encount = master.GetEnemyEncountMasterById(player.BattlingEnemyEncountId());
+    }
+    if (encount == nullptr || lvRow == nullptr) {
+        Log::Get("battle")->error("no enemy for ladder position {} at level {}", position, level);
+        return;
+    }
+    currentEnemyEncountMaster_ = encount;
+    currentEnemyLvMaster_ = lvRow;
+    BattleModel::Instance().SetCurrentEnemyData(hp == 0 ? CurrentEnemyData(*encount, *lvRow)
+                                                        : CurrentEnemyData(*encount, *lvRow, hp));
+}
+
+void EnemyManager::LoadEnemy() {
+    enemyController_.reset();
+    const int thisLoad = ++loadGeneration_;
+    CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+    if (enemy == nullptr || currentEnemyEncountMaster_ == nullptr) return;
+    const auto* enemyRow = BattleMasterData::Get().GetEnemyMasterById(enemy->EnemyId());
+    const int species = enemyRow != nullptr ? enemyRow->Species() : 0;
+    std::string resource = enemyRow != nullptr ? enemyRow->ResourceName() : std::string();
+    const float scale = currentEnemyEncountMaster_->Scale();
+    const bool isBoss = currentEnemyEncountMaster_->IsBoss();
+    const int enemyId = enemy->EnemyId();
+
+    // Models arrive asynchronously, on a later frame.
+    Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, isBoss] {
+        if (thisLoad != loadGeneration_) return;
+        enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, isBoss);
+        EnemyController& model = *enemyController_;
+        const int enemyLv = GameManager::Instance().PlayerInfo().EnemyLv();
+        if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) {
+            if (overlay_ != nullptr) overlay_->CreateEnemyInfo(enemyLv, *current);
+        }
+        auto& frames = Runtime::Current().Frames();
+        frames.Delay(model, DURATION_TO_READY, [] {
+            if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) current->SetReady();
+        });
+        frames.Watch<int>(
+            model,
+            [] {
+                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+                return current != nullptr ? current->Hp() : 0;
+            },
+            [this](const int& hp) {
+                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+                if (overlay_ != nullptr && current != nullptr) overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
+                if (hp <= 0) Die();
+            });
+    });
+}
+
+EnemyManager::Reward EnemyManager::ComputeReward() const {
+    Reward reward;
+    BattleModel& model = BattleModel::Instance();
+    const CurrentEnemyData* enemy = model.GetCurrentEnemyData();
+    if (enemy == nullptr) return reward;
+    int exp = enemy->Exp();
+    int gold = enemy->Gold();
+    int buff = 0;
+    for (int number : {1, 2}) {
+        if (const BattleCharaData* view = model.GetCurrentBattleCharaData(number)) buff += view->GetCharaExpUpBuff();
+    }
+    // Wide: large rewards with large buffs must not wrap before the cap.
+    if (buff > 0) exp = static_cast<int>(std::min<int64_t>(exp + static_cast<int64_t>(buff) * exp / 100, INT32_MAX));
+    const auto& player = GameManager::Instance().PlayerInfo();
+    reward.isExpUp = player.IsWithInExpUpTime();
+    if (reward.isExpUp) {
+        exp = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(exp) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
+        gold = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(gold) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
+    }
+    reward.exp = exp;
+    reward.gold = gold;
+    if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss()) {
+        reward.crystal = Define::BOSS_DEFEAT_CRYSTAL_COUNT * (reward.isExpUp ? Define::PRESENTBOX_BONUS_EFFECT_RATE : 1);
+    }
+    return reward;
+}
+
+void EnemyManager::Die() {
+    // Rewards first, before any presentation: a pause during the death loses nothing.
+    const Reward reward = ComputeReward();
+    auto& player = GameManager::Instance().PlayerInfo();
+    player.IncreaseExp(reward.exp);
+    player.IncreaseGold(reward.gold);
+    player.IncreaseCrystal(reward.crystal);
+    ++defeatedCount_;
+    if (reward.crystal > 0) ++defeatedBossCount_;
+
+    if (enemyController_ == nullptr) {
+        AfterDeath();
+        return;
+    }
+    enemyController_->PlayDeath([this, reward] {
+        if (overlay_ != nullptr) overlay_->ShowDrop(reward.exp, reward.gold, reward.crystal, reward.isExpUp);
+        Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this] { AfterDeath(); });
+    });
+}
+
+void EnemyManager::AfterDeath() {
+    auto& game = GameManager::Instance();
+    game.PlayerInfo().GoOnToNextEnemy();
+    SetCurrentEnemyData(true);
+    game.SaveData();
+    if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {
+        overlay_->ShowBossAppearance([this] { LoadEnemy(); });
+        return;
+    }
+    LoadEnemy();
+}
+
+}  // namespace Velmora
