@@ -239,12 +239,15 @@ float BattleLogicProcessor::GetSupportCharaBuffDamageSupplementRate(const Battle
 }
 
 bool BattleLogicProcessor::JudgeCritical(const BattleCharaData& charaData) const {
+    return Runtime::Current().Random().Range(0, 1000) < GetCriticalThreshold(charaData);
+}
+
+int BattleLogicProcessor::GetCriticalThreshold(const BattleCharaData& charaData) const {
     int c = static_cast<int>(std::trunc(Define::LUCK_CRITICAL_PERCENT_RATE * static_cast<float>(charaData.Luck()) * 10.0f));
     if (charaData.Id() == Define::CRITICAL_PERCENT_SPECIAL_CHARA_ID) {
         c = static_cast<int>(std::trunc(Define::CRITICAL_PERCENT_SPECIAL_RATE * static_cast<float>(c)));
     }
-    const int threshold = c + charaData.GetCriticalUpPercent();
-    return Runtime::Current().Random().Range(0, 1000) < threshold;
+    return c + charaData.GetCriticalUpPercent();
 }
 
 }  // namespace Velmora

@@ -24,6 +24,8 @@ public:
                                                   const BattleCharaData& shotSpellCardCharaData,
                                                   CommonLibrary::BattleAttackType attackType, int enemyId) const;
     bool JudgeCritical(const BattleCharaData& charaData) const;
+    // The critical chance in per mille: a draw of 0..999 below it is critical.
+    int GetCriticalThreshold(const BattleCharaData& charaData) const;
 
     // A suppression enemy that accepts only some attack effects installs its test here; effects it
     // refuses deal 1 % of the normal damage.

@@ -33,11 +33,11 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
         hp = isNext ? 0 : savedHp;
     } else {
         // The saved enemy had already fallen: the next one comes on, with the band of the level read above.
-        player.GoOnToNextEnemy();
+        player.GoOnToNextEnemy(static_cast<int>(master.EnemyEncountMaster().param.size()));
         encount = master.GetEnemyEncountMasterById(player.BattlingEnemyEncountId());
     }
     if (encount == nullptr || lvRow == nullptr) {
-        Log::Get("battle")->error("no enemy for ladder position {} at level {}", position, level);
+        Log::Get("battle").error("no enemy for ladder position {} at level {}", position, level);
         return;
     }
     currentEnemyEncountMaster_ = encount;
@@ -134,7 +134,7 @@ void EnemyManager::Die() {
 
 void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
-    game.PlayerInfo().GoOnToNextEnemy();
+    game.PlayerInfo().GoOnToNextEnemy(static_cast<int>(BattleMasterData::Get().EnemyEncountMaster().param.size()));
     SetCurrentEnemyData(true);
     game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {

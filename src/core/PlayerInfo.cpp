@@ -83,6 +83,15 @@ bool PlayerInfo::IsSallying(int charaId) const { return charaId == BattleCharaId
 
 bool PlayerInfo::IsBattleCharaOccupied() const { return BattleCharaId1() > 0 && BattleCharaId2() > 0; }
 
+void PlayerInfo::GoOnToNextEnemy(int ladderLength) {
+    SetEnemyLv(EnemyLv() + 1);
+    SetBattlingEnemyEncountId(BattlingEnemyEncountId() + 1);
+    if (BattlingEnemyEncountId() > ladderLength) {
+        SetBattlingEnemyEncountId(1);
+        SetEnemyLapCount(EnemyLapCount() + 1);
+    }
+}
+
 bool PlayerInfo::IsEnemyLvRandomBGMChangeValid() const { return EnemyLv() % Define::RANDOM_BGM_CHANGE_ENEMY_LV == 0; }
 
 void PlayerInfo::SetShopRefreshTime() {

@@ -69,6 +69,9 @@ public:
     bool IsBattleCharaOccupied() const;
 
     bool IsEnemyLvRandomBGMChangeValid() const;
+    // The next enemy: the level rises by one and the ladder position by one, wrapping past the last of
+    // the ladder's `ladderLength` positions to 1 with one more lap.
+    void GoOnToNextEnemy(int ladderLength);
     bool IsPlayingBgmRandom() const { return playingBgmId == 0; }
 
     void SetShopRefreshTime();
