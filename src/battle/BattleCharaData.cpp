@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "battle/BattleMasterData.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 
 namespace Velmora {
@@ -23,7 +24,7 @@ int FloorToInt(float x) { return static_cast<int>(std::floor(x)); }
 
 BattleCharaData::BattleCharaData(int battleCharaId)
     : ownData_(CommonLibrary::GameManager::Instance().GetBattleCharaOwnDataById(battleCharaId)),
-      master_(BattleMasterData::Get().GetBattleCharaMasterById(battleCharaId)) {}
+      master_(Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId)) {}
 
 BattleCharaData::BattleCharaData(CommonLibrary::BattleCharaOwnData* ownData,
                                  const Master::BattleCharaMaster::Param* master)
@@ -31,7 +32,7 @@ BattleCharaData::BattleCharaData(CommonLibrary::BattleCharaOwnData* ownData,
 
 const std::vector<const BattleCharaData::ProtectionRow*>& BattleCharaData::Track() const {
     if (!trackLoaded_ && master_ != nullptr) {
-        track_ = BattleMasterData::Get().GetProtectionJewelMasterListByType(master_->ProtectionType());
+        track_ = Master::MasterDataManager::Instance().GetProtectionJewelMasterListByType(master_->ProtectionType());
         trackLoaded_ = true;
     }
     return track_;
@@ -86,7 +87,8 @@ float BattleCharaData::GetParameterBuffUpRate(ParameterType parameterType) const
 
 int BattleCharaData::Attack() const {
     if (!IsDataValid()) return 0;
-    const int base = Define::GetCurveAndLvBonusParameter(master_->InitAttack(), master_->AttackUpRate(), ownData_->Lv());
+    const int base =
+        Define::GetCurveAndLvBonusParameter(master_->InitAttack(), master_->AttackUpRate(), ownData_->Lv());
     const float seal = static_cast<float>(ownData_->SealReleasedCount());
     const float revive = static_cast<float>(ownData_->ReviveCount());
     const float boosted = GetParameterBuffUpRate(ParameterType::Attack) *
@@ -218,7 +220,9 @@ bool BattleCharaData::IsMaxBelongingsLv() const {
 bool BattleCharaData::IsMaxReviveCount() const {
     return ownData_ != nullptr && ownData_->ReviveCount() >= Define::MAX_REVIVE_COUNT;
 }
-bool BattleCharaData::IsRevivableLv() const { return ownData_ != nullptr && ownData_->Lv() >= Define::REVIVE_REQUIRED_LV; }
+bool BattleCharaData::IsRevivableLv() const {
+    return ownData_ != nullptr && ownData_->Lv() >= Define::REVIVE_REQUIRED_LV;
+}
 bool BattleCharaData::IsRevived() const { return ownData_ != nullptr && ownData_->ReviveCount() > 0; }
 
 SupportCharaData BattleCharaData::SupportChara1() const {
@@ -242,13 +246,12 @@ std::string BattleCharaData::GetAttackEffectString() const {
 
 int BattleCharaData::GetNextLvupExpCost() const {
     if (ownData_ == nullptr) return 0;
-    const int lv = ownData_->Lv();
-    const auto* band = BattleMasterData::Get().GetCharaExpMasterByCharaLv(lv);
-    if (band == nullptr) return 0;
-    const int a = band->BattleCharaAddExp() + lv * band->BattleCharaRate();
-    const float extra =
-        (Define::REVIVE_REQUIRED_EXP_RATE - 1.0f) * static_cast<float>(a * ownData_->ReviveCount());
-    return a + static_cast<int>(std::trunc(extra));
+    const int a = Define::GetBattleCharaNextLvUpCost(ownData_->Lv());
+    const float extra = (Define::REVIVE_REQUIRED_EXP_RATE - 1.0f) *
+                        static_cast<float>(static_cast<int64_t>(a) * ownData_->ReviveCount());
+    // Kept within int: a level no cost band covers already costs the most an int can hold.
+    const double total = static_cast<double>(a) + std::trunc(static_cast<double>(extra));
+    return total >= 2147483647.0 ? std::numeric_limits<int>::max() : static_cast<int>(total);
 }
 
 int BattleCharaData::GetNextReleaseSealItemQuantity() const {
@@ -257,7 +260,9 @@ int BattleCharaData::GetNextReleaseSealItemQuantity() const {
     return master_->InitReleaseSealItemQuantity() + FloorToInt(s * s * master_->ReleaseSealItemQuantityUpRate());
 }
 
-int BattleCharaData::GetNextBelongingsLvUpQuantity() const { return ownData_ == nullptr ? 0 : ownData_->BelongingsLv(); }
+int BattleCharaData::GetNextBelongingsLvUpQuantity() const {
+    return ownData_ == nullptr ? 0 : ownData_->BelongingsLv();
+}
 
 std::vector<CommonLibrary::RequiredItemData> BattleCharaData::GetReleaseSupportRequiredItemList(int slotIndex) const {
     std::vector<CommonLibrary::RequiredItemData> list;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleLogicProcessor.h"
-#include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 
 namespace Velmora {
@@ -49,7 +49,7 @@ void BattleCharaManager::LoadPlayer(int number) {
 
     const auto& player = GameManager::Instance().PlayerInfo();
     const int charaId = number == 1 ? player.BattleCharaId1() : player.BattleCharaId2();
-    const auto* master = BattleMasterData::Get().GetBattleCharaMasterById(charaId);
+    const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(charaId);
     if (master == nullptr) {
         // An emptied slot also loses its view, so that the partner no longer fights with its skills.
         BattleModel::Instance().ClearCurrentBattleCharaData(number);
@@ -98,7 +98,8 @@ void BattleCharaManager::AttackStep(int number, std::weak_ptr<BattleCharaControl
         SetNormalAttackPlaying(number, true);
         current->PlayNormalAttack([this, number, weakModel] {
             SetNormalAttackPlaying(number, false);
-            const BattleDamageData damage = BattleLogicProcessor::Instance().ProcessEnemyDamage(number, BattleAttackType::Normal);
+            const BattleDamageData damage =
+                BattleLogicProcessor::Instance().ProcessEnemyDamage(number, BattleAttackType::Normal);
             ++hitCount_;
             if (overlay_ != nullptr) overlay_->ShowDamage(damage);
             AttackStep(number, weakModel);
@@ -168,7 +169,8 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
     const bool isSpell = attackType == BattleAttackType::SpecialSkill;
     std::string skillName = isSpell ? view->Master()->Attack3Name() : view->Master()->Attack2Name();
     if (view->IsCopyShotSpellcardChara()) {
-        skillName = ReplaceFirst(skillName, "{0}", isSpell ? partner->Master()->Attack3Name() : partner->Master()->Attack2Name());
+        skillName = ReplaceFirst(skillName, "{0}",
+                                 isSpell ? partner->Master()->Attack3Name() : partner->Master()->Attack2Name());
     }
 
     isSkillCameraWorkPlaying_ = true;

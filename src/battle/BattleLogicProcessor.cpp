@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 
 namespace Velmora {
@@ -68,7 +68,9 @@ BattleDamageData BattleLogicProcessor::ProcessEnemyDamage(int attackerNumber, Ba
         effect * GetSupportCharaBuffDamageSupplementRate(*attacker, *effectSource, attackType, enemy->EnemyId());
 
     const float raw = std::floor(rate * static_cast<float>(atk));
-    int damage = raw <= 0 ? 0 : raw >= static_cast<float>(Define::MAX_DAMAGE) ? Define::MAX_DAMAGE : static_cast<int>(raw);
+    int damage = raw <= 0                                        ? 0
+                 : raw >= static_cast<float>(Define::MAX_DAMAGE) ? Define::MAX_DAMAGE
+                                                                 : static_cast<int>(raw);
     const bool critical = JudgeCritical(*attacker);
     if (critical) {
         // The cap is not applied again: a critical hit may exceed it.
@@ -89,7 +91,7 @@ BattleDamageData BattleLogicProcessor::ProcessEnemyDamage(int attackerNumber, Ba
 float BattleLogicProcessor::GetAttackEffectDamageSupplementRate(const BattleCharaData& attacker,
                                                                 const BattleCharaData& effectSource,
                                                                 BattleAttackType attackType, int enemyId) const {
-    const auto* enemy = BattleMasterData::Get().GetEnemyMasterById(enemyId);
+    const auto* enemy = Master::MasterDataManager::Instance().GetEnemyMasterById(enemyId);
     if (enemy == nullptr || attacker.Master() == nullptr || effectSource.Master() == nullptr) return 1.0f;
     const AttackEffectType effect = EffectOf(attacker, effectSource, attackType);
 
@@ -137,7 +139,7 @@ float BattleLogicProcessor::GetAttackEffectDamageSupplementRate(const BattleChar
             a = element == EnemyElementType::Water ? dis : element == EnemyElementType::Fire ? adv : N;
             break;
         case AttackEffectType::Fire:
-            a = element == EnemyElementType::Fire                                            ? dis
+            a = element == EnemyElementType::Fire                                          ? dis
                 : element == EnemyElementType::Water || species == EnemySpeciesType::Plant ? adv
                                                                                            : N;
             break;
@@ -154,7 +156,7 @@ float BattleLogicProcessor::GetAttackEffectDamageSupplementRate(const BattleChar
             a = species == EnemySpeciesType::Plant ? dis : species == EnemySpeciesType::Angel || flying ? adv : N;
             break;
         case AttackEffectType::MoonLight:
-            a = species == EnemySpeciesType::Angel                                            ? dis
+            a = species == EnemySpeciesType::Angel                                         ? dis
                 : element == EnemyElementType::Dark || species == EnemySpeciesType::Spirit ? adv
                                                                                            : N;
             break;
@@ -172,7 +174,7 @@ float BattleLogicProcessor::GetAttackEffectDamageSupplementRate(const BattleChar
 float BattleLogicProcessor::GetSupportCharaBuffDamageSupplementRate(const BattleCharaData& attacker,
                                                                     const BattleCharaData& effectSource,
                                                                     BattleAttackType attackType, int enemyId) const {
-    const auto* enemy = BattleMasterData::Get().GetEnemyMasterById(enemyId);
+    const auto* enemy = Master::MasterDataManager::Instance().GetEnemyMasterById(enemyId);
     if (enemy == nullptr || attacker.Master() == nullptr || effectSource.Master() == nullptr) return 1.0f;
     const auto species = static_cast<EnemySpeciesType>(enemy->Species());
     const auto element = static_cast<EnemyElementType>(enemy->Element());
@@ -243,7 +245,8 @@ bool BattleLogicProcessor::JudgeCritical(const BattleCharaData& charaData) const
 }
 
 int BattleLogicProcessor::GetCriticalThreshold(const BattleCharaData& charaData) const {
-    int c = static_cast<int>(std::trunc(Define::LUCK_CRITICAL_PERCENT_RATE * static_cast<float>(charaData.Luck()) * 10.0f));
+    int c =
+        static_cast<int>(std::trunc(Define::LUCK_CRITICAL_PERCENT_RATE * static_cast<float>(charaData.Luck()) * 10.0f));
     if (charaData.Id() == Define::CRITICAL_PERCENT_SPECIAL_CHARA_ID) {
         c = static_cast<int>(std::trunc(Define::CRITICAL_PERCENT_SPECIAL_RATE * static_cast<float>(c)));
     }

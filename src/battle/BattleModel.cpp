@@ -29,7 +29,8 @@ void BattleModel::SetCharaInitialCooltime(int number, const CommonLibrary::Playe
     ObservableFloat& spell = *GetCurrentCoolTime(number, BattleAttackType::SpecialSkill);
     if (firstSet) {
         firstSet = false;
-        shot.SetValue(static_cast<float>(number == 1 ? playerInfo.Chara1SkillCooltime() : playerInfo.Chara2SkillCooltime()));
+        shot.SetValue(
+            static_cast<float>(number == 1 ? playerInfo.Chara1SkillCooltime() : playerInfo.Chara2SkillCooltime()));
         spell.SetValue(static_cast<float>(number == 1 ? playerInfo.Chara1SpecialSkillCooltime()
                                                       : playerInfo.Chara2SpecialSkillCooltime()));
         return;
@@ -66,7 +67,8 @@ float BattleModel::GetStartCoolTime(int number, BattleAttackType attackType) {
 }
 
 void BattleModel::ResetCoolTime(int number, BattleAttackType attackType) {
-    if (ObservableFloat* cool = GetCurrentCoolTime(number, attackType)) cool->SetValue(GetStartCoolTime(number, attackType));
+    if (ObservableFloat* cool = GetCurrentCoolTime(number, attackType))
+        cool->SetValue(GetStartCoolTime(number, attackType));
 }
 
 void BattleModel::CountDownSkillCoolTime(int number, BattleAttackType attackType) {

@@ -1,8 +1,8 @@
 #include "battle/EnemyManager.h"
 
-#include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -18,7 +18,7 @@ void EnemyManager::Initialize() {
 
 void EnemyManager::SetCurrentEnemyData(bool isNext) {
     auto& player = GameManager::Instance().PlayerInfo();
-    const auto& master = BattleMasterData::Get();
+    const auto& master = Master::MasterDataManager::Instance();
     const int position = player.BattlingEnemyEncountId();
     const int savedHp = player.BattlingEnemyHp();
     const int level = player.EnemyLv();
@@ -33,7 +33,7 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
         hp = isNext ? 0 : savedHp;
     } else {
         // The saved enemy had already fallen: the next one comes on, with the band of the level read above.
-        player.GoOnToNextEnemy(static_cast<int>(master.EnemyEncountMaster().param.size()));
+        player.GoOnToNextEnemy();
         encount = master.GetEnemyEncountMasterById(player.BattlingEnemyEncountId());
     }
     if (encount == nullptr || lvRow == nullptr) {
@@ -51,7 +51,7 @@ void EnemyManager::LoadEnemy() {
     const int thisLoad = ++loadGeneration_;
     CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
     if (enemy == nullptr || currentEnemyEncountMaster_ == nullptr) return;
-    const auto* enemyRow = BattleMasterData::Get().GetEnemyMasterById(enemy->EnemyId());
+    const auto* enemyRow = Master::MasterDataManager::Instance().GetEnemyMasterById(enemy->EnemyId());
     const int species = enemyRow != nullptr ? enemyRow->Species() : 0;
     std::string resource = enemyRow != nullptr ? enemyRow->ResourceName() : std::string();
     const float scale = currentEnemyEncountMaster_->Scale();
@@ -79,7 +79,8 @@ void EnemyManager::LoadEnemy() {
             },
             [this](const int& hp) {
                 const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-                if (overlay_ != nullptr && current != nullptr) overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
+                if (overlay_ != nullptr && current != nullptr)
+                    overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
                 if (hp <= 0) Die();
             });
     });
@@ -101,13 +102,16 @@ EnemyManager::Reward EnemyManager::ComputeReward() const {
     const auto& player = GameManager::Instance().PlayerInfo();
     reward.isExpUp = player.IsWithInExpUpTime();
     if (reward.isExpUp) {
-        exp = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(exp) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
-        gold = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(gold) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
+        exp = static_cast<int>(
+            std::min<int64_t>(static_cast<int64_t>(exp) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
+        gold = static_cast<int>(
+            std::min<int64_t>(static_cast<int64_t>(gold) * Define::PRESENTBOX_BONUS_EFFECT_RATE, INT32_MAX));
     }
     reward.exp = exp;
     reward.gold = gold;
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss()) {
-        reward.crystal = Define::BOSS_DEFEAT_CRYSTAL_COUNT * (reward.isExpUp ? Define::PRESENTBOX_BONUS_EFFECT_RATE : 1);
+        reward.crystal =
+            Define::BOSS_DEFEAT_CRYSTAL_COUNT * (reward.isExpUp ? Define::PRESENTBOX_BONUS_EFFECT_RATE : 1);
     }
     return reward;
 }
@@ -134,7 +138,7 @@ void EnemyManager::Die() {
 
 void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
-    game.PlayerInfo().GoOnToNextEnemy(static_cast<int>(BattleMasterData::Get().EnemyEncountMaster().param.size()));
+    game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
     game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {

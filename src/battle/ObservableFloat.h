@@ -1,8 +1,8 @@
 #pragma once
 // A float whose observers are told of every change, each bound to an owner's lifetime.
+#include <deque>
 #include <functional>
 #include <memory>
-#include <deque>
 
 #include "platform/Owner.h"
 

@@ -1,13 +1,13 @@
 #include "battle/RequiredItemData.h"
 
-#include "battle/BattleMasterData.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 
 namespace CommonLibrary {
 
 RequiredItemData::RequiredItemData(int itemId, int requiredQuantity)
     : ownData_(&GameManager::Instance().GetItemOwnDataById(itemId)),
-      master_(Velmora::BattleMasterData::Get().GetItemMasterById(itemId)),
+      master_(Velmora::Master::MasterDataManager::Instance().GetItemMasterById(itemId)),
       requiredQuantity_(requiredQuantity) {}
 
 }  // namespace CommonLibrary

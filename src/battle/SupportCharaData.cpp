@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleMasterData.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 
 namespace Velmora {
 
@@ -14,7 +14,7 @@ using CommonLibrary::SupportEffectType;
 
 SupportCharaData::SupportCharaData(int supportCharaId)
     : ownData_(CommonLibrary::GameManager::Instance().GetSupportCharaOwnDataById(supportCharaId)),
-      master_(BattleMasterData::Get().GetSupportCharaMasterById(supportCharaId)) {}
+      master_(Master::MasterDataManager::Instance().GetSupportCharaMasterById(supportCharaId)) {}
 
 bool SupportCharaData::IsEvolvable() const { return master_ != nullptr && master_->EvolveToCharaId() > 0; }
 
@@ -50,14 +50,16 @@ int SupportCharaData::Buff2EffectValue() const {
 
 std::string SupportCharaData::FirstBuff() const {
     if (master_ == nullptr) return {};
-    return fmt::format("{}({})", Define::GetSupportEffectName(static_cast<SupportEffectType>(master_->Effect1())),
-                       Define::GetSupportEffectTargetName(static_cast<SupportEffectTargetType>(master_->Effect1Target())));
+    return fmt::format(
+        "{}({})", Define::GetSupportEffectName(static_cast<SupportEffectType>(master_->Effect1())),
+        Define::GetSupportEffectTargetName(static_cast<SupportEffectTargetType>(master_->Effect1Target())));
 }
 
 std::string SupportCharaData::SecondBuff() const {
     if (master_ == nullptr) return {};
-    return fmt::format("{}({})", Define::GetSupportEffectName(static_cast<SupportEffectType>(master_->Effect2())),
-                       Define::GetSupportEffectTargetName(static_cast<SupportEffectTargetType>(master_->Effect2Target())));
+    return fmt::format(
+        "{}({})", Define::GetSupportEffectName(static_cast<SupportEffectType>(master_->Effect2())),
+        Define::GetSupportEffectTargetName(static_cast<SupportEffectTargetType>(master_->Effect2Target())));
 }
 
 std::vector<std::string> SupportCharaData::UsableSupportEffectArray() const {
@@ -70,9 +72,7 @@ std::vector<std::string> SupportCharaData::UsableSupportEffectArray() const {
 
 int SupportCharaData::GetNextLvupExpCost() const {
     if (ownData_ == nullptr) return 0;
-    const auto* band = BattleMasterData::Get().GetCharaExpMasterByCharaLv(ownData_->Lv());
-    if (band == nullptr) return 0;
-    return band->SupportCharaAddExp() + ownData_->Lv() * band->SupportCharaRate();
+    return Define::GetSupportCharaNextLvUpCost(ownData_->Lv());
 }
 
 }  // namespace Velmora

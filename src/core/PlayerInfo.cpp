@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "master/MasterDataManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 
@@ -83,7 +84,8 @@ bool PlayerInfo::IsSallying(int charaId) const { return charaId == BattleCharaId
 
 bool PlayerInfo::IsBattleCharaOccupied() const { return BattleCharaId1() > 0 && BattleCharaId2() > 0; }
 
-void PlayerInfo::GoOnToNextEnemy(int ladderLength) {
+void PlayerInfo::GoOnToNextEnemy() {
+    const int ladderLength = static_cast<int>(Velmora::Master::MasterDataManager::Instance().EnemyEncountMaster().param.size());
     SetEnemyLv(EnemyLv() + 1);
     SetBattlingEnemyEncountId(BattlingEnemyEncountId() + 1);
     if (BattlingEnemyEncountId() > ladderLength) {

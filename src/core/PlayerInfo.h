@@ -69,9 +69,9 @@ public:
     bool IsBattleCharaOccupied() const;
 
     bool IsEnemyLvRandomBGMChangeValid() const;
-    // The next enemy: the level rises by one and the ladder position by one, wrapping past the last of
-    // the ladder's `ladderLength` positions to 1 with one more lap.
-    void GoOnToNextEnemy(int ladderLength);
+    // The next enemy: the level rises by one and the ladder position by one, wrapping past the last
+    // position of the ladder (EnemyEncountMaster) to 1 with one more lap.
+    void GoOnToNextEnemy();
     bool IsPlayingBgmRandom() const { return playingBgmId == 0; }
 
     void SetShopRefreshTime();

@@ -23,11 +23,11 @@ TEST_F(BattleCharaDataTest, StatsFollowSealsRevivesAndProtection) {
     AddProtection(1, 3, ProtectionJewelEffectType::LuckUp, 3);
     UseTables();
     const Case cases[] = {
-        {0, 0, 0, 1000, 30, 100, 0},   // the master's initial values
-        {15, 0, 0, 2500, 45, 115, 0},  // each seal adds 10 % attack and one speed and dexterity
-        {15, 1, 0, 3000, 45, 115, 10}, // a revive: attack × 1.2, luck + 10
-        {0, 0, 1, 1050, 30, 100, 0},   // protection adds after the multipliers
-        {0, 0, 3, 1050, 35, 100, 3},   // and only the levels reached
+        {0, 0, 0, 1000, 30, 100, 0},    // the master's initial values
+        {15, 0, 0, 2500, 45, 115, 0},   // each seal adds 10 % attack and one speed and dexterity
+        {15, 1, 0, 3000, 45, 115, 10},  // a revive: attack × 1.2, luck + 10
+        {0, 0, 1, 1050, 30, 100, 0},    // protection adds after the multipliers
+        {0, 0, 3, 1050, 35, 100, 3},    // and only the levels reached
     };
     auto& own = Own(1);
     for (const Case& c : cases) {
@@ -61,8 +61,8 @@ TEST_F(BattleCharaDataTest, SkillCoolTimeFromBaseAndDex) {
 }
 
 TEST_F(BattleCharaDataTest, BuffsReachTheirTargets) {
-    AddSupportChara(101, SupportEffectType::PowerUp, SupportEffectTargetType::Oneself, 10,
-                    SupportEffectType::SpeedUp, 50);
+    AddSupportChara(101, SupportEffectType::PowerUp, SupportEffectTargetType::Oneself, 10, SupportEffectType::SpeedUp,
+                    50);
     AddSupportChara(102, SupportEffectType::PowerUp, SupportEffectTargetType::All, 20);
     AddSupportChara(103, SupportEffectType::PowerUp, SupportEffectTargetType::OnlyMagician, 30);
     UseTables();

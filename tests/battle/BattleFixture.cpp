@@ -85,10 +85,7 @@ BattleFixture::BattleFixture() {
     tables.charaExpMaster.param = {exp};
 }
 
-void BattleFixture::UseTables() {
-    managers_.push_back(std::make_unique<Master::MasterDataManager>(tables));
-    BattleMasterData::Instance().Use(*managers_.back());
-}
+void BattleFixture::UseTables() { Master::MasterDataManager::ReplaceForTesting(tables); }
 
 BattleFixture::BattleRow& BattleFixture::Chara(int id) {
     for (auto& row : tables.battleCharaMaster.param) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
@@ -34,20 +33,27 @@ protected:
     CommonLibrary::GameManager& Game() { return CommonLibrary::GameManager::Instance(); }
     CommonLibrary::PlayerInfo& Player() { return Game().PlayerInfo(); }
     BattleModel& Model() { return BattleModel::Instance(); }
+    bool EnemyReady() {
+        const CurrentEnemyData* enemy = Model().GetCurrentEnemyData();
+        return enemy != nullptr && enemy->IsReady();
+    }
+    // -1 while no enemy is set.
+    int EnemyHp() {
+        const CurrentEnemyData* enemy = Model().GetCurrentEnemyData();
+        return enemy != nullptr ? enemy->Hp() : -1;
+    }
     // Owns a battle character (and an attached support character) for the current run.
     CommonLibrary::BattleCharaOwnData& Own(int charaId);
     CommonLibrary::SupportCharaOwnData& OwnSupport(int supportId, bool secondOpen = false);
     void AddSupportChara(int id, CommonLibrary::SupportEffectType effect, CommonLibrary::SupportEffectTargetType target,
-                         int value, CommonLibrary::SupportEffectType effect2 = CommonLibrary::SupportEffectType::PowerUp,
+                         int value,
+                         CommonLibrary::SupportEffectType effect2 = CommonLibrary::SupportEffectType::PowerUp,
                          int value2 = 0);
     void AddProtection(int typeId, int lv, CommonLibrary::ProtectionJewelEffectType effect, float value);
     // An enemy kind and a one-row ladder of it at position 1.
     void SetSingleEnemy(int species, int element, bool flying);
 
     Master::MasterTables tables;
-
-private:
-    std::vector<std::unique_ptr<Master::MasterDataManager>> managers_;
 };
 
 }  // namespace Velmora::Testing

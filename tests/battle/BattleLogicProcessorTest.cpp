@@ -47,21 +47,22 @@ TEST_F(BattleLogicProcessorTest, EffectsAgainstSpeciesAndElements) {
         D shown;
     };
     const Case cases[] = {
-        {T::Skill, A::None, S::Animal, E::None, false, 1500, D::Normal},         // 1000 × 1.5, neutral
-        {T::Skill, A::Slash, S::Animal, E::None, false, 2250, D::Advantage},     // ADV 150
-        {T::Normal, A::Slash, S::Dragon, E::None, false, 500, D::Disadvantage},  // DIS 50
-        {T::Normal, A::Earth, S::Animal, E::None, true, 1500, D::Advantage},     // flying
-        {T::Normal, A::Earth, S::Plant, E::None, true, 500, D::Disadvantage},    // plant tested first
-        {T::SpecialSkill, A::Fire, S::Animal, E::Water, false, 6000, D::Advantage},  // 3000 × ADV 200
-        {T::SpecialSkill, A::Fire, S::Animal, E::Fire, false, 750, D::Disadvantage}, // 3000 × DIS 25
-        {T::Normal, A::Spirit, S::Animal, E::None, false, 1500, D::Advantage},   // spirit: ADV unless spirit
+        {T::Skill, A::None, S::Animal, E::None, false, 1500, D::Normal},              // 1000 × 1.5, neutral
+        {T::Skill, A::Slash, S::Animal, E::None, false, 2250, D::Advantage},          // ADV 150
+        {T::Normal, A::Slash, S::Dragon, E::None, false, 500, D::Disadvantage},       // DIS 50
+        {T::Normal, A::Earth, S::Animal, E::None, true, 1500, D::Advantage},          // flying
+        {T::Normal, A::Earth, S::Plant, E::None, true, 500, D::Disadvantage},         // plant tested first
+        {T::SpecialSkill, A::Fire, S::Animal, E::Water, false, 6000, D::Advantage},   // 3000 × ADV 200
+        {T::SpecialSkill, A::Fire, S::Animal, E::Fire, false, 750, D::Disadvantage},  // 3000 × DIS 25
+        {T::Normal, A::Spirit, S::Animal, E::None, false, 1500, D::Advantage},        // spirit: ADV unless spirit
         {T::Normal, A::Boundary, S::Spirit, E::None, false, 1000, D::Normal},
         {T::Normal, A::Unknown, S::Dragon, E::None, false, 1000, D::Normal},
         {T::Normal, A::MoonLight, S::Angel, E::Dark, false, 500, D::Disadvantage},  // angel before dark
         {T::Normal, A::Wind, S::Angel, E::None, false, 1500, D::Advantage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "effect " << static_cast<int>(c.effect) << " type " << static_cast<int>(c.type));
+        SCOPED_TRACE(testing::Message() << "effect " << static_cast<int>(c.effect) << " type "
+                                        << static_cast<int>(c.type));
         Restart();
         Chara(1).SetAttack1Effect(static_cast<int>(c.effect));
         Chara(1).SetAttack2Effect(static_cast<int>(c.effect));
@@ -72,7 +73,7 @@ TEST_F(BattleLogicProcessorTest, EffectsAgainstSpeciesAndElements) {
         EXPECT_EQ(result.Damage, c.damage);
         EXPECT_EQ(result.DamageElementType, c.shown);
         EXPECT_FALSE(result.IsCritical);
-        EXPECT_EQ(Model().GetCurrentEnemyData()->Hp(), 100000000 - c.damage);
+        EXPECT_EQ(EnemyHp(), 100000000 - c.damage);
     }
 }
 
@@ -113,13 +114,14 @@ TEST_F(BattleLogicProcessorTest, CopyCharacterFightsWithItsPartnersEffects) {
     Fight(14, 0);
     const BattleDamageData alone = Hit(BattleAttackType::Skill);
     EXPECT_EQ(alone.Damage, 0);
-    EXPECT_EQ(Model().GetCurrentEnemyData()->Hp(), 100000000);
+    EXPECT_EQ(EnemyHp(), 100000000);
 }
 
 TEST_F(BattleLogicProcessorTest, RefusedEffectDealsOnePercent) {
     Chara(1).SetAttack1Effect(static_cast<int>(AttackEffectType::Slash));
     Fight(1);
-    BattleLogicProcessor::Instance().SetValidEffectFilter([](AttackEffectType e) { return e == AttackEffectType::Fire; });
+    BattleLogicProcessor::Instance().SetValidEffectFilter(
+        [](AttackEffectType e) { return e == AttackEffectType::Fire; });
     EXPECT_EQ(Hit(BattleAttackType::Normal).Damage, 10);  // 1 % of 1000, advantage or not
 }
 
