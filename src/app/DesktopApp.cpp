@@ -64,6 +64,11 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
 
     startGame();
     for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
+        // Only the last picture is wanted, and keeping one costs a read-back; without a frame count the
+        // last one is not known in advance.
+        if (!options.screenshot.empty() && (options.frames == 0 || frame == options.frames - 1)) {
+            backend.Gl().KeepPictures(true);
+        }
         runtime.RunFrame();
     }
 

@@ -58,6 +58,21 @@ TEST_F(RendererTest, QuadsLandWhereTheDesignPutsThem) {
     }
 }
 
+TEST_F(RendererTest, APictureIsReadableAfterItIsShownOnlyWhenKept) {
+    EXPECT_FALSE(Gl().ReadPixels().ok()) << "nothing drawn yet";
+    Render::Frame frame = Flat(kRed);
+    Gl().Draw(frame);
+    Backend().EndFrame();
+    EXPECT_FALSE(Gl().ReadPixels().ok()) << "the back buffer is undefined once shown";
+    Gl().KeepPictures(true);
+    Gl().Draw(frame);
+    Backend().EndFrame();
+    Backend().EndFrame();  // a frame without drawing keeps the last kept picture
+    auto kept = Gl().ReadPixels();
+    ASSERT_TRUE(kept.ok()) << kept.error();
+    EXPECT_EQ(Distance(PixelAt(*kept, 10, 10), ToRgb(kRed)), 0);
+}
+
 TEST_F(RendererTest, ClipsCutQuadsAndUnbalancedPopsAreHarmless) {
     Render::Frame frame = Flat();
     Render::DrawItem push;

@@ -57,11 +57,6 @@ GlRenderer::~GlRenderer() {
     scene_.reset();
     quads_.reset();
     for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture);
-    if (fbo_ != 0) {
-        glDeleteFramebuffers(1, &fbo_);
-        glDeleteTextures(1, &color_);
-        glDeleteRenderbuffers(1, &depth_);
-    }
 }
 
 Render::MeshId GlRenderer::RegisterMesh(Render::MeshData mesh) {
@@ -102,66 +97,43 @@ void GlRenderer::SetWindowSize(int width, int height) {
     }
 }
 
-void GlRenderer::EnsureTarget() {
-    const int w = letterBox_.WindowWidth(), h = letterBox_.WindowHeight();
-    if (fbo_ != 0 && w == targetWidth_ && h == targetHeight_) return;
-    if (fbo_ == 0) {
-        glGenFramebuffers(1, &fbo_);
-        glGenTextures(1, &color_);
-        glGenRenderbuffers(1, &depth_);
-    }
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        ++errorCount_;
-        Log::Get("platform").error("the {}×{} picture buffer is incomplete", w, h);
-    }
-    targetWidth_ = w;
-    targetHeight_ = h;
-    drawn_ = false;
-}
-
 void GlRenderer::Draw(const Render::Frame& frame) {
-    EnsureTarget();
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, targetWidth_, targetHeight_);
+    kept_.reset();
+    const int width = letterBox_.WindowWidth(), height = letterBox_.WindowHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     // Bars in black; the visible area in the frame's colour.
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const PixelRect visible = letterBox_.VisibleArea();
-    const int visibleGlY = targetHeight_ - visible.y - visible.h;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(visible.x, visibleGlY, visible.w, visible.h);
+    const int visibleGlY = height - visible.y - visible.h;
+    if (visible.w < width || visible.h < height) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(visible.x, visibleGlY, visible.w, visible.h);
+    }
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
     if (frame.scene.enabled) {
-        scene_->Draw(frame.scene, fbo_, visible.x, visibleGlY, visible.w, visible.h, [&](Render::TextureId id) {
+        scene_->Draw(frame.scene, 0, visible.x, visibleGlY, visible.w, visible.h, [&](Render::TextureId id) {
             auto it = textures_.find(id);
             return it != textures_.end() ? it->second : 0u;
         });
-        glViewport(0, 0, targetWidth_, targetHeight_);
+        glViewport(0, 0, width, height);
     }
     DrawUi(frame);
     text_->EndFrame();
     CheckErrors("frame");
-    drawn_ = true;
+    drawnNotShown_ = true;
     ++framesDrawn_;
 }
 
 void GlRenderer::DrawUi(const Render::Frame& frame) {
     const PixelRect visible = letterBox_.VisibleArea();
-    quads_->Begin(targetWidth_, targetHeight_);
+    quads_->Begin(letterBox_.WindowWidth(), letterBox_.WindowHeight());
     std::vector<PixelRect> clips{visible};
     quads_->SetClip(visible);
     const Rect visibleRect{static_cast<float>(visible.x), static_cast<float>(visible.y), static_cast<float>(visible.w),
@@ -235,33 +207,37 @@ void GlRenderer::DrawText(const Render::TextRun& run) {
 }
 
 void GlRenderer::Present() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, letterBox_.WindowWidth(), letterBox_.WindowHeight());
-    glDisable(GL_SCISSOR_TEST);
-    if (!drawn_) {
+    if (!drawnNotShown_) {
+        // Nothing drawn this frame: show black rather than whatever the back buffer last held.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, targetWidth_, targetHeight_, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else if (keepPictures_) {
+        auto picture = ReadBackBuffer();
+        if (picture) kept_ = std::move(*picture);
     }
-    CheckErrors("present");
+    drawnNotShown_ = false;
 }
 
 Result<Render::TextureData> GlRenderer::ReadPixels() {
-    if (!drawn_) return Err{std::string("no frame has been drawn yet")};
+    if (drawnNotShown_) return ReadBackBuffer();
+    if (kept_) return *kept_;
+    return Err{std::string(framesDrawn_ == 0 ? "no frame has been drawn yet"
+                                             : "the last picture was shown without KeepPictures")};
+}
+
+Result<Render::TextureData> GlRenderer::ReadBackBuffer() {
     const PixelRect v = letterBox_.VisibleArea();
     Render::TextureData image;
     image.width = v.w;
     image.height = v.h;
     const size_t rowBytes = static_cast<size_t>(v.w) * 4;
     std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(v.h));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(v.x, targetHeight_ - v.y - v.h, v.w, v.h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(v.x, letterBox_.WindowHeight() - v.y - v.h, v.w, v.h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     CheckErrors("read-back");
     image.rgba.resize(bottomUp.size());
     for (int row = 0; row < v.h; ++row) {

@@ -1,10 +1,12 @@
 #pragma once
-// The desktop renderer: draws a Render::Frame with OpenGL 3.3 into an off-screen picture the size of the
-// window (3D scene first, then the 2D tree over it), which Present() copies to the window. Keeping the
-// picture off-screen lets screenshots read it back at any time after Draw().
+// The desktop renderer: draws a Render::Frame with OpenGL 3.3 straight into the window's back buffer (3D
+// scene first, then the 2D tree over it). The picture can be read back until the frame is shown; with
+// KeepPictures on, each shown picture is also kept for reading afterwards. (An off-screen copy of every
+// frame would cost a third of the frame time with Mesa's software rasteriser.)
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/RenderFrame.h"
@@ -35,8 +37,10 @@ public:
     // The window's drawable size in pixels; the next Draw() fits the design area into it.
     void SetWindowSize(int width, int height);
     const LetterBox& Fit() const { return letterBox_; }
-    // Copies the last picture to the window's back buffer (framebuffer 0).
+    // Called right before the back buffer is shown; keeps the picture when asked to.
     void Present();
+    // While on, every shown picture stays readable through ReadPixels() until the next one is drawn.
+    void KeepPictures(bool keep) { keepPictures_ = keep; }
     // OpenGL errors seen so far (each is logged when it happens).
     int ErrorCount() const { return errorCount_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
@@ -45,7 +49,6 @@ public:
 
 private:
     GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch> quads, std::unique_ptr<SceneRenderer> scene);
-    void EnsureTarget();
     void DrawUi(const Render::Frame& frame);
     void DrawText(const Render::TextRun& run);
     void CheckErrors(const char* where);
@@ -56,9 +59,10 @@ private:
     std::unique_ptr<TextCache> text_;
     std::string deviceName_;
     LetterBox letterBox_{static_cast<int>(Render::kDesignWidth), static_cast<int>(Render::kDesignHeight)};
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-    int targetWidth_ = 0, targetHeight_ = 0;
-    bool drawn_ = false;
+    Result<Render::TextureData> ReadBackBuffer();
+    bool drawnNotShown_ = false;
+    bool keepPictures_ = false;
+    std::optional<Render::TextureData> kept_;
     std::unordered_map<Render::TextureId, GLuint> textures_;
     Render::TextureId lastTexture_ = 0;
     Render::MeshId lastMesh_ = 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 namespace Velmora::Sdl {
 namespace {
@@ -31,8 +32,9 @@ void main() {
 }
 )";
 
-// Rounded corners by the distance to a rounded box, with one pixel of smoothing at the edge.
-constexpr const char* kFragment = R"(
+// Rounded corners by the distance to a rounded box, with one pixel of smoothing at the edge. Untextured
+// quads get their own program without the texture fetch: with software GL every per-pixel step counts.
+constexpr const char* kFragmentBody = R"(
 in vec2 vLocal;
 in vec3 vShape;
 in vec4 vColor;
@@ -40,7 +42,7 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
-    vec4 c = vColor * texture(uTexture, vUv);
+    vec4 c = vColor * TEXEL;
     float radius = vShape.z;
     if (radius > 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vec2(radius);
@@ -54,8 +56,11 @@ void main() {
 }  // namespace
 
 Result<std::unique_ptr<QuadBatch>> QuadBatch::Create() {
-    VELMORA_TRY(GlProgram program, GlProgram::Build("quad", kVertex, kFragment));
-    GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
+    const std::string textured = std::string("#define TEXEL texture(uTexture, vUv)\n") + kFragmentBody;
+    const std::string flat = std::string("#define TEXEL vec4(1.0)\n") + kFragmentBody;
+    VELMORA_TRY(GlProgram texturedProgram, GlProgram::Build("quad", kVertex, textured.c_str()));
+    VELMORA_TRY(GlProgram flatProgram, GlProgram::Build("flat quad", kVertex, flat.c_str()));
+    GLuint vao = 0, vbo = 0, ibo = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glGenBuffers(1, &vbo);
@@ -83,27 +88,17 @@ Result<std::unique_ptr<QuadBatch>> QuadBatch::Create() {
     attribute(3, 4, offsetof(Vertex, r));
     attribute(4, 2, offsetof(Vertex, u));
     glBindVertexArray(0);
-
-    // Untextured quads sample a white pixel, so one program serves both.
-    const uint32_t whitePixel = 0xffffffffu;
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return std::unique_ptr<QuadBatch>(new QuadBatch(std::move(program), vao, vbo, ibo, white));
+    return std::unique_ptr<QuadBatch>(new QuadBatch(std::move(texturedProgram), std::move(flatProgram), vao, vbo, ibo));
 }
 
-QuadBatch::QuadBatch(GlProgram program, GLuint vao, GLuint vbo, GLuint ibo, GLuint white)
-    : program_(std::move(program)), vao_(vao), vbo_(vbo), ibo_(ibo), white_(white) {
-    viewportUniform_ = program_.Uniform("uViewport");
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
+QuadBatch::QuadBatch(GlProgram textured, GlProgram flat, GLuint vao, GLuint vbo, GLuint ibo)
+    : textured_(std::move(textured)), flat_(std::move(flat)), vao_(vao), vbo_(vbo), ibo_(ibo) {
+    textured_.Use();
+    glUniform1i(textured_.Uniform("uTexture"), 0);
     vertices_.reserve(kMaxQuads * 4);
 }
 
 QuadBatch::~QuadBatch() {
-    glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -114,22 +109,24 @@ void QuadBatch::Begin(int framebufferWidth, int framebufferHeight) {
     height_ = std::max(framebufferHeight, 1);
     vertices_.clear();
     texture_ = 0;
+    blend_ = true;
     clip_.reset();
     drawCalls_ = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void QuadBatch::Add(const Rect& r, Color top, Color bottom, float cornerRadius, GLuint texture, const Rect& uv,
                     float rotationDegrees) {
     if (r.w <= 0 || r.h <= 0) return;
-    const GLuint wanted = texture != 0 ? texture : white_;
-    if (wanted != texture_ || vertices_.size() >= kMaxQuads * 4) {
+    // Opaque flat quads skip blending, which software GL pays for on every pixel.
+    const bool blend = texture != 0 || cornerRadius > 0 || top.a < 1 || bottom.a < 1;
+    if (texture != texture_ || blend != blend_ || vertices_.size() >= kMaxQuads * 4) {
         Flush();
-        texture_ = wanted;
+        texture_ = texture;
+        blend_ = blend;
     }
     const float hw = r.w / 2, hh = r.h / 2;
     const float cx = r.x + hw, cy = r.y + hh;
@@ -158,6 +155,7 @@ void QuadBatch::SetClip(std::optional<PixelRect> clip) {
 void QuadBatch::End() {
     Flush();
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }
 
 void QuadBatch::Flush() {
@@ -169,10 +167,18 @@ void QuadBatch::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    program_.Use();
-    glUniform2f(viewportUniform_, static_cast<float>(width_), static_cast<float>(height_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (blend_) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const GlProgram& program = texture_ != 0 ? textured_ : flat_;
+    program.Use();
+    glUniform2f(program.Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
+    if (texture_ != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());

@@ -39,14 +39,14 @@ private:
         float r, g, b, a;
         float u, v;
     };
-    QuadBatch(GlProgram program, GLuint vao, GLuint vbo, GLuint ibo, GLuint white);
+    QuadBatch(GlProgram textured, GlProgram flat, GLuint vao, GLuint vbo, GLuint ibo);
     void Flush();
 
-    GlProgram program_;
-    GLint viewportUniform_;
-    GLuint vao_, vbo_, ibo_, white_;
+    GlProgram textured_, flat_;
+    GLuint vao_, vbo_, ibo_;
     std::vector<Vertex> vertices_;
-    GLuint texture_ = 0;
+    GLuint texture_ = 0;  // 0: flat colours
+    bool blend_ = true;
     std::optional<PixelRect> clip_;
     int width_ = 1, height_ = 1;
     int drawCalls_ = 0;
