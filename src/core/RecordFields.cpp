@@ -161,7 +161,9 @@ Velmora::Result<void> Reader::Read(std::string_view name, float& field) const {
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_number()) return Wrong(name, "a number");
-    field = static_cast<float>(it->get<double>());
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return Wrong(name, "a 32-bit float");
+    field = static_cast<float>(value);
     return {};
 }
 

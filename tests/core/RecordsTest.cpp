@@ -147,6 +147,9 @@ TEST_F(RecordsTest, MalformedTextNamesTheFault) {
         ASSERT_FALSE(read) << text;
         EXPECT_NE(read.error().find(why), std::string::npos) << text << " -> " << read.error();
     }
+    auto volume = SettingInfo::FromJson("{\"bgmVolume\":1e39}");
+    ASSERT_FALSE(volume);
+    EXPECT_NE(volume.error().find("\"bgmVolume\""), std::string::npos);
     auto list = RecordList::FromJson<ItemOwnData>("{\"target\":[{\"id\":1},{\"id\":true}]}");
     ASSERT_FALSE(list);
     EXPECT_NE(list.error().find("target[1]"), std::string::npos) << list.error();
