@@ -58,10 +58,12 @@ void AppLifecycle::OnApplicationPause(bool pauseStatus) {
     if (source_ && !sourceOwner_.expired()) {
         const PausedBattleState state = source_();
         if (state.enemyHp) player.SetBattlingEnemyHp(*state.enemyHp);
-        player.SetChara1SkillCooltime(static_cast<int>(state.cooltimes[0]));
-        player.SetChara1SpecialSkillCooltime(static_cast<int>(state.cooltimes[1]));
-        player.SetChara2SkillCooltime(static_cast<int>(state.cooltimes[2]));
-        player.SetChara2SpecialSkillCooltime(static_cast<int>(state.cooltimes[3]));
+        // Whole seconds, truncated toward zero.
+        const auto& c = state.cooltimes;
+        if (c[0]) player.SetChara1SkillCooltime(static_cast<int>(*c[0]));
+        if (c[1]) player.SetChara1SpecialSkillCooltime(static_cast<int>(*c[1]));
+        if (c[2]) player.SetChara2SkillCooltime(static_cast<int>(*c[2]));
+        if (c[3]) player.SetChara2SpecialSkillCooltime(static_cast<int>(*c[3]));
     }
     player.SetBackGroundTime(Velmora::Runtime::Current().Now().Ticks());
     // Not SaveData: a save made just before (after a defeated enemy) would make it drop this one, and

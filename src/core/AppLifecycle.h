@@ -16,8 +16,9 @@ struct PausedBattleState {
     // The current enemy's hit points; nothing when no enemy is being fought.
     std::optional<int> enemyHp;
     // Remaining seconds: character 1 skill, character 1 special skill, character 2 skill, character 2
-    // special skill.
-    std::array<float, 4> cooltimes{};
+    // special skill; nothing for a slot the battle has not set up since the start (its stored
+    // cool-downs are still the ones to come back to).
+    std::array<std::optional<float>, 4> cooltimes{};
 };
 
 // The experience and gold of the enemy being fought, as its current kind pays them (boss values for a

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleModel.h"
 #include "core/AppLifecycle.h"
 #include "core/GameManager.h"
 #include "core/ResumeReward.h"
@@ -23,6 +24,29 @@ CommonLibrary::GameManager& Game() { return CommonLibrary::GameManager::Instance
 }  // namespace
 
 BattleLifecycle& BattleLifecycle::Instance() { return Runtime::Current().Singleton<BattleLifecycle>(); }
+
+void BattleLifecycle::ConnectBattleState(const Owner& screen) {
+    using CommonLibrary::BattleAttackType;
+    auto& lifecycle = CommonLibrary::AppLifecycle::Instance();
+    lifecycle.SetBattleStateSource(screen, [] {
+        auto& model = BattleModel::Instance();
+        CommonLibrary::PausedBattleState state;
+        if (const CurrentEnemyData* enemy = model.GetCurrentEnemyData()) state.enemyHp = enemy->Hp();
+        for (int number = 1; number <= 2; ++number) {
+            if (model.IsCharaFirstSet(number)) continue;
+            const size_t at = static_cast<size_t>(number - 1) * 2;
+            state.cooltimes[at] = model.GetCurrentCoolTime(number, BattleAttackType::Skill)->Value();
+            state.cooltimes[at + 1] = model.GetCurrentCoolTime(number, BattleAttackType::SpecialSkill)->Value();
+        }
+        return state;
+    });
+    lifecycle.SetCurrentEnemySource(screen, []() -> std::optional<CommonLibrary::CurrentEnemyReward> {
+        const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+        if (enemy == nullptr) return std::nullopt;
+        return CommonLibrary::CurrentEnemyReward{enemy->Exp(), enemy->Gold()};
+    });
+    if (!isBattleViewOn_) SetBattleViewQuery([] { return BattleModel::Instance().IsBattleViewActive(); });
+}
 
 void BattleLifecycle::InstallResumeRewardWatchers(const Owner& screen) {
     // A reloaded battle screen starts afresh; a login-bonus pop-up of the old one calls back into this

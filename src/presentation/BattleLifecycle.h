@@ -22,6 +22,9 @@ public:
     void SetBattleViewQuery(std::function<bool()> query) { isBattleViewOn_ = std::move(query); }
     bool IsBattleViewOn() const { return !isBattleViewOn_ || isBattleViewOn_(); }
 
+    // Tells the lifecycle where the fight stands while this screen runs: the enemy's hit points and the
+    // cool-downs for the pause, the enemy's pay for the resume reward, and whether the 3D view is on.
+    void ConnectBattleState(const Owner& screen);
     // Login bonus first, then the resume reward once no login-bonus pop-up is open.
     void InstallResumeRewardWatchers(const Owner& screen);
     // The play-minute counter, the experience-up display and the user-data event.

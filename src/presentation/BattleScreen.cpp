@@ -29,6 +29,7 @@ void BattleScreen::Initialize() {
     header.ShowInfo(true, true, true);
     TransitionManager::Instance().FadeIn();
     auto& lifecycle = BattleLifecycle::Instance();
+    lifecycle.ConnectBattleState(*this);
     lifecycle.InstallResumeRewardWatchers(*this);
     lifecycle.InstallPeriodicTasks(*this);
 }

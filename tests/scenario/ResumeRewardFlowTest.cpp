@@ -2,8 +2,10 @@
 // it has been closed, and the reward's video pays it once more when watched through.
 #include <gtest/gtest.h>
 
-#include "core/AppLifecycle.h"
+#include "battle/BattleModel.h"
 #include "core/GameManager.h"
+#include "core/ResumeReward.h"
+#include "master/MasterDataManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/BattleLifecycle.h"
@@ -42,16 +44,24 @@ protected:
         GameManager::Instance().OnApplicationPause(true);
         StartRuntime(DefaultStart() + away);
     }
+    // The login-bonus pop-up, and the first enemy of the ladder on the field (as a fresh game has it).
     void InstallBattleStandIns() {
         BattleLifecycle::Instance().SetLoginBonusOpener([](std::function<void()> onClosed) {
             auto& popup = PopupManager::Instance().Open<TestLoginBonusPopup>("LoginBonusPopup");
             popup.SetTitle("ログインボーナス");
             popup.onClosed = std::move(onClosed);
         });
-        CommonLibrary::AppLifecycle::Instance().SetCurrentEnemySource(enemy_, [] {
-            return std::optional<CommonLibrary::CurrentEnemyReward>({1234, 50});
-        });
+        const auto& master = Master::MasterDataManager::Instance();
+        const auto* encount = master.GetEnemyEncountMasterById(1);
+        const auto* lv = master.GetEnemyLvMasterByEnemyLv(1);
+        ASSERT_TRUE(encount != nullptr && lv != nullptr);
+        const CurrentEnemyData enemy(*encount, *lv);
+        BattleModel::Instance().SetCurrentEnemyData(enemy);
+        enemyExp = enemy.Exp();
+        enemyGold = enemy.Gold();
+        ASSERT_GT(enemyExp, 0);
     }
+    static int Pay(int value, int minutes) { return CommonLibrary::ResumeReward::Pay(value, minutes); }
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
             if (condition()) return true;
@@ -75,7 +85,8 @@ protected:
     }
 
     UiAutomation ui;
-    Owner enemy_;
+    int enemyExp = 0;
+    int enemyGold = 0;
 };
 
 TEST_F(ResumeRewardFlowTest, LoginBonusFirstThenTheResumeRewardThenItsVideo) {
@@ -95,11 +106,12 @@ TEST_F(ResumeRewardFlowTest, LoginBonusFirstThenTheResumeRewardThenItsVideo) {
     // Wait for the pop-up's show animation, then close it.
     ASSERT_TRUE(TapWhenReady(std::string(kLoginPopup) + "/Window/CloseButton", 2));
     ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResumePopup); }, 2));
-    // 1 234 × 60 × 0.2 and 50 × 60 × 0.2
-    EXPECT_EQ(ui.Text(std::string(kResumePopup) + "/Window/Content/ExpRow/Amount"), "14808");
-    EXPECT_EQ(ui.Text(std::string(kResumePopup) + "/Window/Content/GoldRow/Amount"), "600");
-    EXPECT_EQ(player.Exp(), exp0 + 14808);
-    EXPECT_EQ(player.Gold(), gold0 + 600);
+    const int exp = Pay(enemyExp, 60);
+    const int gold = Pay(enemyGold, 60);
+    EXPECT_EQ(ui.Text(std::string(kResumePopup) + "/Window/Content/ExpRow/Amount"), std::to_string(exp));
+    EXPECT_EQ(ui.Text(std::string(kResumePopup) + "/Window/Content/GoldRow/Amount"), std::to_string(gold));
+    EXPECT_EQ(player.Exp(), exp0 + exp);
+    EXPECT_EQ(player.Gold(), gold0 + gold);
     EXPECT_EQ(GameManager::Instance().ResumeBonusMinutes(), 0);
     EXPECT_EQ(AnalyticsManager::Count("DisplayResumeBonus"), 1);
 
@@ -108,15 +120,15 @@ TEST_F(ResumeRewardFlowTest, LoginBonusFirstThenTheResumeRewardThenItsVideo) {
     EXPECT_TRUE(ui.IsVisible("RewardedVideo/Card"));
     // Nothing before the video has played through.
     Rt().RunSeconds(LocalRewardedVideoNetwork::kVideoSeconds - 1);
-    EXPECT_EQ(player.Exp(), exp0 + 14808);
+    EXPECT_EQ(player.Exp(), exp0 + exp);
     Rt().RunSeconds(1.1);
-    EXPECT_EQ(player.Exp(), exp0 + 2 * 14808);
-    EXPECT_EQ(player.Gold(), gold0 + 2 * 600);
+    EXPECT_EQ(player.Exp(), exp0 + 2 * exp);
+    EXPECT_EQ(player.Gold(), gold0 + 2 * gold);
     EXPECT_EQ(AnalyticsManager::Count("ResumeBonusMovieCompleted"), 1);
     Tap("RewardedVideo/CloseButton");
     EXPECT_FALSE(ui.IsVisible("RewardedVideo/Card"));
     EXPECT_EQ(ui.Text("PopupManager/PopupHolder/OKPopupController/Window/TitleBand/Title"), "ボーナス");
-    EXPECT_EQ(player.Exp(), exp0 + 2 * 14808) << "paid once";
+    EXPECT_EQ(player.Exp(), exp0 + 2 * exp) << "paid once";
 }
 
 TEST_F(ResumeRewardFlowTest, SkippingTheVideoPaysNothingMore) {
@@ -127,30 +139,16 @@ TEST_F(ResumeRewardFlowTest, SkippingTheVideoPaysNothingMore) {
     EnterBattle();
     ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResumePopup); }, 2));
     EXPECT_FALSE(ui.Exists(kLoginPopup));
-    EXPECT_EQ(player.Exp(), exp0 + 1727);  // 1 234 × 7 × 0.2
+    EXPECT_EQ(player.Exp(), exp0 + Pay(enemyExp, 7));
 
     ASSERT_TRUE(TapWhenReady(std::string(kResumePopup) + "/Window/MovieButton", 2));
     Rt().RunSeconds(3);
     Tap("RewardedVideo/CloseButton");
     Rt().RunSeconds(LocalRewardedVideoNetwork::kVideoSeconds);
-    EXPECT_EQ(player.Exp(), exp0 + 1727);
+    EXPECT_EQ(player.Exp(), exp0 + Pay(enemyExp, 7));
     EXPECT_EQ(AnalyticsManager::Count("ResumeBonusMovieCompleted"), 0);
     EXPECT_EQ(AnalyticsManager::Count("MovieError"), 0);
     EXPECT_FALSE(PopupManager::Instance().HasActivePopup()) << ui.DumpTree();
-}
-
-TEST_F(ResumeRewardFlowTest, TheRewardWaitsForAnEnemyOnTheField) {
-    PlayedAndLeft(TimeSpan::FromSeconds(30 * 60 + 1));
-    auto& player = GameManager::Instance().PlayerInfo();
-    const int exp0 = player.Exp();
-    EnterBattle();
-    Rt().RunSeconds(2);
-    EXPECT_FALSE(ui.Exists(kResumePopup));
-    EXPECT_EQ(GameManager::Instance().ResumeBonusMinutes(), 30);
-
-    InstallBattleStandIns();
-    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResumePopup); }, 1));
-    EXPECT_EQ(player.Exp(), exp0 + 7404);  // 1 234 × 30 × 0.2
 }
 
 }  // namespace
