@@ -23,6 +23,7 @@ Node3D& Node3D::AddChild(std::unique_ptr<Node3D> child) {
 void Node3D::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    ++destroyedCount_;
     visible_ = false;
     std::vector<Node3D*> stack{this};
     while (!stack.empty()) {

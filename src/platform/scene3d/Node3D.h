@@ -34,6 +34,7 @@ public:
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
     void SweepDestroyed();
+    static uint64_t DestroyedCount() { return destroyedCount_; }
 
     // The first descendant (not this node) named exactly `name`, depth first.
     Node3D* Find(std::string_view name);
@@ -70,6 +71,7 @@ private:
     Vec3 scale_{1, 1, 1};
     bool visible_ = true;
     bool destroyed_ = false;
+    static inline uint64_t destroyedCount_ = 0;
 };
 
 }  // namespace Velmora::Spatial

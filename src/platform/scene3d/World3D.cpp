@@ -30,7 +30,11 @@ void CollectHits(const Node3D& node, const Ray& ray, std::optional<RayHit>& best
 }  // namespace
 
 World3D::World3D() : root_(std::make_unique<Node3D>("World")) {
-    Runtime::Current().Frames().EveryFrame(owner_, [this] { root_->SweepDestroyed(); });
+    Runtime::Current().Frames().EveryFrame(owner_, [this] {
+        if (Node3D::DestroyedCount() == sweptAt_) return;
+        sweptAt_ = Node3D::DestroyedCount();
+        root_->SweepDestroyed();
+    });
 }
 
 World3D::~World3D() { Detach(); }

@@ -55,6 +55,7 @@ private:
     LightNode3D* light_ = nullptr;
     bool attached_ = false;
     Owner owner_;
+    uint64_t sweptAt_ = 0;  // Node3D::DestroyedCount() at the last sweep
 };
 
 }  // namespace Velmora::Spatial

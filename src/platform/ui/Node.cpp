@@ -52,6 +52,7 @@ std::unique_ptr<Node> Node::Detach(Node& child) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    ++destroyedCount_;
     visible_ = false;
     // Stop this node's and its descendants' timers, tweens and animations now.
     std::vector<Node*> stack{this};

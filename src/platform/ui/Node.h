@@ -64,6 +64,8 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     // Removes destroyed nodes below this one.
     void SweepDestroyed();
+    // Counts every Destroy() of the process, so a tree need not be walked when nothing went.
+    static uint64_t DestroyedCount() { return destroyedCount_; }
     void MoveToFront();  // last sibling: drawn on top
 
     // A descendant (not this node) by "a/b" path relative to this node, or by name, depth first.
@@ -164,6 +166,7 @@ private:
     bool raycastTarget_ = false;
     bool clipChildren_ = false;
     bool destroyed_ = false;
+    static inline uint64_t destroyedCount_ = 0;
     std::unique_ptr<Animator> animator_;
 };
 

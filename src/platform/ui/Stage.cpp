@@ -178,6 +178,9 @@ void Stage::Dispatch(const PointerEvent& e) {
 }
 
 void Stage::Sweep() {
+    // Walking every tree each frame was most of a headless frame; only walk after a Destroy().
+    if (Node::DestroyedCount() == sweptAt_) return;
+    sweptAt_ = Node::DestroyedCount();
     for (auto& c : canvases_) c.root->SweepDestroyed();
 }
 

@@ -85,6 +85,7 @@ private:
     bool buildFrames_ = false;
     Render::Frame lastFrame_;
     InputField* focus_ = nullptr;
+    uint64_t sweptAt_ = 0;  // Node::DestroyedCount() at the last sweep
 };
 
 }  // namespace Velmora::UI
