@@ -1,8 +1,14 @@
 #include "presentation/EnvironmentSettingsPopupController.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
+#include "platform/ui/Button.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -21,7 +27,7 @@ constexpr std::array<SkyChoice, 4> kSkies{{{"SkyNoonToggle", "昼の空", Common
 }  // namespace
 
 EnvironmentSettingsPopupController::EnvironmentSettingsPopupController(std::string name)
-    : PopupControllerBase(std::move(name), {660, 820}) {
+    : PopupControllerBase(std::move(name), {660, 1120}) {
     shadowToggle_ = &Row("ShadowToggle", "影を表示する", 0);
     UiTheme::Label(Content(), "SkyHeading", "空の種類", 28, UiTheme::kGoldDeep, UI::HAlign::Left, true)
         .Place({0, 0}, {0, 110}, {400, 50});
@@ -29,7 +35,50 @@ EnvironmentSettingsPopupController::EnvironmentSettingsPopupController(std::stri
         skyToggles_[i] = &Row(kSkies[i].name, kSkies[i].label, 170 + 96 * static_cast<float>(i));
         skyToggles_[i]->SetGroup(skyGroup_);
     }
+    UiTheme::Label(Content(), "FieldHeading", "バトルフィールド", 28, UiTheme::kGoldDeep, UI::HAlign::Left, true)
+        .Place({0, 0}, {0, 560}, {400, 50});
+    fieldList_ = &Content().Add<UI::ScrollList>("FieldList", 10.0f);
+    fieldList_->SetAnchors({0, 0}, {1, 1});
+    fieldList_->SetPivot({0.5f, 0});
+    fieldList_->SetPosition({0, 620});
+    fieldList_->SetSize({0, -620});
     CloseButton().SetLabel("閉じる");
+}
+
+void EnvironmentSettingsPopupController::BuildFieldList() {
+    if (!fieldList_->Content().Children().empty()) return;
+    // The battle fields in id order.
+    std::vector<const Master::FieldMaster::Param*> fields;
+    for (const auto& row : Master::MasterDataManager::Instance().FieldMaster().param) fields.push_back(&row);
+    std::stable_sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) { return a->Id() < b->Id(); });
+    for (const auto* field : fields) {
+        auto& entry = fieldList_->Content().Add<UI::Button>(fmt::format("Field{}", field->Id()), Color::Rgb(0xfffaf0));
+        entry.SetSize({0, 110});
+        entry.SetCornerRadius(18);
+        auto& frame = entry.Add<UI::Image>("Frame", Color::Rgb(0xd9cdb5));
+        frame.Place({0, 0.5f}, {12, 0}, {150, 90});
+        frame.SetCornerRadius(12);
+        // The thumbnail comes from the field's content; until it has loaded it is transparent.
+        auto& thumbnail = frame.Add<UI::Image>("Thumbnail", Color{1, 1, 1, 0});
+        thumbnail.Stretch(3, 3, 3, 3);
+        thumbnail.SetCornerRadius(10);
+        UiTheme::Label(entry, "Name", field->Name(), 28, UiTheme::kInk, UI::HAlign::Left, true).Stretch(180, 0, 70, 0);
+        auto& mark = UiTheme::Label(entry, "Selected", "✓", 36, UiTheme::kGoldDeep, UI::HAlign::Center, true);
+        mark.Place({1, 0.5f}, {-16, 0}, {50, 60});
+        const int id = field->Id();
+        entry.SetOnClick([this, id] {
+            CommonLibrary::GameManager::Instance().SettingInfo().SetFieldId(id);
+            MarkSelectedField();
+        });
+    }
+}
+
+void EnvironmentSettingsPopupController::MarkSelectedField() {
+    const int selected = CommonLibrary::GameManager::Instance().SettingInfo().FieldId();
+    for (const auto& entry : fieldList_->Content().Children()) {
+        if (UI::Node* mark = entry->Find("Selected"))
+            mark->SetVisible(entry->Name() == fmt::format("Field{}", selected));
+    }
 }
 
 UI::Toggle& EnvironmentSettingsPopupController::Row(const char* name, const char* label, float top) {
@@ -55,6 +104,8 @@ void EnvironmentSettingsPopupController::SetUp() {
         if (kSkies[i].type == current) selected = i;
     }
     skyToggles_[selected]->SetIsOn(true, false);
+    BuildFieldList();
+    MarkSelectedField();
     for (size_t i = 0; i < kSkies.size(); ++i) {
         const auto type = kSkies[i].type;
         skyToggles_[i]->SetOnValueChanged([type](bool on) {

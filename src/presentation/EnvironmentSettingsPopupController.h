@@ -1,10 +1,12 @@
 #pragma once
-// The environment settings pop-up: the shadow switch and the four mutually exclusive sky switches
-// (noon, evening, night, legacy), each stored in the settings the moment it changes.
+// The environment settings pop-up: the shadow switch, the four mutually exclusive sky switches (noon,
+// evening, night, legacy) and the list of battle fields, each stored in the settings the moment it
+// changes. A field's thumbnail stays transparent until its picture has loaded.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "presentation/PopupControllerBase.h"
@@ -20,11 +22,16 @@ public:
     // 0 noon, 1 evening, 2 night, 3 legacy.
     UI::Toggle& SkyToggle(int index) { return *skyToggles_[static_cast<size_t>(index)]; }
 
+    UI::ScrollList& FieldList() { return *fieldList_; }
+
 private:
+    void BuildFieldList();
+    void MarkSelectedField();
     UI::Toggle& Row(const char* name, const char* label, float top);
 
     UI::Toggle* shadowToggle_;
     std::array<UI::Toggle*, 4> skyToggles_{};
+    UI::ScrollList* fieldList_;
     std::shared_ptr<UI::ToggleGroup> skyGroup_ = std::make_shared<UI::ToggleGroup>();
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/Define.h"
 #include "core/GameManager.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
@@ -205,6 +206,22 @@ void HeaderManager::SetAsTutorialEnd() {
     bgmButton_->SetVisible(true);
     settingsButton_->SetVisible(true);
     tutorialSkipButton_->SetVisible(false);
+}
+
+void HeaderManager::AddAchievementAchievedUI(const std::vector<const Master::AchievementMaster::Param*>& list) {
+    for (const auto* achievement : list) {
+        if (achievement == nullptr) continue;
+        // The name carries the threshold as "{0}".
+        std::string text;
+        try {
+            text = fmt::format(fmt::runtime(achievement->Name()), achievement->ConditionValue());
+        } catch (const fmt::format_error&) {
+            Log::Get("ui").warn("achievement {}: name is not a valid format: {}", achievement->Id(),
+                                achievement->Name());
+            text = achievement->Name();
+        }
+        EnqueueToast(std::move(text));
+    }
 }
 
 void HeaderManager::EnqueueToast(std::string text) { toastWaitingList_.push_back(std::move(text)); }

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "master/AchievementMaster.h"
 #include "platform/FrameRuntime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -37,6 +39,8 @@ public:
     void ShowOrHideExpUpGroup(bool isShow);
     void SetExpUpRestTimeText(const std::string& restTime);
     void SetAsTutorialEnd();
+    // Queues a batch of newly achieved achievements for their toasts.
+    void AddAchievementAchievedUI(const std::vector<const Master::AchievementMaster::Param*>& list);
     // Queues a toast; one is shown per second at most, in the order queued.
     void EnqueueToast(std::string text);
     size_t WaitingToastCount() const { return toastWaitingList_.size(); }

@@ -97,6 +97,16 @@ TEST_F(HeaderManagerTest, ToastsComeOnePerSecondInOrder) {
     EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "");  // each removes itself when its animation ends
 }
 
+TEST_F(HeaderManagerTest, AchievementToastsCarryTheirThreshold) {
+    Master::AchievementMaster::Param reached, broken;
+    reached.SetName("敵レベル{0}突破");
+    reached.SetConditionValue(20);
+    broken.SetName("壊れた{1}名前");
+    header().AddAchievementAchievedUI({&reached, &broken});
+    Rt().RunSeconds(1.1);
+    EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "★ 敵レベル20突破 ★ 壊れた{1}名前");
+}
+
 TEST_F(HeaderManagerTest, ExpUpGroupStartsHiddenAndShowsItsRestTime) {
     EXPECT_FALSE(ui.IsVisible("ExpUpGroup"));
     header().ShowOrHideExpUpGroup(true);

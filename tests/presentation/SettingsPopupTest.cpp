@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
@@ -75,6 +76,20 @@ TEST_F(SettingsPopupTest, AnUnknownStoredSkyShowsAsLegacy) {
     PopupManager::Instance().EnvironmentSettingsPopupController().SetUp();
     Rt().RunSeconds(0.5);
     EXPECT_TRUE(IsOn("SkyLegacyToggle"));
+}
+
+TEST_F(SettingsPopupTest, TappingAFieldStoresIt) {
+    PopupManager::Instance().EnvironmentSettingsPopupController().SetUp();
+    Rt().RunSeconds(0.5);
+    const auto& fields = Master::MasterDataManager::Instance().FieldMaster().param;
+    ASSERT_GE(fields.size(), 2u);
+    EXPECT_EQ(settings().FieldId(), 1);
+    EXPECT_TRUE(ui.IsVisible("FieldList/Content/Field1/Selected"));
+    EXPECT_EQ(ui.Text("FieldList/Content/Field2/Name"), fields[1].Name());
+    ASSERT_TRUE(ui.Tap("FieldList/Content/Field2"));
+    EXPECT_EQ(settings().FieldId(), 2);
+    EXPECT_TRUE(ui.IsVisible("FieldList/Content/Field2/Selected"));
+    EXPECT_FALSE(ui.IsVisible("FieldList/Content/Field1/Selected"));
 }
 
 TEST_F(SettingsPopupTest, HelpShowsTheBuiltInText) {
