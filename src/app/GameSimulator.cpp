@@ -152,7 +152,26 @@ bool GameSimulator::ClosePopups() {
 }
 
 void GameSimulator::ReserveReadySkills() {
-    // The battle's skill buttons arrive with the battle overlay.
+    // A button is ready when its cool-down count is gone, and not yet reserved when it shows no queue
+    // place; tapping a reserved one would take the reservation back.
+    const int64_t frame = Rt().Frames().FrameCount();
+    for (SkillButtonWatch& watch : skillButtons_) {
+        if (watch.button == nullptr || watch.alive.expired()) {
+            watch.button = nullptr;
+            // The overlay may not be there (yet, or any more): look for it again once a second.
+            if (frame % FrameRuntime::kFrameRate != 0) continue;
+            UI::Node* button = ui_.Find(watch.name);
+            if (button == nullptr) continue;
+            watch.button = button;
+            watch.coolTimeText = button->Find("CoolTimeText");
+            watch.reservationText = button->Find("ReservationText");
+            watch.alive = button->Token();
+        }
+        if (watch.coolTimeText == nullptr || watch.reservationText == nullptr) continue;
+        if (watch.coolTimeText->Visible() || watch.reservationText->Visible()) continue;
+        if (!watch.button->VisibleInHierarchy() || !watch.button->InteractableInHierarchy()) continue;
+        if (ui_.Tap(watch.name)) ++report_.skillsReserved;
+    }
 }
 
 GameSimulator::Report GameSimulator::Finish() {

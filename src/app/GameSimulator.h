@@ -3,6 +3,7 @@
 // title, the start button, the battle), then left to fight for a number of game seconds while a
 // simulated player closes whatever pop-up opens and, in auto mode, reserves every skill as soon as it
 // is ready. At the end the game goes to the background, so the save holds the fight.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,20 @@ private:
     void PlayerStep();
     bool ClosePopups();
     void ReserveReadySkills();
+
+    // One skill button of the battle overlay as the player sees it: found by name once, then read
+    // every frame without a search.
+    struct SkillButtonWatch {
+        explicit SkillButtonWatch(const char* buttonName) : name(buttonName) {}
+        const char* name;
+        UI::Node* button = nullptr;
+        UI::Node* coolTimeText = nullptr;
+        UI::Node* reservationText = nullptr;
+        std::weak_ptr<const void> alive;
+    };
+    std::array<SkillButtonWatch, 4> skillButtons_{
+        SkillButtonWatch("Chara1SkillButton"), SkillButtonWatch("Chara1SpecialSkillButton"),
+        SkillButtonWatch("Chara2SkillButton"), SkillButtonWatch("Chara2SpecialSkillButton")};
 
     Options options_;
     std::unique_ptr<Runtime> runtime_;
