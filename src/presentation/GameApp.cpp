@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "battle/BattleManager.h"
+#include "battle/BattleUIManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
-#include "presentation/BattleScreen.h"
 #include "presentation/BootManager.h"
 #include "presentation/TitleManager.h"
 
@@ -15,7 +16,8 @@ void StartGame() {
     auto& scenes = Scene::SceneManager::Instance();
     scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });
-    scenes.Register(BattleScreen::kSceneName, [] { return std::make_unique<BattleScreen>(); });
+    scenes.Register(BattleManager::kSceneName, [] { return std::make_unique<BattleManager>(); });
+    scenes.Register(BattleUIManager::kSceneName, [] { return std::make_unique<BattleUIManager>(); });
     scenes.LoadScene(BootManager::kSceneName);
 }
 

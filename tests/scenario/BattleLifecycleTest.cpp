@@ -26,9 +26,9 @@ protected:
             if (!tapped) Rt().RunFrame();
         }
         ASSERT_TRUE(tapped);
-        // The battle screen initialises on the frame after it loads.
-        while (!Scene::SceneManager::Instance().IsLoaded("Battle")) Rt().RunFrame();
-        Rt().RunFrame();
+        // The battle screen initialises on the frame after it loads, and installs its clocks once its
+        // overlay has loaded.
+        while (!Scene::SceneManager::Instance().IsLoaded("BattleUI")) Rt().RunFrame();
     }
     UiAutomation ui;
 };

@@ -44,7 +44,8 @@ TEST_F(BootToBattleTest, BootLeadsToTitleAndTheStartButtonToTheBattle) {
     auto tapped = ui.Tap("Title/StartButton");
     ASSERT_TRUE(tapped) << tapped.error();
     ASSERT_TRUE(WaitForScreen("Battle", 3)) << ui.DumpTree();
-    EXPECT_EQ(Scene::SceneManager::Instance().LoadedNames(), std::vector<std::string>{"Battle"});
+    // The battle screen and its overlay.
+    EXPECT_EQ(Scene::SceneManager::Instance().LoadedNames(), (std::vector<std::string>{"Battle", "BattleUI"}));
 }
 
 TEST_F(BootToBattleTest, TapsDoNotGoThroughTheFade) {

@@ -1,0 +1,60 @@
+#pragma once
+// The 3D battle field: the scenery of the chosen field, the two characters as procedural figures
+// and the enemy shaped by its species, built into the renderer's scene each drawn frame; and the
+// projection from the field to the overlay's design units for the labels that follow the enemy.
+#include <optional>
+
+#include "battle/BattleCharaController.h"
+#include "battle/EnemyController.h"
+#include "platform/Math.h"
+#include "platform/RenderFrame.h"
+
+namespace Velmora {
+
+class BattleFieldView {
+public:
+    static constexpr Vec3 kEnemyPosition{0, 0, 5.0f};
+
+    BattleFieldView();
+
+    // What the view draws; null while a slot has no model.
+    void SetModels(const BattleCharaController* chara1, const BattleCharaController* chara2,
+                   const EnemyController* enemy) {
+        chara1_ = chara1;
+        chara2_ = chara2;
+        enemy_ = enemy;
+    }
+    void SetFieldId(int fieldId) { fieldId_ = fieldId; }
+    void SetSky(Render::Sky sky) { sky_ = sky; }
+    void SetLightsOn(bool on) { lightsOn_ = on; }
+    void SetShadows(bool on) { shadows_ = on; }
+    // Skill mode: the camera closes in on the acting character.
+    void SetSkillFocus(int number) { skillFocus_ = number; }
+
+    void Fill(Render::Scene3D& scene) const;
+    // The point's place in the overlay's design units, or nothing behind the camera.
+    std::optional<Vec2> WorldToScreen(Vec3 world) const;
+    Vec3 CharaPosition(int number) const { return number == 1 ? Vec3{-1.1f, 0, 0} : Vec3{1.1f, 0, 0}; }
+    Render::Camera CurrentCamera() const;
+
+private:
+    void AddFigure(Render::Scene3D& scene, const BattleCharaController& chara, Vec3 at) const;
+    void AddEnemy(Render::Scene3D& scene, const EnemyController& enemy) const;
+    void AddMesh(Render::Scene3D& scene, Render::MeshId mesh, const Mat4& transform, Color color,
+                 bool seeThrough = false, bool unlit = false) const;
+
+    Render::MeshId cube_ = 0;
+    Render::MeshId sphere_ = 0;
+    Render::MeshId cone_ = 0;
+    Render::MeshId ground_ = 0;
+    const BattleCharaController* chara1_ = nullptr;
+    const BattleCharaController* chara2_ = nullptr;
+    const EnemyController* enemy_ = nullptr;
+    int fieldId_ = 1;
+    Render::Sky sky_ = Render::Sky::Noon;
+    bool lightsOn_ = true;
+    bool shadows_ = true;
+    int skillFocus_ = 0;
+};
+
+}  // namespace Velmora

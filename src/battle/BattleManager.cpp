@@ -1,0 +1,104 @@
+#include "battle/BattleManager.h"
+
+#include "battle/BattleModel.h"
+#include "battle/BattleUIManager.h"
+#include "core/GameManager.h"
+#include "platform/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
+#include "presentation/BattleLifecycle.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/ScreenInitialization.h"
+#include "presentation/TransitionManager.h"
+
+namespace Velmora {
+
+using CommonLibrary::BattleAttackType;
+using CommonLibrary::GameManager;
+
+BattleManager::BattleManager() : Scene::Screen(kSceneName), fieldView_(std::make_unique<BattleFieldView>()) {
+    Root().Stretch();
+}
+
+BattleManager::~BattleManager() = default;
+
+void BattleManager::Start() {
+    ScreenInitialization::Register(*this, [this] { Initialize(); });
+}
+
+void BattleManager::Initialize() {
+    const auto& settings = GameManager::Instance().SettingInfo();
+    fieldView_->SetSky(static_cast<Render::Sky>(static_cast<int>(settings.SkyboxType())));
+    fieldView_->SetFieldId(settings.FieldId());
+    // The stage may outlive this screen: the source checks that the screen is still there.
+    UI::Stage::Instance().SetSceneSource([this, alive = Token()](Render::Scene3D& scene) {
+        if (alive.expired()) {
+            scene.enabled = false;
+            return;
+        }
+        fieldView_->SetModels(charaManager_ ? charaManager_->Controller(1) : nullptr,
+                              charaManager_ ? charaManager_->Controller(2) : nullptr,
+                              enemyManager_ ? enemyManager_->Controller() : nullptr);
+        int focus = 0;
+        if (charaManager_ && charaManager_->IsSkillCameraWorkPlaying()) {
+            for (int n : {1, 2}) {
+                if (const auto* c = charaManager_->Controller(n);
+                    c != nullptr && c->Animation() != "Idle" && c->Animation() != "Atk1") {
+                    focus = n;
+                }
+            }
+        }
+        fieldView_->SetSkillFocus(focus);
+        fieldView_->SetLightsOn(lightsOn_);
+        fieldView_->Fill(scene);
+    });
+    Scene::SceneManager::Instance().LoadScene(BattleUIManager::kSceneName, Scene::LoadMode::Additive,
+                                              [this] { OnOverlayLoaded(); });
+}
+
+void BattleManager::OnOverlayLoaded() {
+    ui_ = Scene::SceneManager::Instance().FindAs<BattleUIManager>(BattleUIManager::kSceneName);
+    charaManager_ = std::make_unique<BattleCharaManager>(ui_);
+    enemyManager_ = std::make_unique<EnemyManager>(ui_);
+    charaManager_->Initialize();
+    enemyManager_->Initialize();
+    if (ui_ != nullptr) {
+        ui_->Initialize(
+            [this]() -> std::optional<Vec2> {
+                const float scale =
+                    enemyManager_ && enemyManager_->Controller() ? enemyManager_->Controller()->Scale() : 1;
+                return fieldView_->WorldToScreen(BattleFieldView::kEnemyPosition + Vec3{0, 2.2f * scale, 0});
+            },
+            [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
+            false);
+    }
+    auto& header = HeaderManager::Instance();
+    header.ShowOrHideMenuUI(true);
+    header.Refresh();
+    header.ShowInfo(true, true, true);
+    TransitionManager::Instance().FadeIn();
+    InstallWatches();
+}
+
+void BattleManager::InstallWatches() {
+    auto& lifecycle = BattleLifecycle::Instance();
+    lifecycle.InstallResumeRewardWatchers(*this);
+    // What a pause stores of the fight, the enemy's pay for the resume reward, the 3D view.
+    lifecycle.ConnectBattleState(*this);
+    lifecycle.SetBattleViewQuery([] { return BattleModel::Instance().IsBattleViewActive(); });
+
+    auto& frames = Runtime::Current().Frames();
+    // A menu over the battle empties the reservations; the lights burn only while the field is seen.
+    frames.Watch<bool>(
+        *this, [] { return BattleModel::Instance().IsBattleViewActive(); },
+        [this](const bool& on) {
+            if (!on && charaManager_) charaManager_->ClearSkillPlayQueue();
+            lightsOn_ = on;
+        });
+    frames.Watch<bool>(
+        *this, [] { return GameManager::Instance().SettingInfo().IsShadowInvalid(); },
+        [this](const bool& invalid) { fieldView_->SetShadows(!invalid); });
+    lifecycle.InstallPeriodicTasks(*this);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,45 @@
+#pragma once
+// The battle screen ("Battle"), the game's home screen: it loads its overlay and wires the battle
+// characters, the enemy ladder, the overlay, the header and the lifecycle's watchers in a fixed
+// order, and draws the 3D field.
+#include <memory>
+
+#include "battle/BattleCharaManager.h"
+#include "battle/BattleFieldView.h"
+#include "battle/EnemyManager.h"
+#include "platform/scene/Screen.h"
+
+namespace Velmora {
+
+class BattleUIManager;
+
+class BattleManager : public Scene::Screen {
+public:
+    static constexpr const char* kSceneName = "Battle";
+    static constexpr double kCheckAchievementDelay = 1.5;
+
+    BattleManager();
+    ~BattleManager() override;
+    void Start() override;
+    void Initialize();
+
+    // Null until the overlay has loaded.
+    BattleCharaManager* CharaManager() const { return charaManager_.get(); }
+    EnemyManager* Enemies() const { return enemyManager_.get(); }
+    BattleUIManager* UI() const { return ui_; }
+    const BattleFieldView& FieldView() const { return *fieldView_; }
+    bool IsLoginBonusPopupOpen() const { return isLoginBonusPopupOpen_; }
+
+private:
+    void OnOverlayLoaded();
+    void InstallWatches();
+
+    std::unique_ptr<BattleFieldView> fieldView_;
+    std::unique_ptr<BattleCharaManager> charaManager_;
+    std::unique_ptr<EnemyManager> enemyManager_;
+    BattleUIManager* ui_ = nullptr;
+    bool isLoginBonusPopupOpen_ = false;
+    bool lightsOn_ = true;
+};
+
+}  // namespace Velmora

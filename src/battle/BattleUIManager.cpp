@@ -1,0 +1,245 @@
+#include "battle/BattleUIManager.h"
+
+#include <fmt/format.h>
+
+#include "battle/BattleModel.h"
+#include "battle/DamageImageController.h"
+#include "battle/EnemyDropUIController.h"
+#include "core/Define.h"
+#include "platform/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Animator.h"
+#include "presentation/UiTheme.h"
+
+namespace Velmora {
+
+using CommonLibrary::BattleAttackType;
+using CommonLibrary::Define;
+using P = UI::AnimationTrack::Property;
+
+namespace {
+
+int SkillIndex(int number, BattleAttackType type) {
+    return (number == 2 ? 2 : 0) + (type == BattleAttackType::SpecialSkill ? 1 : 0);
+}
+
+constexpr const char* kSkillButtonNames[4] = {"Chara1SkillButton", "Chara1SpecialSkillButton", "Chara2SkillButton",
+                                              "Chara2SpecialSkillButton"};
+
+struct FooterEntry {
+    const char* node;
+    const char* label;
+    std::string_view scene;
+};
+constexpr FooterEntry kFooter[5] = {
+    {"CharaListButton", "キャラ", Define::SCENE_NAME_CHARALIST},
+    {"ExpeditionListButton", "探索", Define::SCENE_NAME_EXPEDITIONLIST},
+    {"GachaButton", "召喚", Define::SCENE_NAME_GACHA},
+    {"ItemListButton", "アイテム", Define::SCENE_NAME_ITEMLIST},
+    {"SuppressionListButton", "討伐", Define::SCENE_NAME_SUPPRESSIONLIST},
+};
+
+}  // namespace
+
+BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
+    Root().Stretch();
+    labels_ = &Root().Add<UI::Node>("Labels");
+    labels_->Stretch();
+    menu_ = &Root().Add<UI::Node>("Menu");
+    menu_->Stretch();
+    menu_->Animations().AddState("Show",
+                                 {0.2, {{P::Alpha, 0, 1}, {P::OffsetY, 80, 0, Tweening::EaseType::EaseOut}}, false});
+    menu_->Animations().AddState("Hide",
+                                 {0.2, {{P::Alpha, 1, 0}, {P::OffsetY, 0, 80, Tweening::EaseType::EaseIn}}, true});
+
+    for (int number : {1, 2}) {
+        auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), {360, 200});
+        panel.SetAnchor({number == 1 ? 0.0f : 1.0f, 1});
+        panel.SetPivot({number == 1 ? 0.0f : 1.0f, 1});
+        panel.SetPosition({number == 1 ? 12.0f : -12.0f, -120});
+        panel.SetVisible(false);
+        charaPanels_[static_cast<size_t>(number - 1)] = &panel;
+        for (BattleAttackType type : {BattleAttackType::Skill, BattleAttackType::SpecialSkill}) {
+            const int index = SkillIndex(number, type);
+            const float x = type == BattleAttackType::Skill ? -85.0f : 85.0f;
+            skillButtons_[static_cast<size_t>(index)] =
+                std::make_unique<BattleSkillButtonController>(panel, kSkillButtonNames[index], type, Vec2{x, 10});
+        }
+    }
+    BuildFooter();
+    enemyQueue_ = std::make_unique<BattleEnemyQueueController>(*menu_);
+}
+
+void BattleUIManager::BuildFooter() {
+    auto& footer = menu_->Add<UI::Image>("Footer", Color{0.06f, 0.08f, 0.15f, 0.85f});
+    footer.SetAnchors({0, 1}, {1, 1});
+    footer.SetPivot({0.5f, 1});
+    footer.SetSize({0, 104});
+    for (size_t i = 0; i < 5; ++i) {
+        auto& button = UiTheme::SubButton(footer, kFooter[i].node, kFooter[i].label, {136, 84});
+        button.SetAnchor({0.1f + 0.2f * static_cast<float>(i), 0.5f});
+        button.SetPosition({0, 0});
+        const std::string scene(kFooter[i].scene);
+        button.SetOnClick([scene] {
+            Scene::SceneManager::Instance().LoadScene(scene, Scene::LoadMode::Additive,
+                                                      [] { BattleModel::Instance().SetBattleViewActive(false); });
+        });
+        footerButtons_[i] = &button;
+    }
+}
+
+void BattleUIManager::Initialize(EnemyScreenPosition enemyPosition, SkillCallback onSkillInvoked,
+                                 bool isSuppressionBattle) {
+    enemyPosition_ = std::move(enemyPosition);
+    onSkillInvoked_ = std::move(onSkillInvoked);
+    isSuppressionBattle_ = isSuppressionBattle;
+    // A footer button works once its menu screen exists.
+    auto& scenes = Scene::SceneManager::Instance();
+    for (size_t i = 0; i < 5; ++i) {
+        footerButtons_[i]->SetInteractable(!isSuppressionBattle && scenes.IsRegistered(kFooter[i].scene));
+    }
+    if (isSuppressionBattle) {
+        enemyQueue_->SetShown(false);
+    } else {
+        enemyQueue_->Start();
+    }
+}
+
+void BattleUIManager::EnableSkillButtons(bool isSkillButtonEnabled, bool isSpecialSkillButtonEnabled) {
+    for (auto& button : skillButtons_) {
+        button->SetEnabled(button->AttackType() == BattleAttackType::Skill ? isSkillButtonEnabled
+                                                                           : isSpecialSkillButtonEnabled);
+    }
+}
+
+void BattleUIManager::EnableFooterButtons(bool isCharaButtonEnabled, bool isExpeditionButtonEnabled,
+                                          bool isSuppressionButtonEnabled, bool isGachaButtonEnabled,
+                                          bool isItemButtonEnabled) {
+    const bool enabled[5] = {isCharaButtonEnabled, isExpeditionButtonEnabled, isGachaButtonEnabled, isItemButtonEnabled,
+                             isSuppressionButtonEnabled};
+    auto& scenes = Scene::SceneManager::Instance();
+    for (size_t i = 0; i < 5; ++i) {
+        footerButtons_[i]->SetInteractable(enabled[i] && scenes.IsRegistered(kFooter[i].scene));
+    }
+}
+
+BattleSkillButtonController& BattleUIManager::SkillButton(int number, BattleAttackType attackType) {
+    return *skillButtons_[static_cast<size_t>(SkillIndex(number, attackType))];
+}
+
+void BattleUIManager::SetUpCharaUI(const BattleCharaData& charaData, int number) {
+    for (BattleAttackType type : {BattleAttackType::Skill, BattleAttackType::SpecialSkill}) {
+        SkillButton(number, type).SetUp(number, charaData, [this, number, type] {
+            if (onSkillInvoked_) onSkillInvoked_(number, type);
+        });
+    }
+    auto* name = charaPanels_[static_cast<size_t>(number - 1)]->Find("NameText");
+    const std::string text = charaData.Master() != nullptr ? charaData.Master()->ShortName() : std::string();
+    if (name == nullptr) {
+        UiTheme::Label(*charaPanels_[static_cast<size_t>(number - 1)], "NameText", text, 24, UiTheme::kPaper)
+            .Place({0.5f, 0}, {0, 18}, {330, 30});
+    } else if (auto* label = dynamic_cast<UI::Text*>(name)) {
+        label->SetText(text);
+    }
+}
+
+void BattleUIManager::UpdateCharaSkillUI(const BattleCharaData& charaData, int number, BattleAttackType attackType,
+                                         bool isLevelUp) {
+    SkillButton(number, attackType).UpdateUseCount(charaData, isLevelUp);
+}
+
+void BattleUIManager::UpdateCharaSkillReservationText(const std::vector<SkillPlayQueueElement>& queueList) {
+    for (auto& button : skillButtons_) button->SetReservation(0);
+    for (size_t i = 0; i < queueList.size(); ++i) {
+        SkillButton(queueList[i].Number, queueList[i].AttackType).SetReservation(static_cast<int>(i) + 1);
+    }
+}
+
+void BattleUIManager::SetSkillButtonActive(int number, bool isActive) {
+    charaPanels_[static_cast<size_t>(number - 1)]->SetVisible(isActive);
+}
+
+void BattleUIManager::ShowOrHideMenuUI(bool isShow) {
+    if (isShow) {
+        menu_->SetVisible(true);
+        menu_->Animations().Play("Show");
+    } else {
+        menu_->Animations().Play("Hide");
+    }
+}
+
+void BattleUIManager::FollowEnemy(UI::Node& node, float up) {
+    auto place = [this, &node, up] {
+        const std::optional<Vec2> at = enemyPosition_ ? enemyPosition_() : std::nullopt;
+        node.SetPosition(at ? Vec2{at->x, at->y - up} : Vec2{5000, 5000});
+    };
+    place();
+    Runtime::Current().Frames().EveryFrame(node, place);
+}
+
+void BattleUIManager::ShowSkillName(const std::string& skillName) {
+    auto& label = UiTheme::Label(*labels_, "SkillName", skillName, 44, UiTheme::kPaper, UI::HAlign::Center, true);
+    label.Place({0.5f, 0.5f}, {0, -500}, {700, 70});
+    UI::TextStyle style = label.Style();
+    style.outline = UiTheme::kNightDeep;
+    label.SetStyle(style);
+    label.Animations().AddState("Show",
+                                {1.8, {{P::Alpha, 0, 1, Tweening::EaseType::EaseOut}, {P::Scale, 1.2f, 1}}, false});
+    label.Animations().Play("Show", [&label] { label.Destroy(); });
+}
+
+void BattleUIManager::ShowCutin(int battleCharaId) {
+    auto& cutin = labels_->Add<UI::Image>("Cutin");
+    cutin.SetAnchors({0, 0.5f}, {1, 0.5f});
+    cutin.SetSize({0, 260});
+    cutin.SetPosition({0, -120});
+    // Each character's own colour band.
+    const Color bands[] = {Color::Rgb(0xd9464f), Color::Rgb(0x3c6fd1), Color::Rgb(0x5aa86a),
+                           Color::Rgb(0x8d5bc4), Color::Rgb(0xe58a2e), Color::Rgb(0x2a2a38)};
+    const Color band = bands[static_cast<size_t>(battleCharaId) % std::size(bands)];
+    cutin.SetGradient(band, Color{band.r * 0.4f, band.g * 0.4f, band.b * 0.4f, 0.9f});
+    cutin.Animations().AddState(
+        "Show", {1.2,
+                 {{P::OffsetX, -750, 0, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}},
+                 false});
+    cutin.Animations().Play("Show", [&cutin] { cutin.Destroy(); });
+}
+
+void BattleUIManager::ShowDamage(const BattleDamageData& damageData) {
+    // Successive numbers fan out a little so that they do not cover each other.
+    const float spread = static_cast<float>((damageCount_++ % 3) - 1) * 40.0f;
+    DamageImageController label(*labels_, damageData, spread);
+    FollowEnemy(label.Root(), 100);
+}
+
+void BattleUIManager::CreateEnemyInfo(int enemyLv, const CurrentEnemyData& enemy) {
+    if (enemyInfo_ && enemyInfo_->IsAlive()) enemyInfo_->Root().Destroy();
+    enemyInfo_ = std::make_unique<BattleEnemyInfoController>(*labels_, enemyLv, enemy);
+    FollowEnemy(enemyInfo_->Root(), 180);
+}
+
+void BattleUIManager::UpdateEnemyInfoGauge(float hpRate, bool isDead) {
+    if (enemyInfo_ && enemyInfo_->IsAlive()) enemyInfo_->UpdateGauge(hpRate, isDead);
+}
+
+void BattleUIManager::ShowDrop(int exp, int gold, int crystal, bool isExpUp) {
+    EnemyDropUIController label(*labels_, exp, gold, crystal, isExpUp);
+    FollowEnemy(label.Root(), 100);
+}
+
+void BattleUIManager::ShowBossAppearance(std::function<void()> onShown) {
+    auto& banner = labels_->Add<UI::Image>("BossBanner");
+    banner.SetAnchors({0, 0.5f}, {1, 0.5f});
+    banner.SetSize({0, 180});
+    banner.SetPosition({0, -200});
+    banner.SetGradient(Color{0.5f, 0.05f, 0.1f, 0.9f}, Color{0.2f, 0.0f, 0.05f, 0.9f});
+    UiTheme::Label(banner, "Text", "強敵出現", 64, UiTheme::kGold, UI::HAlign::Center, true).Stretch();
+    banner.Animations().AddState("Show",
+                                 {1.6, {{P::Alpha, 0, 1, Tweening::EaseType::EaseOut}, {P::Scale, 1.3f, 1}}, false});
+    banner.Animations().Play("Show", [&banner, onShown = std::move(onShown)] {
+        banner.Destroy();
+        if (onShown) onShown();
+    });
+}
+
+}  // namespace Velmora

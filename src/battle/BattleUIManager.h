@@ -1,0 +1,71 @@
+#pragma once
+// The battle overlay screen ("BattleUI"): the two character panels with their skill buttons, the
+// footer buttons, and the labels of the fight (enemy information, damage, skill name, cut-in, drop,
+// boss banner, the upcoming-enemy strip).
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "battle/BattleEnemyInfoController.h"
+#include "battle/BattleEnemyQueueController.h"
+#include "battle/BattleOverlay.h"
+#include "battle/BattleSkillButtonController.h"
+#include "platform/Math.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
+
+namespace Velmora {
+
+class BattleUIManager : public Scene::Screen, public BattleOverlay {
+public:
+    static constexpr const char* kSceneName = "BattleUI";
+    // Where the enemy stands on screen, or nothing when it is behind the camera.
+    using EnemyScreenPosition = std::function<std::optional<Vec2>()>;
+    using SkillCallback = std::function<void(int number, CommonLibrary::BattleAttackType attackType)>;
+
+    BattleUIManager();
+
+    void Initialize(EnemyScreenPosition enemyPosition, SkillCallback onSkillInvoked, bool isSuppressionBattle);
+    void EnableSkillButtons(bool isSkillButtonEnabled, bool isSpecialSkillButtonEnabled);
+    void EnableFooterButtons(bool isCharaButtonEnabled, bool isExpeditionButtonEnabled, bool isSuppressionButtonEnabled,
+                             bool isGachaButtonEnabled, bool isItemButtonEnabled);
+    void SetSkillButton1Active(bool isActive) { SetSkillButtonActive(1, isActive); }
+    void SetSkillButton2Active(bool isActive) { SetSkillButtonActive(2, isActive); }
+
+    // BattleOverlay.
+    void SetUpCharaUI(const BattleCharaData& charaData, int number) override;
+    void UpdateCharaSkillUI(const BattleCharaData& charaData, int number, CommonLibrary::BattleAttackType attackType,
+                            bool isLevelUp) override;
+    void UpdateCharaSkillReservationText(const std::vector<SkillPlayQueueElement>& queueList) override;
+    void SetSkillButtonActive(int number, bool isActive) override;
+    void ShowOrHideMenuUI(bool isShow) override;
+    void ShowSkillName(const std::string& skillName) override;
+    void ShowCutin(int battleCharaId) override;
+    void ShowDamage(const BattleDamageData& damageData) override;
+    void CreateEnemyInfo(int enemyLv, const CurrentEnemyData& enemy) override;
+    void UpdateEnemyInfoGauge(float hpRate, bool isDead) override;
+    void ShowDrop(int exp, int gold, int crystal, bool isExpUp) override;
+    void ShowBossAppearance(std::function<void()> onShown) override;
+
+    BattleSkillButtonController& SkillButton(int number, CommonLibrary::BattleAttackType attackType);
+
+private:
+    // Keeps `node` at the enemy's on-screen place plus `up` units upwards, every frame.
+    void FollowEnemy(UI::Node& node, float up);
+    void BuildFooter();
+
+    UI::Node* menu_;
+    UI::Node* labels_;
+    std::array<UI::Node*, 2> charaPanels_{};
+    std::array<std::unique_ptr<BattleSkillButtonController>, 4> skillButtons_;
+    std::array<UI::Button*, 5> footerButtons_{};
+    std::unique_ptr<BattleEnemyInfoController> enemyInfo_;
+    std::unique_ptr<BattleEnemyQueueController> enemyQueue_;
+    EnemyScreenPosition enemyPosition_;
+    SkillCallback onSkillInvoked_;
+    bool isSuppressionBattle_ = false;
+    int damageCount_ = 0;
+};
+
+}  // namespace Velmora
