@@ -82,10 +82,10 @@ void BattleManager::OnOverlayLoaded() {
 
 void BattleManager::InstallWatches() {
     auto& lifecycle = BattleLifecycle::Instance();
-    lifecycle.InstallResumeRewardWatchers(*this);
     // What a pause stores of the fight, the enemy's pay for the resume reward, the 3D view.
     lifecycle.ConnectBattleState(*this);
     lifecycle.SetBattleViewQuery([] { return BattleModel::Instance().IsBattleViewActive(); });
+    lifecycle.InstallResumeRewardWatchers(*this);
 
     auto& frames = Runtime::Current().Frames();
     // A menu over the battle empties the reservations; the lights burn only while the field is seen.

@@ -74,6 +74,10 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
         ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Battle"); }, 3));
+        // Once the overlay and the enemy are on, the fight stands still so that its kills do not mix
+        // into the amounts.
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
+        Rt().Frames().SetTimeScale(0);
     }
     // Waits for the node to take taps (a pop-up's show animation, a fade), then taps it.
     bool TapWhenReady(const std::string& path, double seconds) {
