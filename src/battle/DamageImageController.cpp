@@ -63,7 +63,7 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
         "Show", {1.0,
                  {{P::OffsetY, 0, -70, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}},
                  false});
-    root_->Animations().Play("Show", [this] { root_->Destroy(); });
+    root_->Animations().Play("Show", [root = root_] { root->Destroy(); });
 }
 
 }  // namespace Velmora

@@ -34,7 +34,7 @@ EnemyDropUIController::EnemyDropUIController(UI::Node& parent, int exp, int gold
     mark.SetVisible(isExpUp);
     root_->Animations().AddState("Show",
                                  {1.6, {{P::Alpha, 1, 0, Tweening::EaseType::EaseIn}, {P::OffsetY, 0, -60}}, false});
-    root_->Animations().Play("Show", [this] { root_->Destroy(); });
+    root_->Animations().Play("Show", [root = root_] { root->Destroy(); });
 }
 
 }  // namespace Velmora
