@@ -1,0 +1,127 @@
+// The idle battle as a player sees it: a fresh game from the title into the battle, enemies falling
+// on their own, the skill buttons reserving and playing skills, and the fight kept over a pause.
+#include <gtest/gtest.h>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
+#include "core/GameManager.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
+#include "presentation/TransitionManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+class BattleScenarioTest : public Testing::HeadlessTest {
+protected:
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (condition()) return true;
+            Rt().RunFrame();
+        }
+        return condition();
+    }
+    void EnterBattle() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
+        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
+    }
+    // The button's cool-down counter is gone: the skill is charged.
+    bool Charged(const std::string& button) { return !ui.IsVisible("BattleUI/Menu/" + Path(button) + "/CoolTimeText"); }
+    static std::string Path(const std::string& button) {
+        return std::string(button.rfind("Chara1", 0) == 0 ? "CharaPanel1/" : "CharaPanel2/") + button;
+    }
+    std::string Reservation(const std::string& button) {
+        const std::string path = "BattleUI/Menu/" + Path(button) + "/ReservationText";
+        return ui.IsVisible(path) ? ui.Text(path) : std::string();
+    }
+    Result<void, std::string> Tap(const std::string& button) { return ui.Tap("BattleUI/Menu/" + Path(button)); }
+
+    UiAutomation ui;
+};
+
+TEST_F(BattleScenarioTest, TenMinutesOfAFreshGameAndThePauseKeepsTheFight) {
+    EnterBattle();
+    auto& player = GameManager::Instance().PlayerInfo();
+    EXPECT_TRUE(ui.IsVisible("BattleUI/Menu/CharaPanel1"));
+    EXPECT_TRUE(ui.IsVisible("BattleUI/Menu/CharaPanel2"));
+    // Footer buttons stay off while their screens do not exist yet.
+    EXPECT_TRUE(ui.Exists("BattleUI/Menu/Footer/CharaListButton"));
+    EXPECT_EQ(ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton"),
+              Scene::SceneManager::Instance().IsRegistered("CharaList"));
+
+    Rt().RunSeconds(10 * 60);
+    const int level = player.EnemyLv();
+    EXPECT_GE(level, 20) << "enemies fall on their own";
+    EXPECT_GT(player.Exp(), 0);
+    EXPECT_GT(player.Gold(), 0);
+    EXPECT_EQ(ui.Text("BattleUI/Labels/EnemyInfo/LvText"), "Lv." + std::to_string(level));
+    auto* strip = ui.Find("BattleUI/Menu/EnemyQueue");
+    ASSERT_NE(strip, nullptr);
+    int entries = 0;
+    for (const auto& child : strip->Children()) entries += child->IsDestroyed() ? 0 : 1;
+    EXPECT_GE(entries, 5);
+
+    // Going to the background stores the fight and saves; the next start resumes it.
+    const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+    ASSERT_NE(enemy, nullptr);
+    const int hp = enemy->Hp();
+    const int position = player.BattlingEnemyEncountId();
+    Rt().Platform().SetInBackground(true);
+    Rt().RunFrames(2);
+    StartRuntime(DefaultStart() + TimeSpan::FromSeconds(10 * 60 + 60));
+    auto& restored = GameManager::Instance().PlayerInfo();
+    EXPECT_EQ(restored.EnemyLv(), level);
+    EXPECT_EQ(restored.BattlingEnemyEncountId(), position);
+    EXPECT_EQ(restored.BattlingEnemyHp(), hp);
+}
+
+TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
+    EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara2SkillButton") && Charged("Chara1SpecialSkillButton"); }, 90));
+    // Both charged: reserve the shot of slot 2 first, then the spell card of slot 1.
+    ASSERT_TRUE(Tap("Chara2SkillButton"));
+    ASSERT_TRUE(Tap("Chara1SpecialSkillButton"));
+    EXPECT_EQ(Reservation("Chara2SkillButton"), "予約 1");
+    EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "予約 2");
+    // A second press inside the 0.5 s gate is ignored; after it, the press cancels.
+    ASSERT_TRUE(Tap("Chara1SpecialSkillButton"));
+    EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "予約 2");
+
+    // The first reservation plays: its button cools down, the second moves up to place 1.
+    ASSERT_TRUE(RunUntil([&] { return !Charged("Chara2SkillButton"); }, 10));
+    EXPECT_EQ(Reservation("Chara2SkillButton"), "");
+    EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "予約 1");
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->CharaManager()->IsSkillCameraWorkPlaying());
+    EXPECT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/SkillName"); }, 3));
+    EXPECT_EQ(GameManager::Instance().GetBattleCharaOwnDataById(2)->Attack2UsedCount(), 1);
+
+    // Then the second; afterwards nothing is reserved and the fight goes on.
+    ASSERT_TRUE(RunUntil([&] { return !Charged("Chara1SpecialSkillButton"); }, 20));
+    EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "");
+    EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
+}
+
+TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
+    EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton"); }, 90));
+    Rt().Frames().SetTimeScale(0);  // hold the fight so that the reservation is not played meanwhile
+    ASSERT_TRUE(Tap("Chara1SkillButton"));
+    EXPECT_EQ(Reservation("Chara1SkillButton"), "予約 1");
+    (void)Tap("Chara1SkillButton");
+    EXPECT_EQ(Reservation("Chara1SkillButton"), "予約 1");
+    Rt().RunSeconds(0.6);
+    ASSERT_TRUE(Tap("Chara1SkillButton"));
+    EXPECT_EQ(Reservation("Chara1SkillButton"), "");
+}
+
+}  // namespace
+}  // namespace Velmora
