@@ -2,6 +2,7 @@
 // Pointer input in design units (750 × 1334, origin top left). The desktop turns the mouse into one
 // touch; headless, UI automation injects the same events.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,8 +17,16 @@ struct PointerEvent {
 };
 
 // Collected by the back-end between frames, consumed by the engine at the start of the next one.
+// Typed text (UTF-8, as the platform's text input delivers it) goes to the focused input field;
+// a backspace is the text "\b".
 class InputQueue {
 public:
+    void PushText(std::string utf8) { text_.push_back(std::move(utf8)); }
+    std::vector<std::string> TakeText() {
+        std::vector<std::string> out;
+        out.swap(text_);
+        return out;
+    }
     void Push(const PointerEvent& e) { events_.push_back(e); }
     std::vector<PointerEvent> Take() {
         std::vector<PointerEvent> out;
@@ -27,6 +36,7 @@ public:
 
 private:
     std::vector<PointerEvent> events_;
+    std::vector<std::string> text_;
 };
 
 }  // namespace Velmora

@@ -4,6 +4,7 @@
 
 #include "platform/headless/UiAutomation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Stage.h"
@@ -151,6 +152,28 @@ TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {
     ASSERT_TRUE(ui.Tap("Root/Single"));
     ASSERT_TRUE(ui.Tap("Root/Single"));
     EXPECT_FALSE(single.IsOn());
+}
+
+TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedUpToItsLength) {
+    auto& field = root->Add<InputField>("Code", "ユーザーコード");
+    field.Place({0, 0}, {0, 0}, {400, 80});
+    field.SetMaxLength(6);
+    std::string ended;
+    field.SetOnEndEdit([&](const std::string& v) { ended = v; });
+    EXPECT_EQ(ui.Text("Root/Code/Text"), "ユーザーコード");  // the placeholder while empty
+    Rt().Platform().Input().PushText("lost");                // nothing focused: goes nowhere
+    Rt().RunFrame();
+    EXPECT_EQ(field.Value(), "");
+
+    ASSERT_TRUE(ui.TypeText("Root/Code", "AB12あいう"));
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.Value(), "AB12あい");
+    Rt().Platform().Input().PushText("\b");
+    Rt().RunFrame();
+    EXPECT_EQ(field.Value(), "AB12あ");
+    ui.TapPoint({600, 600});  // a tap elsewhere ends the editing
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(ended, "AB12あ");
 }
 
 TEST_F(ControlsTest, DestroyingTheClickedNodeInsideItsHandlerIsSafe) {

@@ -170,6 +170,13 @@ Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, 
     return {};
 }
 
+Result<void, std::string> UiAutomation::TypeText(std::string_view path, std::string_view text) {
+    VELMORA_TRY_VOID(Tap(path));
+    Runtime::Current().Platform().Input().PushText(std::string(text));
+    Runtime::Current().RunFrame();
+    return {};
+}
+
 std::string UiAutomation::DumpTree() const {
     std::string out;
     for (UI::Node* root : UI::Stage::Instance().Canvases()) Dump(*root, 0, out);

@@ -38,6 +38,8 @@ public:
     // Presses at the point a fraction of the node's box from its top-left (0..1), e.g. a slider's 75 %.
     Result<void, std::string> TapAt(std::string_view path, Vec2 fraction);
     void TapPoint(Vec2 point);
+    // Taps an input field and types into it, as the platform's text input would.
+    Result<void, std::string> TypeText(std::string_view path, std::string_view text);
 
     // The visible nodes of every canvas, bottom canvas first, one line per node, indented two spaces
     // per level: name, kind and state, and its own text in quotes.

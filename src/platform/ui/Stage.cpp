@@ -200,7 +200,16 @@ void Stage::EndFrame() {
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches) t.phase = TouchPhase::Stationary;
 
-    for (const PointerEvent& e : Runtime::Current().Platform().Input().Take()) Dispatch(e);
+    auto& input = Runtime::Current().Platform().Input();
+    for (const PointerEvent& e : input.Take()) Dispatch(e);
+    for (const std::string& text : input.TakeText()) {
+        if (focus_ == nullptr) continue;
+        if (text == "\b") {
+            focus_->Backspace();
+        } else {
+            focus_->Insert(text);
+        }
+    }
 
     const double now = Runtime::Current().Frames().RealTime();
     for (size_t i = 0; i < presses_.size(); ++i) {
