@@ -61,9 +61,6 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
 
     auto& logo = Root().Add<UI::Node>("Logo");
     logo.Place({0.5f, 0}, {0, 300}, {700, 300});
-    auto& glow = logo.Add<UI::Image>("Glow", Color::Rgb(0xffd36b, 0.06f));
-    glow.Place({0.5f, 0.5f}, {0, -10}, {640, 200});
-    glow.SetCornerRadius(100);
     UI::TextStyle titleStyle;
     titleStyle.size = 132;
     titleStyle.bold = true;
