@@ -16,7 +16,7 @@ using P = UI::AnimationTrack::Property;
 
 BattleEnemyQueueController::BattleEnemyQueueController(UI::Node& parent) {
     root_ = &parent.Add<UI::Node>("EnemyQueue");
-    root_->Place({1, 0}, {-130, 330}, {240, InfoHeight * QueueCount});
+    root_->Place({1, 0}, {-12, 140}, {240, InfoHeight * QueueCount});
     root_->Animations().AddState("Show", {0.3, {{P::Alpha, 0, 1}}, false});
     root_->SetVisible(false);
 }

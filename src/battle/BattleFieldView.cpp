@@ -140,9 +140,9 @@ Render::Camera BattleFieldView::CurrentCamera() const {
         camera.fieldOfViewDegrees = 45;
     } else {
         // Three-quarter view from behind the pair, the enemy in the upper half of the portrait screen.
-        camera.position = {3.2f, 3.4f, -4.6f};
-        camera.target = {0, 1.0f, 2.6f};
-        camera.fieldOfViewDegrees = 55;
+        camera.position = {3.0f, 4.6f, -7.8f};
+        camera.target = {0, 1.2f, 2.4f};
+        camera.fieldOfViewDegrees = 50;
     }
     return camera;
 }

@@ -67,7 +67,7 @@ void BattleManager::OnOverlayLoaded() {
             [this]() -> std::optional<Vec2> {
                 const float scale =
                     enemyManager_ && enemyManager_->Controller() ? enemyManager_->Controller()->Scale() : 1;
-                return fieldView_->WorldToScreen(BattleFieldView::kEnemyPosition + Vec3{0, 2.2f * scale, 0});
+                return fieldView_->WorldToScreen(BattleFieldView::kEnemyPosition + Vec3{0, 1.6f * scale, 0});
             },
             [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
             false);

@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
+#include "presentation/HeaderManager.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -53,7 +54,7 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
                                  {0.2, {{P::Alpha, 1, 0}, {P::OffsetY, 0, 80, Tweening::EaseType::EaseIn}}, true});
 
     for (int number : {1, 2}) {
-        auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), {360, 200});
+        auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), {360, 210});
         panel.SetAnchor({number == 1 ? 0.0f : 1.0f, 1});
         panel.SetPivot({number == 1 ? 0.0f : 1.0f, 1});
         panel.SetPosition({number == 1 ? 12.0f : -12.0f, -120});
@@ -63,7 +64,7 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
             const int index = SkillIndex(number, type);
             const float x = type == BattleAttackType::Skill ? -85.0f : 85.0f;
             skillButtons_[static_cast<size_t>(index)] =
-                std::make_unique<BattleSkillButtonController>(panel, kSkillButtonNames[index], type, Vec2{x, 10});
+                std::make_unique<BattleSkillButtonController>(panel, kSkillButtonNames[index], type, Vec2{x, 18});
         }
     }
     BuildFooter();
@@ -136,8 +137,8 @@ void BattleUIManager::SetUpCharaUI(const BattleCharaData& charaData, int number)
     auto* name = charaPanels_[static_cast<size_t>(number - 1)]->Find("NameText");
     const std::string text = charaData.Master() != nullptr ? charaData.Master()->ShortName() : std::string();
     if (name == nullptr) {
-        UiTheme::Label(*charaPanels_[static_cast<size_t>(number - 1)], "NameText", text, 24, UiTheme::kPaper)
-            .Place({0.5f, 0}, {0, 18}, {330, 30});
+        UiTheme::Label(*charaPanels_[static_cast<size_t>(number - 1)], "NameText", text, 24, UiTheme::kInk)
+            .Place({0.5f, 0}, {0, 6}, {330, 30});
     } else if (auto* label = dynamic_cast<UI::Text*>(name)) {
         label->SetText(text);
     }
@@ -160,6 +161,7 @@ void BattleUIManager::SetSkillButtonActive(int number, bool isActive) {
 }
 
 void BattleUIManager::ShowOrHideMenuUI(bool isShow) {
+    if (!isSuppressionBattle_) HeaderManager::Instance().ShowOrHideMenuUI(isShow);
     if (isShow) {
         menu_->SetVisible(true);
         menu_->Animations().Play("Show");

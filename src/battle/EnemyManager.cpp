@@ -5,6 +5,7 @@
 #include "master/MasterDataManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "presentation/HeaderManager.h"
 
 namespace Velmora {
 
@@ -125,6 +126,7 @@ void EnemyManager::Die() {
     player.IncreaseCrystal(reward.crystal);
     ++defeatedCount_;
     if (reward.crystal > 0) ++defeatedBossCount_;
+    HeaderManager::Instance().Refresh();
 
     if (enemyController_ == nullptr) {
         AfterDeath();
