@@ -1,0 +1,72 @@
+#pragma once
+// The battle camera rig. In `AutoMoving` it orbits slowly behind the players on game time, aiming
+// between the two sides; in `SkillCamera` a camera-work sequence moves its two targets. Every frame
+// the rig moves to the position target and looks at the aim target with its roll; the camera under
+// it carries the field of view, the sequence's own roll and the shake.
+#include "platform/Math.h"
+#include "platform/Owner.h"
+#include "platform/scene3d/CameraNode3D.h"
+#include "platform/scene3d/Node3D.h"
+#include "platform/scene3d/World3D.h"
+#include "presentation/camerawork/CameraWorkExecutor.h"
+
+namespace Velmora {
+
+class BattleCameraController : public Owner {
+public:
+    enum class CameraStatus { AutoMoving = 1, SkillCamera = 2 };
+
+    struct Settings {
+        float autoMovingAimHeight = 1;
+        float autoMovingAimPosRateStart = 0.4f;
+        float autoMovingAimPosWidth = 0.2f;
+        float autoMovingCenterBack = 2.5f;
+        float autoMovingCenterHeight = 1.3f;
+        float autoMovingWidth = 3;
+        float autoMovingHeight = 1;
+        float autoMovingZAngle = 3;
+        float autoMovingSpeed = 2;  // degrees per second of game time
+    };
+
+    // Builds the rig's nodes under `parent`: the players' and enemies' centres at the given points,
+    // the two targets, the rig and its camera; `world` (may be null) gets the camera and the filter.
+    BattleCameraController(Spatial::Node3D& parent, Vec3 players, Vec3 enemies, Spatial::World3D* world,
+                           Settings settings);
+    BattleCameraController(Spatial::Node3D& parent, Vec3 players, Vec3 enemies, Spatial::World3D* world = nullptr);
+
+    void ChangeStatusToSkill();
+    void ChangeStatusToNormal();
+    void Set3DCameraEnabled(bool enabled);
+
+    bool IsCameraNormalMode() const { return cameraStatus_ == CameraStatus::AutoMoving; }
+    bool Is3DCameraEnabled() const { return is3DCameraEnabled_; }
+    CameraStatus Status() const { return cameraStatus_; }
+    Spatial::CameraNode3D& MainCamera() { return *mainCamera_; }
+    Spatial::Node3D& CameraPositionTr() { return *cameraPositionTr_; }
+    Spatial::Node3D& CameraAimTr() { return *cameraAimTr_; }
+    Spatial::Node3D& Rig() { return *rig_; }
+    float CurrentZAngle() const { return currentZAngle_; }
+    float OrbitAngle() const { return angle_; }
+    // The sequencer that drives the targets during skills, part of this set-up.
+    CameraWork::CameraWorkExecutor& Executor() { return *executor_; }
+
+private:
+    void Update();
+
+    Settings settings_;
+    Spatial::World3D* world_;
+    Spatial::Node3D* playersTr_ = nullptr;
+    Spatial::Node3D* enemiesTr_ = nullptr;
+    Spatial::Node3D* cameraPositionTr_ = nullptr;
+    Spatial::Node3D* cameraAimTr_ = nullptr;
+    Spatial::Node3D* rig_ = nullptr;
+    Spatial::CameraNode3D* mainCamera_ = nullptr;
+    std::unique_ptr<CameraWork::CameraWorkExecutor> executor_;
+    Vec3 direction_;
+    CameraStatus cameraStatus_ = CameraStatus::AutoMoving;
+    float angle_ = 0;
+    float currentZAngle_ = 0;
+    bool is3DCameraEnabled_ = true;
+};
+
+}  // namespace Velmora
