@@ -43,6 +43,7 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     auto& log = Log::Get("app");
     Sdl::SdlBackend::Options window;
     window.paced = options.paced;
+    window.fixedStep = options.frames > 0;
     if (options.width > 0 && options.height > 0) {
         window.width = options.width;
         window.height = options.height;
@@ -64,11 +65,6 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
 
     startGame();
     for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
-        // Only the last picture is wanted, and keeping one costs a read-back; without a frame count the
-        // last one is not known in advance.
-        if (!options.screenshot.empty() && (options.frames == 0 || frame == options.frames - 1)) {
-            backend.Gl().KeepPictures(true);
-        }
         runtime.RunFrame();
     }
 

@@ -58,19 +58,16 @@ TEST_F(RendererTest, QuadsLandWhereTheDesignPutsThem) {
     }
 }
 
-TEST_F(RendererTest, APictureIsReadableAfterItIsShownOnlyWhenKept) {
+TEST_F(RendererTest, APictureStaysReadableAfterItIsShown) {
     EXPECT_FALSE(Gl().ReadPixels().ok()) << "nothing drawn yet";
     Render::Frame frame = Flat(kRed);
-    Gl().Draw(frame);
+    frame.ui.push_back(TextItem("スクリーンショット", 100, 300, 40, Color{}));
+    const auto beforeShown = DrawAndRead(frame);
     Backend().EndFrame();
-    EXPECT_FALSE(Gl().ReadPixels().ok()) << "the back buffer is undefined once shown";
-    Gl().KeepPictures(true);
-    Gl().Draw(frame);
-    Backend().EndFrame();
-    Backend().EndFrame();  // a frame without drawing keeps the last kept picture
-    auto kept = Gl().ReadPixels();
-    ASSERT_TRUE(kept.ok()) << kept.error();
-    EXPECT_EQ(Distance(PixelAt(*kept, 10, 10), ToRgb(kRed)), 0);
+    Backend().EndFrame();  // a frame without drawing in between
+    auto afterShown = Gl().ReadPixels();
+    ASSERT_TRUE(afterShown.ok()) << afterShown.error();
+    EXPECT_EQ(afterShown->rgba, beforeShown.rgba);
 }
 
 TEST_F(RendererTest, ClipsCutQuadsAndUnbalancedPopsAreHarmless) {

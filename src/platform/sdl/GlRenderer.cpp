@@ -98,7 +98,7 @@ void GlRenderer::SetWindowSize(int width, int height) {
 }
 
 void GlRenderer::Draw(const Render::Frame& frame) {
-    kept_.reset();
+    if (!lastFrame_ || &*lastFrame_ != &frame) lastFrame_ = frame;
     const int width = letterBox_.WindowWidth(), height = letterBox_.WindowHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -213,18 +213,16 @@ void GlRenderer::Present() {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (keepPictures_) {
-        auto picture = ReadBackBuffer();
-        if (picture) kept_ = std::move(*picture);
     }
     drawnNotShown_ = false;
 }
 
 Result<Render::TextureData> GlRenderer::ReadPixels() {
-    if (drawnNotShown_) return ReadBackBuffer();
-    if (kept_) return *kept_;
-    return Err{std::string(framesDrawn_ == 0 ? "no frame has been drawn yet"
-                                             : "the last picture was shown without KeepPictures")};
+    if (!lastFrame_) return Err{std::string("no frame has been drawn yet")};
+    // A shown back buffer holds nothing reliable: the same frame drawn again gives the same picture,
+    // and the next frame's drawing replaces it anyway.
+    if (!drawnNotShown_) Draw(*lastFrame_);
+    return ReadBackBuffer();
 }
 
 Result<Render::TextureData> GlRenderer::ReadBackBuffer() {

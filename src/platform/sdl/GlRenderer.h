@@ -1,8 +1,8 @@
 #pragma once
 // The desktop renderer: draws a Render::Frame with OpenGL 3.3 straight into the window's back buffer (3D
-// scene first, then the 2D tree over it). The picture can be read back until the frame is shown; with
-// KeepPictures on, each shown picture is also kept for reading afterwards. (An off-screen copy of every
-// frame would cost a third of the frame time with Mesa's software rasteriser.)
+// scene first, then the 2D tree over it). ReadPixels reads the back buffer; once the frame has been shown
+// it draws the last frame again first, since the back buffer's content is then undefined. (An off-screen
+// copy of every frame would cost a third of the frame time with Mesa's software rasteriser.)
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -37,10 +37,8 @@ public:
     // The window's drawable size in pixels; the next Draw() fits the design area into it.
     void SetWindowSize(int width, int height);
     const LetterBox& Fit() const { return letterBox_; }
-    // Called right before the back buffer is shown; keeps the picture when asked to.
+    // Called right before the back buffer is shown.
     void Present();
-    // While on, every shown picture stays readable through ReadPixels() until the next one is drawn.
-    void KeepPictures(bool keep) { keepPictures_ = keep; }
     // OpenGL errors seen so far (each is logged when it happens).
     int ErrorCount() const { return errorCount_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
@@ -61,8 +59,7 @@ private:
     LetterBox letterBox_{static_cast<int>(Render::kDesignWidth), static_cast<int>(Render::kDesignHeight)};
     Result<Render::TextureData> ReadBackBuffer();
     bool drawnNotShown_ = false;
-    bool keepPictures_ = false;
-    std::optional<Render::TextureData> kept_;
+    std::optional<Render::Frame> lastFrame_;
     std::unordered_map<Render::TextureId, GLuint> textures_;
     Render::TextureId lastTexture_ = 0;
     Render::MeshId lastMesh_ = 0;

@@ -16,6 +16,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
     }
     auto backend = std::unique_ptr<SdlBackend>(new SdlBackend());
     backend->paced_ = options.paced;
+    backend->fixedStep_ = options.fixedStep;
     // From here on the destructor undoes whatever was set up.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -159,7 +160,7 @@ double SdlBackend::WaitNextFrame() {
     // Late frames start the next one from now; on-time frames keep the 30 fps grid.
     lastFrame_ = now - lastFrame_ > 2 * frameTicks ? now : due;
     PumpEvents();
-    return std::min(delta, kMaxFrameDelta);
+    return fixedStep_ ? FrameRuntime::kFrameDelta : std::min(delta, kMaxFrameDelta);
 }
 
 void SdlBackend::EndFrame() {

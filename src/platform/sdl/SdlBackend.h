@@ -22,6 +22,9 @@ public:
         int height = 800;
         // Real-time pacing; off, every frame covers exactly 1/30 s and none waits (renderer tests).
         bool paced = true;
+        // Paced or not, every frame covers exactly 1/30 s of game time, so that a run of N frames ends on
+        // the same picture every time (screenshots for tests and bug reports).
+        bool fixedStep = false;
         bool hidden = false;
     };
 
@@ -61,6 +64,7 @@ private:
     SystemClock clock_;
     InputQueue input_;
     bool paced_ = true;
+    bool fixedStep_ = false;
     bool pointerDown_ = false;
     Uint64 lastFrame_ = 0;
     bool started_ = false;
