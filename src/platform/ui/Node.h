@@ -142,6 +142,8 @@ public:
 
     // Places children before input and drawing each frame (layout groups such as scroll lists).
     virtual void Arrange() {}
+    // Live nodes that override Arrange; the stage walks the trees for them only when there are any.
+    static int ArrangingNodeCount() { return arrangingNodeCount_; }
     // Appends this node's own draw items (children are drawn by the caller).
     virtual void Draw(DrawContext& context, const LayoutBox& box);
     // What UI automation reads as this node's text (a text node's plain text, a button's label).
@@ -167,6 +169,18 @@ private:
     bool clipChildren_ = false;
     bool destroyed_ = false;
     static inline uint64_t destroyedCount_ = 0;
+    static inline int arrangingNodeCount_ = 0;
+
+protected:
+    // Held by every node type that overrides Arrange.
+    struct ArrangingNode {
+        ArrangingNode() { ++arrangingNodeCount_; }
+        ~ArrangingNode() { --arrangingNodeCount_; }
+        ArrangingNode(const ArrangingNode&) = delete;
+        ArrangingNode& operator=(const ArrangingNode&) = delete;
+    };
+
+private:
     std::unique_ptr<Animator> animator_;
 };
 

@@ -25,6 +25,7 @@ public:
     std::string Describe() const override;
 
 private:
+    ArrangingNode arranging_;
     Node* content_;
     float spacing_;
     float padding_ = 0;

@@ -192,7 +192,10 @@ void Stage::Arrange(Node& node) {
 
 void Stage::EndFrame() {
     Sweep();
-    for (auto& c : canvases_) Arrange(*c.root);
+    // Walking every visible node for the few layout groups was a quarter of a headless frame.
+    if (Node::ArrangingNodeCount() > 0) {
+        for (auto& c : canvases_) Arrange(*c.root);
+    }
 
     // Touches of the previous frame that ended are gone; the rest are stationary until they move.
     auto& touches = PointerInput::Instance().Mutable();
