@@ -1,6 +1,6 @@
 #pragma once
-// The title screen: the game's logo over a dusk sky and the start button, which (clicks closer than
-// 1 s apart ignored) fades out to the battle, or to the tutorial on the first run.
+// The title screen: the game's logo over the chosen title variant's backdrop and the start button, which (clicks closer
+// than 1 s apart ignored) fades out to the battle, or to the tutorial on the first run.
 #include "platform/scene/Screen.h"
 
 namespace Velmora {
@@ -16,7 +16,10 @@ public:
 private:
     void Initialize();
     void OnStartButtonClicked();
-    void BuildBackground();
+    // Builds the backdrop of a title variant behind everything else.
+    void ShowVariant(int titleId);
+
+    int variantShown_ = 0;
 };
 
 }  // namespace Velmora

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextLayout.h"
 #include "presentation/GameApp.h"
@@ -41,6 +43,25 @@ TEST_F(TitleScreenFrameTest, TitleTextsLieInsideTheDesignArea) {
     // The first quad is the sky, covering the whole design area.
     ASSERT_FALSE(frame.ui.empty());
     EXPECT_EQ(frame.ui.front().quad.rect, (Rect{0, 0, Render::kDesignWidth, Render::kDesignHeight}));
+}
+
+TEST_F(TitleScreenFrameTest, TheBackdropFollowsTheChosenTitleVariant) {
+    StartGame();
+    Rt().RunSeconds(4);
+    UiAutomation ui;
+    auto sky = [&] {
+        const auto* image = ui.FindAs<UI::Image>("Title/Backdrop/Background");
+        return image != nullptr ? image->TopColor() : Color{};
+    };
+    EXPECT_EQ(sky(), Color::Rgb(0x6fb8ec));  // variant 1, the morning harbour, for a fresh save
+    CommonLibrary::GameManager::Instance().SettingInfo().SetTitleId(3);
+    Rt().RunFrames(2);
+    EXPECT_EQ(sky(), Color::Rgb(0x04061a));
+    EXPECT_FALSE(ui.IsVisible("TransitionManager/Fade"));  // only the first backdrop fades in
+    // Still the one backdrop, behind the logo and the start button.
+    EXPECT_EQ(Scene::SceneManager::Instance().Find("Title")->Root().Children().front()->Name(), "Backdrop");
+    auto tap = ui.Tap("Title/StartButton");
+    EXPECT_TRUE(tap) << tap.error();
 }
 
 TEST_F(TitleScreenFrameTest, HeadlessRunsBuildNoFramesUnlessAsked) {

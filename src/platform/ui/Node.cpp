@@ -77,6 +77,14 @@ void Node::MoveToFront() {
     std::rotate(it, it + 1, siblings.end());
 }
 
+void Node::MoveToBack() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    if (it == siblings.end()) return;
+    std::rotate(siblings.begin(), it, it + 1);
+}
+
 Node* Node::Find(std::string_view path) {
     if (path.find('/') == std::string_view::npos) return FindByName(*this, path);
     Node* at = this;

@@ -67,6 +67,7 @@ public:
     // Counts every Destroy() of the process, so a tree need not be walked when nothing went.
     static uint64_t DestroyedCount() { return destroyedCount_; }
     void MoveToFront();  // last sibling: drawn on top
+    void MoveToBack();   // first sibling: drawn below the others
 
     // A descendant (not this node) by "a/b" path relative to this node, or by name, depth first.
     // Destroyed nodes are not found.
