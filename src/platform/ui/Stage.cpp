@@ -217,10 +217,10 @@ void Stage::EndFrame() {
     const double now = Runtime::Current().Frames().RealTime();
     for (size_t i = 0; i < presses_.size(); ++i) {
         Press& p = presses_[i];
-        if (p.dragging || !Alive(p.target, p.targetAlive)) continue;
         for (auto& t : touches) {
             if (t.pointerId == p.pointerId) t.heldSeconds = now - p.downTime;
         }
+        if (p.dragging || !Alive(p.target, p.targetAlive)) continue;
         p.target->OnHold({p.pointerId, p.lastPosition, p.pressPosition, {}}, now - p.downTime);
     }
 
