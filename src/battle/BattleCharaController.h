@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/SkillSequence.h"
+#include "battle/CameraWorkObject.h"
 #include "core/Enumerations.h"
 #include "master/BattleCharaMaster.h"
 #include "platform/Owner.h"
@@ -14,12 +14,6 @@ namespace Velmora {
 
 class BattleCharaController : public Owner {
 public:
-    struct SkillHooks {
-        std::function<void()> showSkillName;
-        std::function<void()> showCutin;
-        std::function<void()> showDamage;
-    };
-
     BattleCharaController(int number, const Master::BattleCharaMaster::Param& master);
 
     int Number() const { return number_; }
@@ -29,11 +23,8 @@ public:
     // Attack face, "Atk1", the projectile after the shot delay, and onHit when the projectile's
     // flight ("Show") has ended.
     void PlayNormalAttack(std::function<void()> onHit);
-    // Plays the cues of the given skill's sequence with this model as focus and returns the sequence's
-    // length. The caller times the end itself, so that a model removed mid-sequence cannot leave the
-    // battle waiting for an end that never comes.
-    float PlaySkill(CommonLibrary::BattleAttackType attackType, SkillHooks hooks);
-    const SkillSequence& Sequence(CommonLibrary::BattleAttackType attackType) const;
+    // The character's camera sequence of its shot or spell card.
+    const CameraWork::CameraWorkObject& Sequence(CommonLibrary::BattleAttackType attackType) const;
 
     float ShotDelay() const { return shotDelay_; }
     float ProjectileFlight() const { return projectileFlight_; }
@@ -57,8 +48,8 @@ private:
     std::string resourceName_;
     float shotDelay_;
     float projectileFlight_;
-    SkillSequence shot_;
-    SkillSequence spellCard_;
+    CameraWork::CameraWorkObject shot_;
+    CameraWork::CameraWorkObject spellCard_;
 
     std::string animation_ = "Idle";
     std::string face_ = "Normal";

@@ -23,8 +23,20 @@ std::string ReplaceFirst(std::string format, std::string_view token, const std::
 }
 }  // namespace
 
+BattleCharaManager::BattleCharaManager(BattleOverlay* overlay)
+    : overlay_(overlay), camera_((CharaPosition(1) + CharaPosition(2)) * 0.5f, kEnemyPosition) {
+    // The portrait screen wants the orbit farther back and higher than the rig's own shape.
+    camera_.autoMovingCenterBack = 6.4f;
+    camera_.autoMovingCenterHeight = 3.4f;
+    camera_.autoMovingWidth = 2.4f;
+    camera_.autoMovingHeight = 0.5f;
+    camera_.autoMovingAimHeight = 1.2f;
+    camera_.Update(0);
+}
+
 void BattleCharaManager::Initialize() {
     auto& frames = Runtime::Current().Frames();
+    frames.EveryFrame(*this, [this] { camera_.Update(Runtime::Current().Frames().DeltaTime()); });
     frames.Watch<int>(
         *this, [] { return GameManager::Instance().PlayerInfo().BattleCharaId1(); },
         [this](const int&) { LoadPlayer1(); });
@@ -177,39 +189,47 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
     for (int n : {1, 2}) {
         if (BattleCharaController* c = Controller(n)) c->SetSeeThrough(true);
     }
+    camera_.ChangeStatusToSkill();
     own->SetFace(isSpell ? "SpellCard" : "Skill");
 
-    BattleCharaController::SkillHooks hooks;
-    hooks.showSkillName = [this, skillName] {
+    cameraWork_.ShowSkillNameUI = [this, skillName] {
         if (overlay_ != nullptr) overlay_->ShowSkillName(skillName);
     };
     const int charaId = view->Id();
-    hooks.showCutin = [this, charaId] {
+    cameraWork_.ShowSkillCutInUI = [this, charaId] {
         if (overlay_ != nullptr) overlay_->ShowCutin(charaId);
     };
-    hooks.showDamage = [this, number, attackType] {
+    cameraWork_.ShowDamageUI = [this, number, attackType] {
         const BattleDamageData damage = BattleLogicProcessor::Instance().ProcessEnemyDamage(number, attackType);
         ++hitCount_;
         if (overlay_ != nullptr) overlay_->ShowDamage(damage);
     };
-    const float length = focus->PlaySkill(attackType, std::move(hooks));
-
-    auto& frames = Runtime::Current().Frames();
-    frames.Delay(
-        *this, length,
-        [this] {
-            for (int n : {1, 2}) {
-                if (BattleCharaController* c = Controller(n)) {
-                    c->SetSeeThrough(false);
-                    c->SetAlpha(1);
-                    c->SetFace("Normal");
-                }
-            }
-            if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
-            Runtime::Current().Frames().Delay(
-                *this, kSkillEndGrace, [this] { isSkillCameraWorkPlaying_ = false; }, TimeKind::Real);
-        },
-        TimeKind::Real);
+    // The model may be replaced during the sequence: the hooks look it up each time.
+    const int focusNumber = focus == own ? number : other;
+    cameraWork_.ChangeCharaFaceAction = [this, focusNumber](const std::string& face) {
+        if (BattleCharaController* c = Controller(focusNumber)) c->SetFace(face);
+    };
+    cameraWork_.SetCharaTransparentAction = [this, focusNumber](float alpha, float, bool) {
+        if (BattleCharaController* c = Controller(focusNumber)) c->SetAlpha(alpha);
+    };
+    cameraWork_.PlayFocusAnimation = [this, focusNumber](const std::string& state, CameraWork::AnimationCallType) {
+        if (BattleCharaController* c = Controller(focusNumber)) c->SetAnimation(state);
+    };
+    cameraWork_.Execute({CharaPosition(focusNumber), (kEnemyPosition - CharaPosition(focusNumber)).Normalized()},
+                        focus->Sequence(attackType), [this] {
+                            for (int n : {1, 2}) {
+                                if (BattleCharaController* c = Controller(n)) {
+                                    c->SetSeeThrough(false);
+                                    c->SetAlpha(1);
+                                    c->SetFace("Normal");
+                                    c->SetAnimation("Idle");
+                                }
+                            }
+                            camera_.ChangeStatusToNormal();
+                            if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
+                            Runtime::Current().Frames().Delay(
+                                *this, kSkillEndGrace, [this] { isSkillCameraWorkPlaying_ = false; }, TimeKind::Real);
+                        });
 }
 
 }  // namespace Velmora

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleCameraController.h"
 #include "battle/BattleCharaController.h"
 #include "battle/BattleOverlay.h"
+#include "battle/CameraWorkExecutor.h"
 #include "battle/SkillPlayQueueElement.h"
 #include "core/Enumerations.h"
 #include "platform/Owner.h"
@@ -15,7 +17,11 @@ namespace Velmora {
 class BattleCharaManager : public Owner {
 public:
     // overlay may be null (the rules run the same without a screen).
-    explicit BattleCharaManager(BattleOverlay* overlay = nullptr) : overlay_(overlay) {}
+    explicit BattleCharaManager(BattleOverlay* overlay = nullptr);
+
+    // Where the two characters and the enemy stand on the field.
+    static Vec3 CharaPosition(int number) { return number == 1 ? Vec3{-1.1f, 0, 0} : Vec3{1.1f, 0, 0}; }
+    static constexpr Vec3 kEnemyPosition{0, 0, 5.0f};
 
     void Initialize();
     void LoadPlayer1() { LoadPlayer(1); }
@@ -36,6 +42,7 @@ public:
     BattleCharaController* Controller(int number) const {
         return (number == 1 ? battleCharaController1_ : battleCharaController2_).get();
     }
+    const CameraWork::BattleCameraController& Camera() const { return camera_; }
     // Counts every hit, for reports and tests.
     int64_t HitCount() const { return hitCount_; }
 
@@ -61,6 +68,8 @@ private:
     int loadGeneration1_ = 0;
     int loadGeneration2_ = 0;
     int64_t hitCount_ = 0;
+    CameraWork::BattleCameraController camera_;
+    CameraWork::CameraWorkExecutor cameraWork_{camera_};
 };
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/BattleCharaManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Node.h"
 
@@ -132,18 +133,11 @@ BattleFieldView::BattleFieldView() {
 }
 
 Render::Camera BattleFieldView::CurrentCamera() const {
+    if (camera_ != nullptr) return camera_->MainCamera();
     Render::Camera camera;
-    if (skillFocus_ != 0) {
-        const Vec3 c = CharaPosition(skillFocus_);
-        camera.position = c + Vec3{skillFocus_ == 1 ? -1.6f : 1.6f, 1.5f, 3.2f};
-        camera.target = c + Vec3{0, 1.0f, 0};
-        camera.fieldOfViewDegrees = 45;
-    } else {
-        // Three-quarter view from behind the pair, the enemy in the upper half of the portrait screen.
-        camera.position = {3.0f, 4.6f, -7.8f};
-        camera.target = {0, 1.2f, 2.4f};
-        camera.fieldOfViewDegrees = 50;
-    }
+    camera.position = {3.0f, 4.6f, -7.8f};
+    camera.target = {0, 1.2f, 2.4f};
+    camera.fieldOfViewDegrees = 50;
     return camera;
 }
 
@@ -196,7 +190,7 @@ void BattleFieldView::AddFigure(Render::Scene3D& scene, const BattleCharaControl
     if (chara.IsProjectileFlying()) {
         const float t = chara.ProjectileProgress();
         const Vec3 from = at + Vec3{0, 1.1f, 0.4f};
-        const Vec3 to = kEnemyPosition + Vec3{0, 1.0f, 0};
+        const Vec3 to = BattleCharaManager::kEnemyPosition + Vec3{0, 1.0f, 0};
         const Vec3 pos = from + (to - from) * t + Vec3{0, std::sin(t * 3.14159f) * 0.8f, 0};
         AddMesh(scene, sphere_, At(pos, {0.28f, 0.28f, 0.28f}), p.accent, false, true);
     }
@@ -204,7 +198,7 @@ void BattleFieldView::AddFigure(Render::Scene3D& scene, const BattleCharaControl
 
 void BattleFieldView::AddEnemy(Render::Scene3D& scene, const EnemyController& enemy) const {
     const float s = enemy.Scale();
-    const Vec3 at = kEnemyPosition;
+    const Vec3 at = BattleCharaManager::kEnemyPosition;
     const float alpha = enemy.Alpha();
     // The death: the enemy sinks and tips over before it fades.
     const float dying = enemy.IsDying() ? std::min(1.0f, enemy.DeathTime() / 0.8f) : 0.0f;
@@ -284,9 +278,10 @@ void BattleFieldView::Fill(Render::Scene3D& scene) const {
         AddMesh(scene, cone_, At({x + 1.2f, 0, z - 4.0f}, {0.9f, 2.2f + static_cast<float>(i % 2), 0.9f}),
                 Color::Rgb(0x2f6a3a));
     }
-    if (chara1_ != nullptr) AddFigure(scene, *chara1_, CharaPosition(1));
-    if (chara2_ != nullptr) AddFigure(scene, *chara2_, CharaPosition(2));
+    if (chara1_ != nullptr) AddFigure(scene, *chara1_, BattleCharaManager::CharaPosition(1));
+    if (chara2_ != nullptr) AddFigure(scene, *chara2_, BattleCharaManager::CharaPosition(2));
     if (enemy_ != nullptr) AddEnemy(scene, *enemy_);
+    if (camera_ != nullptr && camera_->FilterVisibleValue()) scene.screenFilter = camera_->FilterColorValue();
 }
 
 }  // namespace Velmora

@@ -4,6 +4,7 @@
 // projection from the field to the overlay's design units for the labels that follow the enemy.
 #include <optional>
 
+#include "battle/BattleCameraController.h"
 #include "battle/BattleCharaController.h"
 #include "battle/EnemyController.h"
 #include "platform/Math.h"
@@ -13,8 +14,6 @@ namespace Velmora {
 
 class BattleFieldView {
 public:
-    static constexpr Vec3 kEnemyPosition{0, 0, 5.0f};
-
     BattleFieldView();
 
     // What the view draws; null while a slot has no model.
@@ -28,13 +27,12 @@ public:
     void SetSky(Render::Sky sky) { sky_ = sky; }
     void SetLightsOn(bool on) { lightsOn_ = on; }
     void SetShadows(bool on) { shadows_ = on; }
-    // Skill mode: the camera closes in on the acting character.
-    void SetSkillFocus(int number) { skillFocus_ = number; }
+    // The rig the picture is taken with (null: a fixed view of the field).
+    void SetCamera(const CameraWork::BattleCameraController* camera) { camera_ = camera; }
 
     void Fill(Render::Scene3D& scene) const;
     // The point's place in the overlay's design units, or nothing behind the camera.
     std::optional<Vec2> WorldToScreen(Vec3 world) const;
-    Vec3 CharaPosition(int number) const { return number == 1 ? Vec3{-1.1f, 0, 0} : Vec3{1.1f, 0, 0}; }
     Render::Camera CurrentCamera() const;
 
 private:
@@ -54,7 +52,7 @@ private:
     Render::Sky sky_ = Render::Sky::Noon;
     bool lightsOn_ = true;
     bool shadows_ = true;
-    int skillFocus_ = 0;
+    const CameraWork::BattleCameraController* camera_ = nullptr;
 };
 
 }  // namespace Velmora

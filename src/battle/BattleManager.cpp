@@ -39,16 +39,7 @@ void BattleManager::Initialize() {
         fieldView_->SetModels(charaManager_ ? charaManager_->Controller(1) : nullptr,
                               charaManager_ ? charaManager_->Controller(2) : nullptr,
                               enemyManager_ ? enemyManager_->Controller() : nullptr);
-        int focus = 0;
-        if (charaManager_ && charaManager_->IsSkillCameraWorkPlaying()) {
-            for (int n : {1, 2}) {
-                if (const auto* c = charaManager_->Controller(n);
-                    c != nullptr && c->Animation() != "Idle" && c->Animation() != "Atk1") {
-                    focus = n;
-                }
-            }
-        }
-        fieldView_->SetSkillFocus(focus);
+        fieldView_->SetCamera(charaManager_ ? &charaManager_->Camera() : nullptr);
         fieldView_->SetLightsOn(lightsOn_);
         fieldView_->Fill(scene);
     });
@@ -67,7 +58,7 @@ void BattleManager::OnOverlayLoaded() {
             [this]() -> std::optional<Vec2> {
                 const float scale =
                     enemyManager_ && enemyManager_->Controller() ? enemyManager_->Controller()->Scale() : 1;
-                return fieldView_->WorldToScreen(BattleFieldView::kEnemyPosition + Vec3{0, 1.6f * scale, 0});
+                return fieldView_->WorldToScreen(BattleCharaManager::kEnemyPosition + Vec3{0, 1.6f * scale, 0});
             },
             [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
             false);

@@ -25,11 +25,14 @@ protected:
         }
         return condition();
     }
-    void EnterBattle() {
+    // holdFight: game time stands still from the moment the overlay is there, so the first enemy never
+    // gets ready and no reservation is played.
+    void EnterBattle(bool holdFight = false) {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
+        if (holdFight) Rt().Frames().SetTimeScale(0);
         ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
     }
     // The button's cool-down counter is gone: the skill is charged.
@@ -111,9 +114,8 @@ TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
 }
 
 TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
-    EnterBattle();
-    ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton"); }, 90));
-    Rt().Frames().SetTimeScale(0);  // hold the fight so that the reservation is not played meanwhile
+    EnterBattle(true);
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton"); }, 3));  // a new game starts charged
     ASSERT_TRUE(Tap("Chara1SkillButton"));
     EXPECT_EQ(Reservation("Chara1SkillButton"), "予約 1");
     (void)Tap("Chara1SkillButton");
