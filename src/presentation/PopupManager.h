@@ -8,6 +8,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Node.h"
 #include "presentation/EnvironmentSettingsPopupController.h"
+#include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
@@ -42,6 +43,9 @@ public:
     }
     ::Velmora::EnvironmentSettingsPopupController& EnvironmentSettingsPopupController() {
         return Open<::Velmora::EnvironmentSettingsPopupController>("EnvironmentSettingsPopupController");
+    }
+    ::Velmora::GetResumeRewardPopupController& GetResumeRewardPopupController() {
+        return Open<::Velmora::GetResumeRewardPopupController>(::Velmora::GetResumeRewardPopupController::kName);
     }
     ::Velmora::HelpPopupController& HelpPopupController() {
         return Open<::Velmora::HelpPopupController>("HelpPopupController");
