@@ -39,7 +39,7 @@ void BM_SimGameMinute(benchmark::State& state) {
     sim.reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SimGameMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimGameMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -80,6 +80,9 @@ Result<void, std::string> GameSimulator::Start() {
 
     const DateTime start = options_.now.value_or(SystemClock().Now());
     runtime_ = Runtime::Headless(options_.dataDir, start, options_.seed);
+    // The game saves after every defeated enemy; waiting for the disk each time would make the disk,
+    // not the game, set the pace. Saves stay atomic.
+    Rt().Data().SetFlushToDisk(false);
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         return Err{fmt::format("the save in {} cannot be read; it was kept aside", options_.dataDir.string())};

@@ -1,6 +1,7 @@
 #include "platform/DataDirectory.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 namespace Velmora {
 namespace fs = std::filesystem;
@@ -62,8 +61,10 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Err{fmt::format("cannot open {} for writing: {}", temp.string(), std::strerror(errno))};
     auto written = WriteAll(fd, content, temp);
-    if (written && ::fsync(fd) != 0) written = Err{fmt::format("flushing {} failed: {}", temp.string(), std::strerror(errno))};
-    if (::close(fd) != 0 && written) written = Err{fmt::format("closing {} failed: {}", temp.string(), std::strerror(errno))};
+    if (written && flushToDisk_ && ::fsync(fd) != 0)
+        written = Err{fmt::format("flushing {} failed: {}", temp.string(), std::strerror(errno))};
+    if (::close(fd) != 0 && written)
+        written = Err{fmt::format("closing {} failed: {}", temp.string(), std::strerror(errno))};
     if (!written) {
         fs::remove(temp, ec);
         return written;
@@ -74,6 +75,7 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
         return Err{fmt::format("renaming {} over {} failed: {}", temp.string(), target.string(), why)};
     }
     // Make the rename itself durable.
+    if (!flushToDisk_) return {};
     if (const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
