@@ -1,5 +1,6 @@
 #include "battle/BattleFieldView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -258,6 +259,15 @@ void BattleFieldView::AddEnemy(Render::Scene3D& scene, const EnemyController& en
         }
     }
     if (enemy.IsBoss()) part(sphere_, {0, 0.02f, 0}, {2.6f, 0.02f, 2.6f}, Color{0.9f, 0.2f, 0.3f, 0.6f});
+    // The death effect: a burst of light that swells and fades as the model fades; a boss's is larger
+    // and red.
+    const float fade = enemy.IsDying() ? std::clamp((enemy.DeathTime() - 0.8f) / 0.9f, 0.0f, 1.0f) : 0.0f;
+    if (fade > 0 && fade < 1) {
+        const float size = (enemy.IsBoss() ? 5.0f : 3.0f) * s * (0.4f + fade);
+        const Color burst =
+            enemy.IsBoss() ? Color{1.0f, 0.35f, 0.3f, 0.6f * (1 - fade)} : Color{1.0f, 0.95f, 0.7f, 0.55f * (1 - fade)};
+        AddMesh(scene, sphere_, At(at + Vec3{0, 1.0f * s, 0}, {size, size, size}), burst, true, true);
+    }
 }
 
 void BattleFieldView::Fill(Render::Scene3D& scene) const {

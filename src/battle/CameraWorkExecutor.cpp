@@ -37,6 +37,10 @@ Vec3 CameraWorkExecutor::RelativeToFocus(Vec3 v) const {
     return focus_.position + right * v.x + trueUp * v.y + forward * v.z;
 }
 
+CameraWorkExecutor::~CameraWorkExecutor() {
+    if (runs_ > 0 && Runtime::HasCurrent()) Runtime::Current().Frames().SetTimeScale(1);
+}
+
 void CameraWorkExecutor::Reset() {
     rig_.FieldOfView() = 60;
     rig_.LocalRoll() = 0;
@@ -49,10 +53,12 @@ void CameraWorkExecutor::Execute(Focus focus, const CameraWorkObject& cameraWork
     rig_.FilterColor() = {0, 0, 0, 0};
     rig_.FilterVisible() = false;
     Reset();
+    ++runs_;
     auto& frames = Runtime::Current().Frames();
     frames.Delay(
         *this, cameraWorkObject.cameraWorkLength,
         [this, onCompleted = std::move(onCompleted)] {
+            --runs_;
             Reset();
             if (onCompleted) onCompleted();
         },

@@ -21,6 +21,11 @@ public:
     };
 
     explicit CameraWorkExecutor(BattleCameraController& rig) : rig_(rig) {}
+    // A run cut short (the battle screen going away mid-sequence) must not leave the game slowed.
+    ~CameraWorkExecutor();
+    CameraWorkExecutor(const CameraWorkExecutor&) = delete;
+    CameraWorkExecutor& operator=(const CameraWorkExecutor&) = delete;
+    bool IsRunning() const { return runs_ > 0; }
 
     // Each hook is optional: an action whose hook is unset does nothing.
     std::function<void()> ShowSkillNameUI;
@@ -45,6 +50,7 @@ private:
 
     BattleCameraController& rig_;
     Focus focus_;
+    int runs_ = 0;
 };
 
 }  // namespace CameraWork

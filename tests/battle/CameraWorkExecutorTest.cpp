@@ -126,5 +126,20 @@ TEST_F(CameraWorkExecutorTest, FilterShowsForAColourAndHidesWhenItFadesToNothing
     EXPECT_FALSE(rig.FilterVisibleValue());
 }
 
+TEST_F(CameraWorkExecutorTest, ARunCutShortLeavesNoSlowMotionBehind) {
+    CameraWorkObject sequence;
+    sequence.cameraWorkLength = 5;
+    auto slow = Action(CameraWorkActionType::TimeScale, 0);
+    slow.timeScale = 0.3f;
+    sequence.cameraWorkList.push_back(slow);
+    {
+        CameraWorkExecutor screenOwned(rig);
+        screenOwned.Execute(focus, sequence, {});
+        Rt().RunFrames(3);
+        ASSERT_FLOAT_EQ(Rt().Frames().TimeScale(), 0.3f);
+    }
+    EXPECT_FLOAT_EQ(Rt().Frames().TimeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace Velmora::Testing
