@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/BattleModel.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Animator.h"
 #include "presentation/UiTheme.h"
 
@@ -55,14 +56,33 @@ void BattleSkillButtonController::SetUp(int number, const BattleCharaData& chara
     number_ = number;
     onButtonClicked_ = std::move(onButtonClicked);
     shownSeconds_ = -1;
-    UpdateUseCount(charaData, false);
+    ShowUseCount(charaData);
     SetReservation(0);
     ObservableFloat* cool = BattleModel::Instance().GetCurrentCoolTime(number, attackType_);
     cool->Subscribe(*this, [this](float value) { OnCoolTimeChanged(value); });
     OnCoolTimeChanged(cool->Value());
 }
 
-void BattleSkillButtonController::UpdateUseCount(const BattleCharaData& charaData, bool /*isLevelUp*/) {
+void BattleSkillButtonController::UpdateUseCount(const BattleCharaData& charaData, bool isLevelUp) {
+    const auto* own = charaData.OwnData();
+    if (own == nullptr) return;
+    const bool spell = attackType_ == BattleAttackType::SpecialSkill;
+    const int lv = spell ? own->Attack3Lv() : own->Attack2Lv();
+    const int used = spell ? own->Attack3UsedCountInNowLv() : own->Attack2UsedCountInNowLv();
+    const float to = isLevelUp ? 1.0f : (lv > 0 ? static_cast<float>(used) / static_cast<float>(lv) : 0.0f);
+    UI::Gauge* gauge = useCountGauge_;
+    UI::Text* lvText = lvText_;
+    const std::string lvLabel = fmt::format("Lv.{}", lv);
+    Tweening::Tween::Float(
+        *useCountGauge_, gauge->Value(), to, 0.25, Tweening::EaseType::EaseOut, TimeKind::Real,
+        [gauge](float v) { gauge->SetValue(v); },
+        [gauge, lvText, to, isLevelUp, lvLabel] {
+            gauge->SetValue(isLevelUp ? 0.0f : to);
+            lvText->SetText(lvLabel);
+        });
+}
+
+void BattleSkillButtonController::ShowUseCount(const BattleCharaData& charaData) {
     const auto* own = charaData.OwnData();
     if (own == nullptr) return;
     const bool spell = attackType_ == BattleAttackType::SpecialSkill;

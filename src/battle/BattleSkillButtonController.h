@@ -20,6 +20,8 @@ public:
                                 Vec2 position);
 
     void SetUp(int number, const BattleCharaData& charaData, std::function<void()> onButtonClicked);
+    // After a use: the gauge fills to the new count in 0.25 s; a completed level empties it and shows
+    // the new level.
     void UpdateUseCount(const BattleCharaData& charaData, bool isLevelUp);
     // 0: not reserved; else the 1-based place in the queue.
     void SetReservation(int place);
@@ -31,6 +33,7 @@ public:
 
 private:
     void OnCoolTimeChanged(float value);
+    void ShowUseCount(const BattleCharaData& charaData);
 
     CommonLibrary::BattleAttackType attackType_;
     int number_ = 0;
