@@ -82,7 +82,7 @@ void BattleLifecycle::PayResumeReward(int minutes) {
     HeaderManager::Instance().Refresh();
     AnalyticsManager::SendDisplayResumeBonusEvent();
     Log::Get("core").info("resume reward for {} minutes: exp {} gold {}", minutes, amount.exp, amount.gold);
-    auto& popup = PopupManager::Instance().Open<GetResumeRewardPopupController>(GetResumeRewardPopupController::kName);
+    auto& popup = PopupManager::Instance().GetResumeRewardPopupController();
     popup.SetUp(amount.exp, amount.gold, [amount] {
         AdManager::Instance().ShowMovieAd([amount] {
             PopupManager::Instance().OKPopupController().SetUp("ボーナス", "経験値とお金をさらに獲得！");
