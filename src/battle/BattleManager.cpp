@@ -56,9 +56,16 @@ void BattleManager::OnOverlayLoaded() {
     if (ui_ != nullptr) {
         ui_->Initialize(
             [this]() -> std::optional<Vec2> {
-                const float scale =
-                    enemyManager_ && enemyManager_->Controller() ? enemyManager_->Controller()->Scale() : 1;
-                return fieldView_->WorldToScreen(BattleCharaManager::kEnemyPosition + Vec3{0, 1.6f * scale, 0});
+                const int64_t frame = Runtime::Current().Frames().FrameCount();
+                if (frame != enemyScreenFrame_) {
+                    enemyScreenFrame_ = frame;
+                    fieldView_->SetCamera(charaManager_ ? &charaManager_->Camera() : nullptr);
+                    const float scale =
+                        enemyManager_ && enemyManager_->Controller() ? enemyManager_->Controller()->Scale() : 1;
+                    enemyScreenPosition_ =
+                        fieldView_->WorldToScreen(BattleCharaManager::kEnemyPosition + Vec3{0, 1.6f * scale, 0});
+                }
+                return enemyScreenPosition_;
             },
             [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
             false);

@@ -2,7 +2,9 @@
 // The battle screen ("Battle"), the game's home screen: it loads its overlay and wires the battle
 // characters, the enemy ladder, the overlay, the header and the lifecycle's watchers in a fixed
 // order, and draws the 3D field.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "battle/BattleCharaManager.h"
 #include "battle/BattleFieldView.h"
@@ -39,6 +41,9 @@ private:
     std::unique_ptr<EnemyManager> enemyManager_;
     BattleUIManager* ui_ = nullptr;
     bool isLoginBonusPopupOpen_ = false;
+    // Every label that follows the enemy asks for its place; it is worked out once a frame.
+    int64_t enemyScreenFrame_ = -1;
+    std::optional<Vec2> enemyScreenPosition_;
     bool lightsOn_ = true;
 };
 

@@ -59,6 +59,8 @@ void BattleSkillButtonController::SetUp(int number, const BattleCharaData& chara
     ShowUseCount(charaData);
     SetReservation(0);
     ObservableFloat* cool = BattleModel::Instance().GetCurrentCoolTime(number, attackType_);
+    startCoolTime_ = 0;
+    lastValue_ = cool->Value();
     cool->Subscribe(*this, [this](float value) { OnCoolTimeChanged(value); });
     OnCoolTimeChanged(cool->Value());
 }
@@ -93,8 +95,11 @@ void BattleSkillButtonController::ShowUseCount(const BattleCharaData& charaData)
 }
 
 void BattleSkillButtonController::OnCoolTimeChanged(float value) {
-    BattleModel& model = BattleModel::Instance();
-    coolTimeGauge_->SetValue(model.GetCoolTimeRate(number_, attackType_));
+    if (value > lastValue_ || startCoolTime_ <= 0) {
+        startCoolTime_ = BattleModel::Instance().GetStartCoolTime(number_, attackType_);
+    }
+    lastValue_ = value;
+    coolTimeGauge_->SetValue(startCoolTime_ > 0 ? value / startCoolTime_ : 0.0f);
     if (value > 0) {
         isSkillUsable_ = false;
         // Formatted only when the shown whole second changes, not on every frame.

@@ -39,6 +39,9 @@ private:
     int number_ = 0;
     bool isSkillUsable_ = false;
     int shownSeconds_ = -1;
+    // The full cool-down, fetched when the value jumps up (a reset) rather than on every frame.
+    float startCoolTime_ = 0;
+    float lastValue_ = 0;
     std::function<void()> onButtonClicked_;
     UI::Button* button_;
     UI::Gauge* coolTimeGauge_;
