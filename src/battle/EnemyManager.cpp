@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
 
 namespace Velmora {
 
@@ -142,7 +143,8 @@ void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
     game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
-    game.SaveData();
+    // Not while a pop-up is open: the player may be in the middle of a choice it saves itself.
+    if (!PopupManager::Instance().HasActivePopup()) game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {
         overlay_->ShowBossAppearance([this] { LoadEnemy(); });
         return;
