@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -30,12 +31,11 @@ constexpr double kStartTimeout = 20;  // game seconds from boot to the battle, a
 // one that reads a pop-up in less than a fifth of a second.
 constexpr int64_t kPopupLookInterval = 6;
 
+// The amount a pop-up shows ("{0}"); 0 for anything else.
 int ParseAmount(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 }  // namespace
