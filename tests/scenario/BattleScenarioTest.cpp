@@ -125,5 +125,25 @@ TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
     EXPECT_EQ(Reservation("Chara1SkillButton"), "");
 }
 
+TEST_F(BattleScenarioTest, AMenuOverTheBattleEmptiesTheReservations) {
+    // A character list screen stands in for the real one, so that its footer button works.
+    Scene::SceneManager::Instance().Register("CharaList", [] { return std::make_unique<Scene::Screen>("CharaList"); });
+    EnterBattle(true);
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara2SkillButton"); }, 3));
+    ASSERT_TRUE(Tap("Chara2SkillButton"));
+    EXPECT_EQ(Reservation("Chara2SkillButton"), "予約 1");
+    EXPECT_TRUE(ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton"));
+    EXPECT_FALSE(ui.IsInteractable("BattleUI/Menu/Footer/GachaButton")) << "no summoning screen yet";
+
+    ASSERT_TRUE(ui.Tap("BattleUI/Menu/Footer/CharaListButton"));
+    ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("CharaList"); }, 2));
+    Rt().RunFrames(2);
+    EXPECT_FALSE(BattleModel::Instance().IsBattleViewActive());
+    EXPECT_EQ(Reservation("Chara2SkillButton"), "");
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
+}
+
 }  // namespace
 }  // namespace Velmora
