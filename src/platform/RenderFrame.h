@@ -87,6 +87,9 @@ struct Fog {
     float end = 80;
 };
 
+// Noon, Evening and Night light the scene themselves (their sun's direction and colour, ambient light and
+// a fog colour matching their horizon); `light` then lends only its intensity and shadow switch, and
+// `fog` its distances. Legacy and None use `light` and `fog` as they are.
 enum class Sky : uint8_t { None = 0, Noon = 1, Evening = 2, Night = 3, Legacy = 99 };
 
 struct Scene3D {

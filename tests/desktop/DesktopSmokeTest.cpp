@@ -5,6 +5,7 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "platform/Runtime.h"
 #include "platform/sdl/PngFile.h"
 #include "presentation/GameApp.h"
 #include "support/HeadlessTest.h"
@@ -39,6 +40,31 @@ TEST(DesktopSmokeTest, TheTitleScreenIsDrawnWithoutGlErrorsAndWrittenAsAPicture)
     for (const auto& [colour, count] : colours) most = std::max(most, count);
     EXPECT_LT(most, picture->width * picture->height * 9 / 10) << "one colour fills the picture";
     EXPECT_GT(colours.size(), 100u) << "too few colours for a drawn screen";
+}
+
+TEST(DesktopSmokeTest, ClosingTheWindowRunsOneLastFrameThatSeesTheQuit) {
+    // The lifecycle saves when it sees the quit during a frame; a run that stopped right at the close
+    // would lose what happened since the last save.
+    UseOffscreenDrivers();
+    TempDir dir;
+    DesktopApp::Options options;
+    options.dataDir = dir.Path();
+    options.paced = false;
+    Owner owner;
+    int framesSeeingQuit = 0, frames = 0;
+    const int code = DesktopApp::Run(options, [&] {
+        Runtime::Current().Frames().EveryFrame(owner, [&] {
+            if (Runtime::Current().Platform().QuitRequested()) ++framesSeeingQuit;
+            if (++frames == 3) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        });
+    });
+    EXPECT_EQ(code, DesktopApp::kOk);
+    EXPECT_EQ(framesSeeingQuit, 1);
+    EXPECT_EQ(frames, 4);
 }
 
 TEST(DesktopSmokeTest, BadArgumentsAreRefusedWithTheUsageExitCode) {

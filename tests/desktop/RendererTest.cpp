@@ -293,6 +293,25 @@ TEST_F(SceneTest, EachSkyHasItsOwnLookAndNoneLeavesTheClearColour) {
     EXPECT_EQ(Distance(PixelAt(DrawAndRead(frame), 375, 20), ToRgb(kBackground)), 0);
 }
 
+TEST_F(SceneTest, TimesOfDayLightTheSceneThemselvesAndLegacyUsesTheScenesLight) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.light.shadows = false;
+    frame.scene.light.color = Color::Rgb(0xff0000);  // the scene's own light: red
+    const auto [x, y] = Project(frame.scene, {1.5f, 0, -2});
+    auto floorUnder = [&](Render::Sky sky) {
+        frame.scene.sky = sky;
+        return PixelAt(DrawAndRead(frame), x, y);
+    };
+    const Rgb legacy = floorUnder(Render::Sky::Legacy), noon = floorUnder(Render::Sky::Noon),
+              evening = floorUnder(Render::Sky::Evening), night = floorUnder(Render::Sky::Night);
+    EXPECT_GT(legacy.r, legacy.g + 100) << "legacy is lit by the scene's red light";
+    EXPECT_LT(Distance({noon.r, noon.r, noon.r}, noon), 60) << "noon sunlight is near white";
+    EXPECT_GT(evening.r - evening.b, noon.r - noon.b) << "evening light is warmer";
+    EXPECT_LT(night.r + night.g + night.b, (noon.r + noon.g + noon.b) / 2) << "night is dim";
+    frame.scene.light.intensity = 0;  // the battle dims the light during skills: only ambient remains
+    EXPECT_LT(floorUnder(Render::Sky::Noon).g, noon.g - 60);
+}
+
 TEST_F(SceneTest, FogTurnsFarSurfacesIntoTheFogColour) {
     Render::Frame frame = BattleLike(ground_, box_);
     frame.scene.fog = {true, Color::Rgb(0xff00ff), 1, 8};

@@ -153,43 +153,53 @@ void main() {
 
 struct SkyLook {
     Color zenith, horizon, ground;
-    Vec3 sunDirection;
+    Vec3 sunDirection;  // towards the sun (or the moon)
     Color sun;
     float sunSize;  // 0: no sun
     bool stars;
     bool clouds;
+    // How the time of day lights the scene: the sun's light and the sky's ambient.
+    Color sunlight;
+    Color ambient;
 };
 
-// Our own palettes for the four times of day; legacy is the simple painted sky without a sun.
+// Our own palettes for the four times of day; legacy is the simple painted sky without a sun. The battle
+// camera looks along +z, so the suns stand behind it or to the side and light the figures' faces.
 SkyLook LookOf(Render::Sky sky) {
     switch (sky) {
         case Render::Sky::Noon:
             return {Color::Rgb(0x2f74d0),
                     Color::Rgb(0xc4e6ff),
                     Color::Rgb(0x7d8f6e),
-                    Vec3{0.3f, 0.8f, 0.5f},
+                    Vec3{0.3f, 0.8f, -0.5f},
                     Color::Rgb(0xfff6dc),
                     0.004f,
                     false,
-                    true};
+                    true,
+                    Color{1.0f, 0.97f, 0.9f, 1},
+                    Color{0.42f, 0.46f, 0.55f, 1}};
         case Render::Sky::Evening:
             return {Color::Rgb(0x2b2d6e),
                     Color::Rgb(0xff9552),
                     Color::Rgb(0x4a3434),
-                    Vec3{-0.6f, 0.08f, 0.8f},
+                    Vec3{-0.8f, 0.3f, -0.2f},
                     Color::Rgb(0xffb060),
                     0.006f,
                     false,
-                    false};
+                    false,
+                    Color{0.95f, 0.6f, 0.36f, 1},
+                    Color{0.36f, 0.29f, 0.36f, 1}};
         case Render::Sky::Night:
             return {Color::Rgb(0x040818),
                     Color::Rgb(0x1a2a52),
                     Color::Rgb(0x0a0c12),
-                    Vec3{0.4f, 0.6f, 0.7f},
+                    Vec3{0.4f, 0.6f, -0.5f},
                     Color::Rgb(0xb8c8ff),
                     0.002f,
                     true,
-                    false};
+                    false,
+                    Color{0.33f, 0.38f, 0.52f, 1},
+                    Color{0.18f, 0.21f, 0.32f, 1}};
         case Render::Sky::Legacy:
         case Render::Sky::None:
             break;
@@ -201,7 +211,35 @@ SkyLook LookOf(Render::Sky sky) {
             Color::Rgb(0xffffff),
             0,
             false,
-            true};
+            true,
+            Color{},
+            Color{}};
+}
+
+// The light the scene is drawn with. The times of day light it themselves, as a dynamic sky does (the
+// scene's own light only lends its intensity and shadow switch); legacy and no sky use the scene's light
+// and fog colour.
+struct Lighting {
+    Vec3 direction;  // the way the light travels
+    Color color;     // times the intensity
+    Color ambient;
+    Color fog;
+};
+
+bool IsTimeOfDay(Render::Sky sky) {
+    return sky == Render::Sky::Noon || sky == Render::Sky::Evening || sky == Render::Sky::Night;
+}
+
+Lighting LightingOf(const Render::Scene3D& scene) {
+    const float k = scene.light.intensity;
+    if (!IsTimeOfDay(scene.sky)) {
+        const Color c = scene.light.color;
+        return {
+            scene.light.direction.Normalized(), {c.r * k, c.g * k, c.b * k, 1}, scene.light.ambient, scene.fog.color};
+    }
+    const SkyLook look = LookOf(scene.sky);
+    const Color c = look.sunlight;
+    return {(look.sunDirection * -1.0f).Normalized(), {c.r * k, c.g * k, c.b * k, 1}, look.ambient, look.horizon};
 }
 
 // The general 4×4 inverse by cofactors: the sky turns screen corners back into view rays.
@@ -339,9 +377,7 @@ void SceneRenderer::Upload(Render::MeshId id, const Render::MeshData& mesh) {
     meshes_[id] = gpu;
 }
 
-Mat4 SceneRenderer::LightViewProjection(const Render::Scene3D& scene) const {
-    const Vec3 direction = scene.light.direction.Normalized();
-    const Vec3 center = scene.camera.target;
+Mat4 SceneRenderer::LightViewProjection(Vec3 direction, Vec3 center) const {
     const Vec3 up = std::abs(direction.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
     const Mat4 view = Mat4::LookAt(center - direction * 60.0f, center, up);
     return Mat4::Orthographic(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1, 140) * view;
@@ -376,7 +412,8 @@ void SceneRenderer::Draw(const Render::Scene3D& scene, GLuint framebuffer, int x
     const Mat4 view =
         Mat4::RotationEuler({0, 0, camera.rollDegrees}) * Mat4::LookAt(camera.position, camera.target, Vec3{0, 1, 0});
     const Mat4 viewProjection = Mat4::Perspective(camera.fieldOfViewDegrees, aspect, camera.nearZ, camera.farZ) * view;
-    const Mat4 lightViewProjection = LightViewProjection(scene);
+    const Lighting lighting = LightingOf(scene);
+    const Mat4 lightViewProjection = LightViewProjection(lighting.direction, camera.target);
     const bool shadows = scene.light.shadows;
 
     glDisable(GL_BLEND);
@@ -416,16 +453,14 @@ void SceneRenderer::Draw(const Render::Scene3D& scene, GLuint framebuffer, int x
     mesh_.Use();
     SetMat4(mesh_.Uniform("uViewProj"), viewProjection);
     SetMat4(mesh_.Uniform("uLightViewProj"), lightViewProjection);
-    const Vec3 toLight = (scene.light.direction * -1.0f).Normalized();
+    const Vec3 toLight = lighting.direction * -1.0f;
     glUniform3f(mesh_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    const Color lc = scene.light.color;
-    const float k = scene.light.intensity;
-    glUniform3f(mesh_.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
-    SetColor3(mesh_.Uniform("uAmbient"), scene.light.ambient);
+    SetColor3(mesh_.Uniform("uLightColor"), lighting.color);
+    SetColor3(mesh_.Uniform("uAmbient"), lighting.ambient);
     glUniform3f(mesh_.Uniform("uCamera"), camera.position.x, camera.position.y, camera.position.z);
     glUniform1i(mesh_.Uniform("uShadows"), shadows ? 1 : 0);
     glUniform1i(mesh_.Uniform("uFog"), scene.fog.enabled ? 1 : 0);
-    SetColor3(mesh_.Uniform("uFogColor"), scene.fog.color);
+    SetColor3(mesh_.Uniform("uFogColor"), lighting.fog);
     glUniform2f(mesh_.Uniform("uFogRange"), scene.fog.start, scene.fog.end);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the battle's 3D scene: a gradient sky (noon, evening, night, legacy), procedural meshes lit by one
-// directional light with a shadow map, linear fog, and see-through materials after the opaque ones.
+// directional light with a shadow map, linear fog, and see-through materials after the opaque ones. The
+// noon, evening and night skies bring their own sun, ambient light and fog colour.
 #include <epoxy/gl.h>
 
 #include <functional>
@@ -38,7 +39,7 @@ private:
     };
     SceneRenderer(GlProgram mesh, GlProgram depth, GlProgram sky);
     void DrawSky(const Render::Scene3D& scene, const Mat4& viewProjection);
-    Mat4 LightViewProjection(const Render::Scene3D& scene) const;
+    Mat4 LightViewProjection(Vec3 direction, Vec3 center) const;
 
     GlProgram mesh_, depth_, sky_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0, white_ = 0, emptyVao_ = 0;
