@@ -20,7 +20,8 @@ public:
     explicit BattleCharaManager(BattleOverlay* overlay = nullptr);
 
     // Where the two characters and the enemy stand on the field.
-    static Vec3 CharaPosition(int number) { return number == 1 ? Vec3{-1.1f, 0, 0} : Vec3{1.1f, 0, 0}; }
+    // Slot 1 on the left of the picture: the camera looks along +z, so world +x is screen left.
+    static Vec3 CharaPosition(int number) { return number == 1 ? Vec3{1.1f, 0, 0} : Vec3{-1.1f, 0, 0}; }
     static constexpr Vec3 kEnemyPosition{0, 0, 5.0f};
 
     void Initialize();

@@ -76,7 +76,7 @@ CameraWorkObject BattleSkillCameraWorks::Shot(int battleCharaId) {
     auto& list = o.cameraWorkList;
     // A quick close-up from the side, then a pull back over the shoulder as the shot flies.
     A open = Action(CameraWorkActionType::SetCameraPosAndAim, 0);
-    open.cameraPos = {2.2f * s.side, 1.5f, 2.4f};
+    open.cameraPos = {3.0f * s.side, 1.9f, 3.4f};
     open.cameraAimPos = {0, 1.2f, 0};
     list.push_back(open);
     A fov = Action(CameraWorkActionType::CameraFov, 0);
@@ -120,8 +120,8 @@ CameraWorkObject BattleSkillCameraWorks::SpellCard(int battleCharaId) {
     auto& list = o.cameraWorkList;
     // Tint and slow the world, circle the character while the cut-in and the name show, then the hits.
     A open = Action(CameraWorkActionType::SetCameraPosAndAim, 0);
-    open.cameraPos = {2.8f * s.side, 1.3f, 0.6f};
-    open.cameraAimPos = {0, 1.3f, 0};
+    open.cameraPos = {4.2f * s.side, 1.9f, 1.8f};
+    open.cameraAimPos = {0, 1.1f, 0};
     list.push_back(open);
     list.push_back(Face(0, "SpellCard"));
     A anim = Action(CameraWorkActionType::Animation, 0);
@@ -137,7 +137,7 @@ CameraWorkObject BattleSkillCameraWorks::SpellCard(int battleCharaId) {
     A circle = Action(CameraWorkActionType::CameraMove, 0.2f);
     circle.cameraMoveType = CameraMoveType::Circle;
     circle.isClockwise = s.clockwise;
-    circle.cameraToPos = {-2.6f * s.side, 1.9f, 1.4f};
+    circle.cameraToPos = {-4.0f * s.side, 2.5f, 2.4f};
     circle.duration = 1.6f;
     circle.easeType = EaseType::EaseInOut;
     list.push_back(circle);
