@@ -1,0 +1,25 @@
+#include "presentation/art/MeshCache.h"
+
+#include "platform/Runtime.h"
+
+namespace Velmora::Art {
+
+MeshCache& MeshCache::Instance() { return Runtime::Current().Singleton<MeshCache>(); }
+
+Render::MeshId MeshCache::Mesh(const std::string& key, const std::function<Render::MeshData()>& build) {
+    if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
+    const Render::MeshId id = Runtime::Current().Platform().Renderer().RegisterMesh(build());
+    ++meshesBuilt_;
+    meshes_.emplace(key, id);
+    return id;
+}
+
+Render::TextureId MeshCache::Texture(const std::string& key, const std::function<Render::TextureData()>& build) {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    const Render::TextureId id = Runtime::Current().Platform().Renderer().RegisterTexture(build());
+    ++texturesBuilt_;
+    textures_.emplace(key, id);
+    return id;
+}
+
+}  // namespace Velmora::Art

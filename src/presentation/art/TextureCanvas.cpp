@@ -1,0 +1,80 @@
+#include "presentation/art/TextureCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Art {
+
+TextureCanvas::TextureCanvas(int width, int height, Color background)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_ * height_), background) {}
+
+template <class Distance>
+void TextureCanvas::Cover(Vec2 min, Vec2 max, Color color, Distance distance) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x * static_cast<float>(width_))) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y * static_cast<float>(height_))) - 1);
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(max.x * static_cast<float>(width_))) + 1);
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(max.y * static_cast<float>(height_))) + 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            // Pixel centres in canvas units; the distance comes back in pixels.
+            const Vec2 p{(static_cast<float>(x) + 0.5f) / static_cast<float>(width_),
+                         (static_cast<float>(y) + 0.5f) / static_cast<float>(height_)};
+            const float coverage = std::clamp(0.5f - distance(p), 0.0f, 1.0f) * color.a;
+            if (coverage <= 0) continue;
+            Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
+            d = {d.r + (color.r - d.r) * coverage, d.g + (color.g - d.g) * coverage, d.b + (color.b - d.b) * coverage,
+                 d.a + (1 - d.a) * coverage};
+        }
+    }
+}
+
+void TextureCanvas::FillEllipse(Vec2 centre, Vec2 radius, Color color) {
+    if (radius.x <= 0 || radius.y <= 0) return;
+    const float scale = std::min(radius.x * static_cast<float>(width_), radius.y * static_cast<float>(height_));
+    Cover(centre - radius, centre + radius, color, [&](Vec2 p) {
+        const float dx = (p.x - centre.x) / radius.x, dy = (p.y - centre.y) / radius.y;
+        // Approximate distance: good enough at the sizes faces use.
+        return (std::sqrt(dx * dx + dy * dy) - 1) * scale;
+    });
+}
+
+void TextureCanvas::Line(Vec2 a, Vec2 b, float width, Color color) {
+    const float half = width * 0.5f;
+    const Vec2 min{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half};
+    const Vec2 max{std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+    const Vec2 w{static_cast<float>(width_), static_cast<float>(height_)};
+    Cover(min, max, color, [&](Vec2 p) {
+        // In pixels, so the stroke keeps its width on a non-square canvas.
+        const Vec2 pa{(p.x - a.x) * w.x, (p.y - a.y) * w.y};
+        const Vec2 ba{(b.x - a.x) * w.x, (b.y - a.y) * w.y};
+        const float len2 = ba.x * ba.x + ba.y * ba.y;
+        const float h = len2 > 0 ? std::clamp((pa.x * ba.x + pa.y * ba.y) / len2, 0.0f, 1.0f) : 0.0f;
+        const Vec2 d = pa - ba * h;
+        return std::sqrt(d.x * d.x + d.y * d.y) - half * std::min(w.x, w.y);
+    });
+}
+
+void TextureCanvas::Arc(Vec2 centre, Vec2 radius, float from, float to, float width, Color color, int steps) {
+    steps = std::max(steps, 1);
+    Vec2 previous{centre.x + radius.x * std::cos(from), centre.y + radius.y * std::sin(from)};
+    for (int i = 1; i <= steps; ++i) {
+        const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 next{centre.x + radius.x * std::cos(t), centre.y + radius.y * std::sin(t)};
+        Line(previous, next, width, color);
+        previous = next;
+    }
+}
+
+Render::TextureData TextureCanvas::ToTexture() const {
+    Render::TextureData t;
+    t.width = width_;
+    t.height = height_;
+    t.rgba.reserve(pixels_.size() * 4);
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (const Color& c : pixels_) t.rgba.insert(t.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+    return t;
+}
+
+}  // namespace Velmora::Art

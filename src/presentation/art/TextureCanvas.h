@@ -1,0 +1,37 @@
+#pragma once
+// A small RGBA canvas for the drawn textures (faces, emblems): filled ellipses and rounded strokes,
+// with soft edges from the distance to the shape. Coordinates are in 0..1 across the canvas, y down.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/RenderFrame.h"
+
+namespace Velmora::Art {
+
+class TextureCanvas {
+public:
+    TextureCanvas(int width, int height, Color background);
+
+    void FillEllipse(Vec2 centre, Vec2 radius, Color color);
+    // A stroke of `width` along the segment a–b, round at both ends.
+    void Line(Vec2 a, Vec2 b, float width, Color color);
+    // An arc of the ellipse (centre, radius) from angle `from` to `to` (radians, 0 = +x, counter-clockwise
+    // seen on screen with y down meaning angles grow towards +y), drawn as a stroke of `width`.
+    void Arc(Vec2 centre, Vec2 radius, float from, float to, float width, Color color, int steps = 12);
+
+    Color Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Render::TextureData ToTexture() const;
+
+private:
+    // Blends `color` with coverage from a signed distance (negative inside) in pixels.
+    template <class Distance>
+    void Cover(Vec2 min, Vec2 max, Color color, Distance distance);
+
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace Velmora::Art
