@@ -18,6 +18,7 @@
 #include "presentation/art/FieldScenery.h"
 #include "presentation/art/FigureAnimator.h"
 #include "presentation/art/MeshCache.h"
+#include "presentation/camerawork/CharaAnimator.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora::Art {
@@ -58,7 +59,10 @@ TEST_F(ArtFigureTest, EveryCharacterBuildsTheSameFigureForItsIdWithItsSpeciesPar
         auto figure = BuildBattleCharaFigure(row.Id());
         ASSERT_FALSE(figure->Children().empty());
         // Sequences reach the animation through the first child.
-        EXPECT_NE(dynamic_cast<CharaModel*>(figure->Children().front().get()), nullptr);
+        auto* animator = dynamic_cast<CameraWork::CharaAnimator*>(figure->Children().front().get());
+        ASSERT_NE(animator, nullptr);
+        animator->PlayState("Bow");
+        EXPECT_EQ(figure->Model().CurrentState(), "Bow");
         auto* face = dynamic_cast<MeshNode3D*>(figure->Find("face"));
         ASSERT_NE(face, nullptr);
         EXPECT_NE(face->Material().texture, 0u);

@@ -5,17 +5,18 @@
 
 #include "platform/scene3d/Node3D.h"
 #include "presentation/art/FigureAnimator.h"
+#include "presentation/camerawork/CharaAnimator.h"
 
 namespace Velmora::Art {
 
-class CharaModel : public Spatial::Node3D {
+class CharaModel : public Spatial::Node3D, public CameraWork::CharaAnimator {
 public:
     explicit CharaModel(std::string name) : Spatial::Node3D(std::move(name)) {}
 
     // What a sequence asks of the focus character's animation (on game time).
-    void PlayState(std::string_view name);
-    void SetTrigger(std::string_view name);
-    void SetSpeed(float speed);
+    void PlayState(std::string_view name) override;
+    void SetTrigger(std::string_view name) override;
+    void SetSpeed(float speed) override;
 
     FigureAnimator& Animator() { return animator_; }
     const std::string& CurrentState();
