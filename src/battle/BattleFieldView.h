@@ -2,6 +2,7 @@
 // The 3D battle field: the scenery of the chosen field, the two characters as procedural figures
 // and the enemy shaped by its species, built into the renderer's scene each drawn frame; and the
 // projection from the field to the overlay's design units for the labels that follow the enemy.
+#include <memory>
 #include <optional>
 
 #include "battle/BattleCameraController.h"
@@ -11,10 +12,14 @@
 #include "platform/RenderFrame.h"
 
 namespace Velmora {
+namespace Art {
+class BattleFieldArt;
+}
 
 class BattleFieldView {
 public:
     BattleFieldView();
+    ~BattleFieldView();
 
     // What the view draws; null while a slot has no model.
     void SetModels(const BattleCharaController* chara1, const BattleCharaController* chara2,
@@ -36,15 +41,8 @@ public:
     Render::Camera CurrentCamera() const;
 
 private:
-    void AddFigure(Render::Scene3D& scene, const BattleCharaController& chara, Vec3 at) const;
-    void AddEnemy(Render::Scene3D& scene, const EnemyController& enemy) const;
-    void AddMesh(Render::Scene3D& scene, Render::MeshId mesh, const Mat4& transform, Color color,
-                 bool seeThrough = false, bool unlit = false) const;
-
-    Render::MeshId cube_ = 0;
-    Render::MeshId sphere_ = 0;
-    Render::MeshId cone_ = 0;
-    Render::MeshId ground_ = 0;
+    // The figures, the field's scenery and the effects (presentation/art); built as models change.
+    std::unique_ptr<Art::BattleFieldArt> art_;
     const BattleCharaController* chara1_ = nullptr;
     const BattleCharaController* chara2_ = nullptr;
     const EnemyController* enemy_ = nullptr;

@@ -141,11 +141,13 @@ void BattleFieldArt::ShowEnemy(const EnemyShown* shown, double now) {
     enemy_->SetLocalPosition(places_[2]);
     enemy_->SetLocalEuler({0, YawTowards(places_[2], (places_[0] + places_[1]) * 0.5f), 0});
     if (shown->dying && !enemyDying_) {
-        // The fall: a burst in the element's colour rising from where it stood.
+        // The fall: a burst in the element's colour rising from where it stood; a boss goes out larger,
+        // with a ring of red sparks.
         const Color c = enemy_->ElementColor();
-        Burst(EnemyCentre(),
-              {Mix(c, Color{1, 1, 1, 1}, 0.3f), 18, 3.2f * std::sqrt(enemy_->Scale()), 0.22f, 1.1f, 0.8f}, now);
-        Burst(EnemyCentre(), {Color::Rgb(0xfff6c0), 10, 1.6f, 0.16f, 0.8f, 1.4f}, now);
+        const float k = std::sqrt(enemy_->Scale()) * (enemy_->IsBoss() ? 1.5f : 1.0f);
+        Burst(EnemyCentre(), {Mix(c, Color{1, 1, 1, 1}, 0.3f), 18, 3.2f * k, 0.22f * k, 1.1f, 0.8f}, now);
+        Burst(EnemyCentre(), {Color::Rgb(0xfff6c0), 10, 1.6f * k, 0.16f, 0.8f, 1.4f}, now);
+        if (enemy_->IsBoss()) Burst(EnemyCentre(), {Color::Rgb(0xff5a4a), 24, 4.5f * k, 0.2f, 1.3f, 0.3f}, now);
     }
     enemyDying_ = shown->dying;
 }
