@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 
 #include "core/Enumerations.h"
 #include "master/MasterDataManager.h"
+#include "platform/Runtime.h"
 #include "presentation/art/ArtColor.h"
 #include "presentation/art/ArtRandom.h"
 #include "presentation/art/MeshBuilder.h"
@@ -280,6 +283,28 @@ float Shadow(MeshBuilder& b, MeshBuilder&, ArtRandom& r, const Colours& c, bool,
     return 0.75f + 0.85f * tall;
 }
 
+// What an enemy's look comes to: its meshes and the measures the figure needs. Worked out once per
+// enemy and runtime, like the meshes themselves, so a new enemy of a known kind builds no geometry.
+struct Shape {
+    Render::MeshId body = 0;
+    Render::MeshId wing = 0;
+    float height = 1;
+    bool wings = false;
+    Color glow;
+};
+
+class ShapeCache {
+public:
+    static ShapeCache& Instance() { return Runtime::Current().Singleton<ShapeCache>(); }
+    const Shape& Get(const std::string& key, const std::function<Shape()>& build) {
+        if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+        return shapes_.emplace(key, build()).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, Shape> shapes_;
+};
+
 }  // namespace
 
 EnemyFigure::EnemyFigure(std::string name, int enemyId, int species, int element, bool flying, float scale, bool boss)
@@ -369,45 +394,51 @@ std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, float scale, bool isB
     const std::string name = row != nullptr ? row->ResourceName() : "Enemy" + std::to_string(enemyId);
     auto figure = std::make_unique<EnemyFigure>(name, enemyId, species, element, flying, scale, isBoss);
 
-    ArtRandom random(static_cast<uint64_t>(enemyId), 11);
-    const Colours colours =
-        ColoursOf(static_cast<EnemySpeciesType>(species), static_cast<EnemyElementType>(element), random);
-    MeshBuilder body, wing;
-    bool wings = false;
-    float height = 1;
-    switch (static_cast<EnemySpeciesType>(species)) {
-        case EnemySpeciesType::Animal:
-            height = Animal(body, wing, random, colours, flying, wings);
-            break;
-        case EnemySpeciesType::Plant:
-            height = Plant(body, wing, random, colours, flying, wings);
-            break;
-        case EnemySpeciesType::Spirit:
-            height = Spirit(body, wing, random, colours, flying, wings);
-            break;
-        case EnemySpeciesType::Dragon:
-            height = Dragon(body, wing, random, colours, flying, wings);
-            break;
-        case EnemySpeciesType::Angel:
-            height = Angel(body, wing, random, colours, flying, wings);
-            break;
-        case EnemySpeciesType::Shadow:
-            height = Shadow(body, wing, random, colours, flying, wings);
-            break;
-    }
-    if (isBoss) {
-        // A small crown marks a boss.
-        for (int i = 0; i < 5; ++i) {
-            const float a = 2 * kPi * static_cast<float>(i) / 5;
-            body.Cone(Place({0.16f * std::cos(a), height - 0.05f, 0.16f * std::sin(a)}, {0.12f, 0.22f, 0.12f}),
-                      Color::Rgb(0xffd23a), 4);
-        }
-        body.Cylinder(Place({0, height - 0.1f, 0}, {0.42f, 0.08f, 0.42f}), Color::Rgb(0xf2b01e), 10);
-        height += 0.2f;
-    }
     const std::string key = "enemy/" + std::to_string(enemyId) + (isBoss ? "/boss" : "");
-    const Render::MeshId bodyMesh = MeshCache::Instance().Mesh(key + "/body", [&] { return std::move(body).Build(); });
-
+    const Shape& shape = ShapeCache::Instance().Get(key, [&] {
+        ArtRandom random(static_cast<uint64_t>(enemyId), 11);
+        const Colours colours =
+            ColoursOf(static_cast<EnemySpeciesType>(species), static_cast<EnemyElementType>(element), random);
+        MeshBuilder body, wing;
+        Shape s;
+        s.glow = colours.glow;
+        switch (static_cast<EnemySpeciesType>(species)) {
+            case EnemySpeciesType::Animal:
+                s.height = Animal(body, wing, random, colours, flying, s.wings);
+                break;
+            case EnemySpeciesType::Plant:
+                s.height = Plant(body, wing, random, colours, flying, s.wings);
+                break;
+            case EnemySpeciesType::Spirit:
+                s.height = Spirit(body, wing, random, colours, flying, s.wings);
+                break;
+            case EnemySpeciesType::Dragon:
+                s.height = Dragon(body, wing, random, colours, flying, s.wings);
+                break;
+            case EnemySpeciesType::Angel:
+                s.height = Angel(body, wing, random, colours, flying, s.wings);
+                break;
+            case EnemySpeciesType::Shadow:
+                s.height = Shadow(body, wing, random, colours, flying, s.wings);
+                break;
+        }
+        if (isBoss) {
+            // A small crown marks a boss.
+            for (int i = 0; i < 5; ++i) {
+                const float a = 2 * kPi * static_cast<float>(i) / 5;
+                body.Cone(Place({0.16f * std::cos(a), s.height - 0.05f, 0.16f * std::sin(a)}, {0.12f, 0.22f, 0.12f}),
+                          Color::Rgb(0xffd23a), 4);
+            }
+            body.Cylinder(Place({0, s.height - 0.1f, 0}, {0.42f, 0.08f, 0.42f}), Color::Rgb(0xf2b01e), 10);
+            s.height += 0.2f;
+        }
+        s.body = MeshCache::Instance().Mesh(key + "/body", [&] { return std::move(body).Build(); });
+        if (s.wings) s.wing = MeshCache::Instance().Mesh(key + "/wing", [&] { return std::move(wing).Build(); });
+        return s;
+    });
+    const Render::MeshId bodyMesh = shape.body;
+    const float height = shape.height;
+    const bool wings = shape.wings;
     auto& scaled = figure->Add<Node3D>("Scaled");
     scaled.SetLocalScale({scale, scale, scale});
     auto& model = scaled.Add<Node3D>("Model");
@@ -415,13 +446,12 @@ std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, float scale, bool isB
     auto& bodyNode = model.Add<MeshNode3D>("Body", bodyMesh);
     parts.push_back(&bodyNode);
     if (static_cast<EnemySpeciesType>(species) == EnemySpeciesType::Spirit) {
-        bodyNode.Material().emissive = WithAlpha(colours.glow, 0.35f);
+        bodyNode.Material().emissive = WithAlpha(shape.glow, 0.35f);
     }
     Node3D* wingL = nullptr;
     Node3D* wingR = nullptr;
     if (wings) {
-        const Render::MeshId wingMesh =
-            MeshCache::Instance().Mesh(key + "/wing", [&] { return std::move(wing).Build(); });
+        const Render::MeshId wingMesh = shape.wing;
         const float wingY = std::max(0.8f, height * 0.55f);
         for (float s : {-1.0f, 1.0f}) {
             auto& root = model.Add<Node3D>(s > 0 ? "Wing_R" : "Wing_L");
@@ -444,12 +474,12 @@ std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, float scale, bool isB
         }));
         ring.SetLocalScale({1.1f * scale, 1, 1.1f * scale});
         ring.SetLocalPosition({0, 0.02f, 0});
-        ring.Material().color = WithAlpha(colours.glow, 0.8f);
+        ring.Material().color = WithAlpha(shape.glow, 0.8f);
         ring.Material().unlit = true;
         ring.SetCastShadow(false);
         parts.push_back(&ring);
     }
-    figure->Attach(&model, std::move(parts), wingL, wingR, height, colours.glow);
+    figure->Attach(&model, std::move(parts), wingL, wingR, height, shape.glow);
     return figure;
 }
 
