@@ -188,7 +188,8 @@ TEST_F(ArtFigureTest, FieldsBuildForEveryTableRowAndLightForTheirSky) {
     EXPECT_FLOAT_EQ(legacy.fog.end, 80);
     EXPECT_EQ(field->LightingFor(static_cast<Render::Sky>(7)).fog.start, legacy.fog.start)
         << "unknown skies are legacy";
-    EXPECT_LT(field->LightingFor(Render::Sky::Night).light.intensity, legacy.light.intensity);
+    EXPECT_LT(field->LightingFor(Render::Sky::Night).fog.end, field->LightingFor(Render::Sky::Noon).fog.end)
+        << "the night closes in";
     // The shadow switch of the settings survives the field's lighting.
     Render::Scene3D scene;
     scene.light.shadows = false;

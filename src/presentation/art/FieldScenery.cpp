@@ -391,11 +391,11 @@ FieldScenery::Lighting FieldScenery::LightingFor(Render::Sky sky) const {
             l.fog = {true, Mix(Color::Rgb(0xc4e6ff), fogTint_, 0.35f), 28, 110};
             break;
         case Render::Sky::Evening:
-            l.light = {{0.55f, -0.45f, -0.7f}, Color::Rgb(0xffb27a), 0.8f, {0.4f, 0.33f, 0.44f, 1}, true};
+            l.light = {{0.55f, -0.45f, -0.7f}, Color::Rgb(0xffb27a), 0.9f, {0.4f, 0.33f, 0.44f, 1}, true};
             l.fog = {true, Mix(Color::Rgb(0xf09a6a), fogTint_, 0.2f), 22, 95};
             break;
         case Render::Sky::Night:
-            l.light = {{-0.35f, -0.7f, -0.6f}, Color::Rgb(0xa8b8ff), 0.55f, {0.2f, 0.23f, 0.36f, 1}, true};
+            l.light = {{-0.35f, -0.7f, -0.6f}, Color::Rgb(0xa8b8ff), 1.0f, {0.2f, 0.23f, 0.36f, 1}, true};
             l.fog = {true, Mix(Color::Rgb(0x1a2a52), fogTint_, 0.08f), 18, 80};
             break;
         default:

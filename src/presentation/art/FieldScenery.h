@@ -22,7 +22,8 @@ public:
 
     int FieldId() const { return fieldId_; }
     // The light and fog of this field under a sky (Legacy or any unknown value: the simple light,
-    // fog from 15 to 80 units).
+    // fog from 15 to 80 units). Under noon, evening and night the renderer takes the sun and the fog
+    // colour from the sky itself; the field's intensity and fog distances still hold.
     Lighting LightingFor(Render::Sky sky) const;
     // Puts the lighting into a scene and lights the lamps at night.
     void ApplyTo(Render::Scene3D& scene, Render::Sky sky);
