@@ -359,11 +359,6 @@ void CloudMarket(MeshBuilder& b, MeshBuilder& lamps, ArtRandom& r) {
 
 Color PaintGround(int fieldId, Vec3 p, Color c) {
     switch (fieldId) {
-        case 1:
-            // A trodden path up the hill.
-            if (std::abs(p.x + 0.6f * std::sin(p.z * 0.15f)) < 1.3f && p.z > 6)
-                return Mix(c, Color::Rgb(0xb8a47a), 0.6f);
-            return c;
         case 3:
             // Cobbles between the houses; the pattern of the facets shows the stones.
             if (std::abs(p.x) < 9)
