@@ -13,7 +13,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Where the features sit on the face texture (u right, v down; the head's front is the middle).
 constexpr float kEyeY = 0.53f;
-constexpr float kEyeX = 0.135f;
+constexpr float kEyeX = 0.145f;
 constexpr float kMouthY = 0.69f;
 
 enum class Eye { Open, Happy, Closed, Squeeze, Round, Narrow };
@@ -36,6 +36,8 @@ Expression ExpressionOf(std::string_view face) {
     if (face == "Closed") return {Eye::Closed, Eye::Closed, Mouth::Smile, 0, true};
     if (face == "Pout") return {Eye::Open, Eye::Open, Mouth::Pout, 0.6f, true};
     if (face == "Serious") return {Eye::Narrow, Eye::Narrow, Mouth::Flat, 0.8f, false};
+    if (face == "Skill") return {Eye::Narrow, Eye::Narrow, Mouth::Grin, 0.7f, true};
+    if (face == "SpellCard") return {Eye::Round, Eye::Round, Mouth::Open, -0.6f, true};
     return {};
 }
 
@@ -46,8 +48,8 @@ void DrawEye(TextureCanvas& c, const CharaLook& look, Eye eye, float x, float si
         case Eye::Open:
         case Eye::Round:
         case Eye::Narrow: {
-            const float h = eye == Eye::Narrow ? 0.05f : 0.075f;
-            const float w = eye == Eye::Round ? 0.052f : 0.048f;
+            const float h = eye == Eye::Narrow ? 0.062f : 0.092f;
+            const float w = eye == Eye::Round ? 0.064f : 0.058f;
             c.FillEllipse(centre, {w + 0.008f, h + 0.008f}, Color::Rgb(0xffffff));
             c.FillEllipse(centre + Vec2{0, 0.008f}, {w, h}, look.eyes);
             const float pupil = eye == Eye::Round ? 0.45f : 0.6f;

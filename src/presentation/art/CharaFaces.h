@@ -15,9 +15,10 @@ class CharaFaces {
 public:
     static constexpr const char* kNormal = "Normal";
     static constexpr const char* kAttack = "Attack";
-    // The named faces every character has, for sequence face changes.
-    static constexpr std::array<const char*, 7> kNamed{"Smile",  "Wink", "Surprised", "Shout",
-                                                       "Closed", "Pout", "Serious"};
+    // The named faces every character has, for sequence face changes; "Skill" and "SpellCard" are the
+    // faces the skill sequences open with.
+    static constexpr std::array<const char*, 9> kNamed{"Smile", "Wink",    "Surprised", "Shout",    "Closed",
+                                                       "Pout",  "Serious", "Skill",     "SpellCard"};
     static constexpr int kSize = 96;
 
     // The face a name stands for: "Normal", "Attack" or a named face; any other name is the normal face.
