@@ -37,6 +37,13 @@ void FrameRuntime::EveryFrame(const Owner& owner, Callback fn) {
     });
 }
 
+void FrameRuntime::LateEveryFrame(const Owner& owner, Callback fn) {
+    latePending_.push_back({owner.Token(), [fn = std::move(fn)] {
+                                fn();
+                                return true;
+                            }});
+}
+
 void FrameRuntime::NextFrame(const Owner& owner, Callback fn) {
     Add(owner, [fn = std::move(fn)] {
         fn();
@@ -74,12 +81,17 @@ void FrameRuntime::Step(double realDelta) {
 
     dispatcher_.Drain();
 
-    entries_.insert(entries_.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
-    pending_.clear();
-    // Index loop: entries may register new work (into pending_) while running.
-    const size_t count = entries_.size();
+    RunEntries(entries_, pending_);
+    if (!lateEntries_.empty() || !latePending_.empty()) RunEntries(lateEntries_, latePending_);
+}
+
+void FrameRuntime::RunEntries(std::vector<Slot>& entries, std::vector<Slot>& pending) {
+    entries.insert(entries.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    pending.clear();
+    // Index loop: entries may register new work (into pending) while running.
+    const size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Slot& slot = entries_[i];
+        Slot& slot = entries[i];
         if (!slot.run) continue;
         if (slot.owner.expired()) {
             slot.run = nullptr;
@@ -87,9 +99,9 @@ void FrameRuntime::Step(double realDelta) {
         }
         // Move out first: the entry may cancel its own owner while it runs.
         Entry run = std::move(slot.run);
-        if (run() && !entries_[i].owner.expired()) entries_[i].run = std::move(run);
+        if (run() && !entries[i].owner.expired()) entries[i].run = std::move(run);
     }
-    std::erase_if(entries_, [](const Slot& s) { return !s.run; });
+    std::erase_if(entries, [](const Slot& s) { return !s.run; });
 }
 
 }  // namespace Velmora

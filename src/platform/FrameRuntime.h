@@ -37,6 +37,9 @@ public:
     void EveryFrame(const Owner& owner, Callback fn);
     // Runs fn on every frame from the next one on, until it returns false (tweens and timers).
     void EveryFrameWhile(const Owner& owner, std::function<bool()> fn) { Add(owner, std::move(fn)); }
+    // Runs fn on every frame from the next one on, after all other entries of the frame: for work that
+    // must see the frame's every change (the battle camera rig placing the camera on its targets).
+    void LateEveryFrame(const Owner& owner, Callback fn);
     // Runs fn once, on the next frame.
     void NextFrame(const Owner& owner, Callback fn);
     // Runs fn once, on the first frame at which `seconds` of the given time have passed.
@@ -69,7 +72,7 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     int64_t FrameCount() const { return frameCount_; }
     MainThreadDispatcher& Dispatcher() { return dispatcher_; }
-    size_t EntryCount() const { return entries_.size() + pending_.size(); }
+    size_t EntryCount() const { return entries_.size() + pending_.size() + lateEntries_.size() + latePending_.size(); }
 
 private:
     // An entry returns false when it is done.
@@ -79,10 +82,13 @@ private:
         Entry run;
     };
     void Add(const Owner& owner, Entry run);
+    static void RunEntries(std::vector<Slot>& entries, std::vector<Slot>& pending);
     double Now(TimeKind kind) const { return kind == TimeKind::Game ? gameTime_ : realTime_; }
 
     std::vector<Slot> entries_;
     std::vector<Slot> pending_;
+    std::vector<Slot> lateEntries_;
+    std::vector<Slot> latePending_;
     MainThreadDispatcher dispatcher_;
     double gameTime_ = 0;
     double realTime_ = 0;

@@ -33,7 +33,9 @@ BattleCameraController::BattleCameraController(Spatial::Node3D& parent, Vec3 pla
     // The direction between the sides is taken once, at the start of the battle.
     direction_ = (enemiesTr_->WorldPosition() - playersTr_->WorldPosition()).Normalized();
     Update();
-    Runtime::Current().Frames().EveryFrame(*this, [this] {
+    // After every other update of the frame, so that the camera shows where this frame's moves left
+    // the targets.
+    Runtime::Current().Frames().LateEveryFrame(*this, [this] {
         if (cameraStatus_ == CameraStatus::AutoMoving) {
             angle_ += static_cast<float>(Runtime::Current().Frames().DeltaTime()) * settings_.autoMovingSpeed;
         }

@@ -130,6 +130,7 @@ Status ReadTemplate(const json& v, const std::string& where, VisualTemplate& out
         {"spin", [](const json& j, W w, T& t) { return ReadVec3(j, w, t.spin); }},
         {"grow", [](const json& j, W w, T& t) { return ReadVec3(j, w, t.grow); }},
         {"lifetime", [](const json& j, W w, T& t) { return ReadSeconds(j, w, t.lifetime); }},
+        {"realTime", [](const json& j, W w, T& t) { return ReadBool(j, w, t.realTime); }},
         // Read below, with the nesting depth.
         {"children", [](const json&, W, T&) { return Status{}; }},
     };
