@@ -2,12 +2,40 @@
 
 #include <algorithm>
 
-#include "battle/BattleSkillCameraWorks.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "presentation/camerawork/CameraWorkLibrary.h"
 
 namespace Velmora {
 
 using CommonLibrary::BattleAttackType;
+
+namespace {
+
+// The character's sequence; a missing or broken record is logged and the skill plays a plain
+// stand-in that still names the skill and lands its damage, so the battle never waits on it.
+std::shared_ptr<const CameraWork::CameraWorkObject> LoadSequence(const std::string& resourceName,
+                                                                 BattleAttackType attackType) {
+    auto loaded = CameraWork::CameraWorkLibrary::LoadSkillCameraWork(resourceName, attackType);
+    if (loaded) return *loaded;
+    Log::Get("battle").error("camera work: {}", loaded.error());
+    using CameraWork::CameraWorkActionType;
+    auto standIn = std::make_shared<CameraWork::CameraWorkObject>();
+    const bool spell = attackType == BattleAttackType::SpecialSkill;
+    standIn->cameraWorkLength = spell ? 3.0f : 2.0f;
+    auto cue = [&](CameraWorkActionType type, float at) {
+        CameraWork::CameraWork action;
+        action.actionType = type;
+        action.delayBeforeStart = at;
+        standIn->cameraWorkList.push_back(action);
+    };
+    if (spell) cue(CameraWorkActionType::SkillCutInUI, 0.2f);
+    cue(CameraWorkActionType::SkillNameUI, spell ? 1.0f : 0.2f);
+    cue(CameraWorkActionType::DamageUI, spell ? 2.0f : 1.0f);
+    return standIn;
+}
+
+}  // namespace
 
 BattleCharaController::BattleCharaController(int number, const Master::BattleCharaMaster::Param& master)
     : number_(number),
@@ -15,10 +43,11 @@ BattleCharaController::BattleCharaController(int number, const Master::BattleCha
       resourceName_(master.ResourceName()),
       shotDelay_(0.25f + static_cast<float>(master.Id() % 3) * 0.05f),
       projectileFlight_(0.4f),
-      shot_(BattleSkillCameraWorks::Shot(master.Id())),
-      spellCard_(BattleSkillCameraWorks::SpellCard(master.Id())) {}
+      shot_(LoadSequence(resourceName_, BattleAttackType::Skill)),
+      spellCard_(LoadSequence(resourceName_, BattleAttackType::SpecialSkill)) {}
 
-const CameraWork::CameraWorkObject& BattleCharaController::Sequence(BattleAttackType attackType) const {
+std::shared_ptr<const CameraWork::CameraWorkObject> BattleCharaController::SharedSequence(
+    BattleAttackType attackType) const {
     return attackType == BattleAttackType::SpecialSkill ? spellCard_ : shot_;
 }
 

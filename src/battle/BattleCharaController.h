@@ -3,12 +3,13 @@
 // and the state a renderer draws (animation, face, opacity, projectile). Destroying it stops all of
 // its pending work, which ends the attack loop of a replaced character.
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "battle/CameraWorkObject.h"
 #include "core/Enumerations.h"
 #include "master/BattleCharaMaster.h"
 #include "platform/Owner.h"
+#include "presentation/camerawork/CameraWorkObject.h"
 
 namespace Velmora {
 
@@ -23,8 +24,13 @@ public:
     // Attack face, "Atk1", the projectile after the shot delay, and onHit when the projectile's
     // flight ("Show") has ended.
     void PlayNormalAttack(std::function<void()> onHit);
-    // The character's camera sequence of its shot or spell card.
-    const CameraWork::CameraWorkObject& Sequence(CommonLibrary::BattleAttackType attackType) const;
+    // The character's camera sequence of its shot or spell card (its content record
+    // "CameraWork/{resourceName}Skill" or "…SpecialSkill").
+    const CameraWork::CameraWorkObject& Sequence(CommonLibrary::BattleAttackType attackType) const {
+        return *SharedSequence(attackType);
+    }
+    std::shared_ptr<const CameraWork::CameraWorkObject> SharedSequence(
+        CommonLibrary::BattleAttackType attackType) const;
 
     float ShotDelay() const { return shotDelay_; }
     float ProjectileFlight() const { return projectileFlight_; }
@@ -48,8 +54,8 @@ private:
     std::string resourceName_;
     float shotDelay_;
     float projectileFlight_;
-    CameraWork::CameraWorkObject shot_;
-    CameraWork::CameraWorkObject spellCard_;
+    std::shared_ptr<const CameraWork::CameraWorkObject> shot_;
+    std::shared_ptr<const CameraWork::CameraWorkObject> spellCard_;
 
     std::string animation_ = "Idle";
     std::string face_ = "Normal";

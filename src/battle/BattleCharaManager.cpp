@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/BattleCharaAnimator.h"
 #include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
+#include "platform/tween/Tween.h"
 
 namespace Velmora {
 
@@ -24,19 +26,30 @@ std::string ReplaceFirst(std::string format, std::string_view token, const std::
 }  // namespace
 
 BattleCharaManager::BattleCharaManager(BattleOverlay* overlay)
-    : overlay_(overlay), camera_((CharaPosition(1) + CharaPosition(2)) * 0.5f, kEnemyPosition) {
+    : overlay_(overlay), field_(std::make_unique<Spatial::Node3D>("BattleField")) {
+    // Each character's node faces the enemy; the camera work animates its first child, the model.
+    for (int number : {1, 2}) {
+        auto& chara = field_->Add(number == 1 ? "Chara1" : "Chara2");
+        chara.SetLocalPosition(CharaPosition(number));
+        chara.SetLocalEuler(Spatial::Node3D::LookRotation(kEnemyPosition - CharaPosition(number)));
+        chara.Add<BattleCharaAnimator>("Model", [this, number] { return Controller(number); });
+        stands_[number - 1] = &chara;
+    }
     // The portrait screen wants the orbit farther back and higher than the rig's own shape.
-    camera_.autoMovingCenterBack = 6.4f;
-    camera_.autoMovingCenterHeight = 3.4f;
-    camera_.autoMovingWidth = 2.4f;
-    camera_.autoMovingHeight = 0.5f;
-    camera_.autoMovingAimHeight = 1.2f;
-    camera_.Update(0);
+    BattleCameraController::Settings settings;
+    settings.autoMovingCenterBack = 6.4f;
+    settings.autoMovingCenterHeight = 3.4f;
+    settings.autoMovingWidth = 2.4f;
+    settings.autoMovingHeight = 0.5f;
+    settings.autoMovingAimHeight = 1.2f;
+    camera_ = std::make_unique<BattleCameraController>(*field_, (CharaPosition(1) + CharaPosition(2)) * 0.5f,
+                                                       kEnemyPosition, nullptr, settings);
 }
 
 void BattleCharaManager::Initialize() {
     auto& frames = Runtime::Current().Frames();
-    frames.EveryFrame(*this, [this] { camera_.Update(Runtime::Current().Frames().DeltaTime()); });
+    // Effects that have run their time leave the field.
+    frames.EveryFrame(*this, [this] { field_->SweepDestroyed(); });
     frames.Watch<int>(
         *this, [] { return GameManager::Instance().PlayerInfo().BattleCharaId1(); },
         [this](const int&) { LoadPlayer1(); });
@@ -189,47 +202,52 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
     for (int n : {1, 2}) {
         if (BattleCharaController* c = Controller(n)) c->SetSeeThrough(true);
     }
-    camera_.ChangeStatusToSkill();
+    camera_->ChangeStatusToSkill();
     own->SetFace(isSpell ? "SpellCard" : "Skill");
 
-    cameraWork_.ShowSkillNameUI = [this, skillName] {
+    CameraWork::CameraWorkExecutor& cameraWork = camera_->Executor();
+    cameraWork.ShowSkillNameUI = [this, skillName] {
         if (overlay_ != nullptr) overlay_->ShowSkillName(skillName);
     };
     const int charaId = view->Id();
-    cameraWork_.ShowSkillCutInUI = [this, charaId] {
+    cameraWork.ShowSkillCutInUI = [this, charaId] {
         if (overlay_ != nullptr) overlay_->ShowCutin(charaId);
     };
-    cameraWork_.ShowDamageUI = [this, number, attackType] {
+    cameraWork.ShowDamageUI = [this, number, attackType] {
         const BattleDamageData damage = BattleLogicProcessor::Instance().ProcessEnemyDamage(number, attackType);
         ++hitCount_;
         if (overlay_ != nullptr) overlay_->ShowDamage(damage);
     };
     // The model may be replaced during the sequence: the hooks look it up each time.
     const int focusNumber = focus == own ? number : other;
-    cameraWork_.ChangeCharaFaceAction = [this, focusNumber](const std::string& face) {
+    cameraWork.ChangeCharaFaceAction = [this, focusNumber](const std::string& face) {
         if (BattleCharaController* c = Controller(focusNumber)) c->SetFace(face);
     };
-    cameraWork_.SetCharaTransparentAction = [this, focusNumber](float alpha, float, bool) {
-        if (BattleCharaController* c = Controller(focusNumber)) c->SetAlpha(alpha);
+    cameraWork.SetCharaTransparentAction = [this, focusNumber](float alpha, float duration, bool isRealtime) {
+        BattleCharaController* c = Controller(focusNumber);
+        if (c == nullptr) return;
+        // A linear ramp from the current opacity, on the character's own frame work.
+        Tweening::Tween::Float(
+            *c, c->Alpha(), alpha, duration, Tweening::EaseType::Linear, isRealtime ? TimeKind::Real : TimeKind::Game,
+            [c](float a) { c->SetAlpha(a); }, [c, alpha] { c->SetAlpha(alpha); });
     };
-    cameraWork_.PlayFocusAnimation = [this, focusNumber](const std::string& state, CameraWork::AnimationCallType) {
-        if (BattleCharaController* c = Controller(focusNumber)) c->SetAnimation(state);
-    };
-    cameraWork_.Execute({CharaPosition(focusNumber), (kEnemyPosition - CharaPosition(focusNumber)).Normalized()},
-                        focus->Sequence(attackType), [this] {
-                            for (int n : {1, 2}) {
-                                if (BattleCharaController* c = Controller(n)) {
-                                    c->SetSeeThrough(false);
-                                    c->SetAlpha(1);
-                                    c->SetFace("Normal");
-                                    c->SetAnimation("Idle");
-                                }
-                            }
-                            camera_.ChangeStatusToNormal();
-                            if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
-                            Runtime::Current().Frames().Delay(
-                                *this, kSkillEndGrace, [this] { isSkillCameraWorkPlaying_ = false; }, TimeKind::Real);
-                        });
+    // Voices and sound effects wait for the sound code: PlayCharaVoice and PlaySound stay unset.
+    cameraWork.PlayCharaVoice = nullptr;
+    cameraWork.PlaySound = nullptr;
+    cameraWork.Execute(*stands_[focusNumber - 1], focus->SharedSequence(attackType), [this] {
+        for (int n : {1, 2}) {
+            if (BattleCharaController* c = Controller(n)) {
+                c->SetSeeThrough(false);
+                c->SetAlpha(1);
+                c->SetFace("Normal");
+                c->SetAnimation("Idle");
+            }
+        }
+        camera_->ChangeStatusToNormal();
+        if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
+        Runtime::Current().Frames().Delay(
+            *this, kSkillEndGrace, [this] { isSkillCameraWorkPlaying_ = false; }, TimeKind::Real);
+    });
 }
 
 }  // namespace Velmora

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleCameraController.h"
 #include "battle/BattleCharaController.h"
 #include "battle/BattleOverlay.h"
-#include "battle/CameraWorkExecutor.h"
 #include "battle/SkillPlayQueueElement.h"
 #include "core/Enumerations.h"
 #include "platform/Owner.h"
+#include "platform/scene3d/Node3D.h"
+#include "presentation/camerawork/BattleCameraController.h"
 
 namespace Velmora {
 
@@ -43,7 +43,9 @@ public:
     BattleCharaController* Controller(int number) const {
         return (number == 1 ? battleCharaController1_ : battleCharaController2_).get();
     }
-    const CameraWork::BattleCameraController& Camera() const { return camera_; }
+    const BattleCameraController& Camera() const { return *camera_; }
+    // The field's nodes the camera work plays on: the characters' stands and what sequences spawn.
+    const Spatial::Node3D& Field() const { return *field_; }
     // Counts every hit, for reports and tests.
     int64_t HitCount() const { return hitCount_; }
 
@@ -69,8 +71,9 @@ private:
     int loadGeneration1_ = 0;
     int loadGeneration2_ = 0;
     int64_t hitCount_ = 0;
-    CameraWork::BattleCameraController camera_;
-    CameraWork::CameraWorkExecutor cameraWork_{camera_};
+    std::unique_ptr<Spatial::Node3D> field_;
+    Spatial::Node3D* stands_[2] = {nullptr, nullptr};
+    std::unique_ptr<BattleCameraController> camera_;
 };
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 
 #include "battle/BattleCharaManager.h"
 #include "platform/Runtime.h"
+#include "platform/scene3d/MeshNode3D.h"
 #include "platform/ui/Node.h"
 #include "presentation/art/BattleFieldArt.h"
 
@@ -15,7 +16,7 @@ BattleFieldView::BattleFieldView() : art_(std::make_unique<Art::BattleFieldArt>(
 BattleFieldView::~BattleFieldView() = default;
 
 Render::Camera BattleFieldView::CurrentCamera() const {
-    if (camera_ != nullptr) return camera_->MainCamera();
+    if (camera_ != nullptr) return camera_->MainCamera().ToRender();
     Render::Camera camera;
     camera.position = {3.0f, 4.6f, -7.8f};
     camera.target = {0, 1.2f, 2.4f};
@@ -35,6 +36,15 @@ std::optional<Vec2> BattleFieldView::WorldToScreen(Vec3 world) const {
     return Vec2{(ndcX * 0.5f + 0.5f) * size.x, (0.5f - ndcY * 0.5f) * size.y};
 }
 
+void BattleFieldView::AddFieldNodes(Render::Scene3D& scene, const Spatial::Node3D& node, const Mat4& parent) {
+    if (!node.Visible() || node.IsDestroyed()) return;
+    const Mat4 world = parent * node.LocalMatrix();
+    if (const auto* mesh = dynamic_cast<const Spatial::MeshNode3D*>(&node); mesh != nullptr && mesh->Mesh() != 0) {
+        scene.meshes.push_back({mesh->Mesh(), world, mesh->Material(), mesh->CastShadow()});
+    }
+    for (const auto& child : node.Children()) AddFieldNodes(scene, *child, world);
+}
+
 void BattleFieldView::Fill(Render::Scene3D& scene) const {
     scene.enabled = true;
     scene.camera = CurrentCamera();
@@ -51,7 +61,10 @@ void BattleFieldView::Fill(Render::Scene3D& scene) const {
     art_->Show(c1 ? &*c1 : nullptr, c2 ? &*c2 : nullptr, e ? &*e : nullptr, Runtime::Current().Frames().GameTime());
     art_->Fill(scene, sky_);
     if (!lightsOn_) scene.light.intensity = 0;
-    if (camera_ != nullptr && camera_->FilterVisibleValue()) scene.screenFilter = camera_->FilterColorValue();
+    if (fieldNodes_ != nullptr) AddFieldNodes(scene, *fieldNodes_, Mat4::Identity());
+    if (camera_ != nullptr && camera_->Executor().IsFilterVisible()) {
+        scene.screenFilter = camera_->Executor().FilterColor();
+    }
 }
 
 }  // namespace Velmora

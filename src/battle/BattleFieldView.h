@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "battle/BattleCameraController.h"
 #include "battle/BattleCharaController.h"
 #include "battle/EnemyController.h"
 #include "platform/Math.h"
 #include "platform/RenderFrame.h"
+#include "platform/scene3d/Node3D.h"
+#include "presentation/camerawork/BattleCameraController.h"
 
 namespace Velmora {
 namespace Art {
@@ -32,8 +33,10 @@ public:
     void SetSky(Render::Sky sky) { sky_ = sky; }
     void SetLightsOn(bool on) { lightsOn_ = on; }
     void SetShadows(bool on) { shadows_ = on; }
-    // The rig the picture is taken with (null: a fixed view of the field).
-    void SetCamera(const CameraWork::BattleCameraController* camera) { camera_ = camera; }
+    // The rig the picture is taken with (null: a fixed view of the field), and the field's nodes
+    // whose meshes are drawn too (the effects the camera work spawns).
+    void SetCamera(const BattleCameraController* camera) { camera_ = camera; }
+    void SetFieldNodes(const Spatial::Node3D* nodes) { fieldNodes_ = nodes; }
 
     void Fill(Render::Scene3D& scene) const;
     // The point's place in the overlay's design units, or nothing behind the camera.
@@ -43,6 +46,7 @@ public:
 private:
     // The figures, the field's scenery and the effects (presentation/art); built as models change.
     std::unique_ptr<Art::BattleFieldArt> art_;
+    static void AddFieldNodes(Render::Scene3D& scene, const Spatial::Node3D& node, const Mat4& parent);
     const BattleCharaController* chara1_ = nullptr;
     const BattleCharaController* chara2_ = nullptr;
     const EnemyController* enemy_ = nullptr;
@@ -50,7 +54,8 @@ private:
     Render::Sky sky_ = Render::Sky::Noon;
     bool lightsOn_ = true;
     bool shadows_ = true;
-    const CameraWork::BattleCameraController* camera_ = nullptr;
+    const BattleCameraController* camera_ = nullptr;
+    const Spatial::Node3D* fieldNodes_ = nullptr;
 };
 
 }  // namespace Velmora

@@ -40,6 +40,7 @@ void BattleManager::Initialize() {
                               charaManager_ ? charaManager_->Controller(2) : nullptr,
                               enemyManager_ ? enemyManager_->Controller() : nullptr);
         fieldView_->SetCamera(charaManager_ ? &charaManager_->Camera() : nullptr);
+        fieldView_->SetFieldNodes(charaManager_ ? &charaManager_->Field() : nullptr);
         fieldView_->SetLightsOn(lightsOn_);
         fieldView_->Fill(scene);
     });

@@ -42,6 +42,7 @@ public:
     bool Is3DCameraEnabled() const { return is3DCameraEnabled_; }
     CameraStatus Status() const { return cameraStatus_; }
     Spatial::CameraNode3D& MainCamera() { return *mainCamera_; }
+    const Spatial::CameraNode3D& MainCamera() const { return *mainCamera_; }
     Spatial::Node3D& CameraPositionTr() { return *cameraPositionTr_; }
     Spatial::Node3D& CameraAimTr() { return *cameraAimTr_; }
     Spatial::Node3D& Rig() { return *rig_; }
@@ -49,6 +50,7 @@ public:
     float OrbitAngle() const { return angle_; }
     // The sequencer that drives the targets during skills, part of this set-up.
     CameraWork::CameraWorkExecutor& Executor() { return *executor_; }
+    const CameraWork::CameraWorkExecutor& Executor() const { return *executor_; }
 
 private:
     void Update();
