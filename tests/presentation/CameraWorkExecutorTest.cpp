@@ -315,6 +315,18 @@ TEST_F(CameraWorkTest, TheCameraFollowsTheRigObjectOnceItExistsEvenWhenSwitchedE
     EXPECT_EQ(executor->AnimationObject(), nullptr);
 }
 
+TEST_F(CameraWorkTest, ARunCutShortLeavesNoSlowMotionBehind) {
+    auto slow = Action(A::TimeScale, 0);
+    slow.timeScale = 0.3f;
+    Play(5, {slow});
+    Rt().RunFrames(3);
+    ASSERT_FLOAT_EQ(Rt().Frames().TimeScale(), 0.3f);
+    executor.reset();  // the battle screen goes away mid-sequence
+    EXPECT_FLOAT_EQ(Rt().Frames().TimeScale(), 1.0f);
+    Rt().RunFrames(200);
+    EXPECT_EQ(completedAt, -1);
+}
+
 TEST_F(CameraWorkTest, ARunEndsCleanlyWhenItsFocusIsRemovedMidway) {
     auto move = Action(A::CameraMove, 0.5f);
     move.cameraToPos = {0, 1, 4};

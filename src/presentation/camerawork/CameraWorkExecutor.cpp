@@ -58,6 +58,10 @@ CameraWorkExecutor::CameraWorkExecutor(Node3D& cameraPosTr, Node3D& cameraAimTr,
                                        Velmora::Spatial::CameraNode3D& cameraTr, Velmora::Spatial::World3D* filterWorld)
     : cameraPosTr_(cameraPosTr), cameraAimTr_(cameraAimTr), cameraTr_(cameraTr), filterWorld_(filterWorld) {}
 
+CameraWorkExecutor::~CameraWorkExecutor() {
+    if (playing_ && Runtime::HasCurrent()) Runtime::Current().Frames().SetTimeScale(1);
+}
+
 Node3D* CameraWorkExecutor::AnimationObject() const { return animationObjectTr_.Get(); }
 Node3D* CameraWorkExecutor::AnimationCameraPos() const { return animationCameraPosTr_.Get(); }
 Node3D* CameraWorkExecutor::AnimationCameraAim() const { return animationCameraAimTr_.Get(); }

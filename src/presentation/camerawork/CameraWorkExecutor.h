@@ -25,6 +25,10 @@ public:
     // `filterWorld` carries the full-screen filter; it may be null (the filter state is kept alone).
     CameraWorkExecutor(Velmora::Spatial::Node3D& cameraPosTr, Velmora::Spatial::Node3D& cameraAimTr,
                        Velmora::Spatial::CameraNode3D& cameraTr, Velmora::Spatial::World3D* filterWorld = nullptr);
+    // A run cut short (the battle screen going away mid-sequence) must not leave the game slowed.
+    ~CameraWorkExecutor();
+    CameraWorkExecutor(const CameraWorkExecutor&) = delete;
+    CameraWorkExecutor& operator=(const CameraWorkExecutor&) = delete;
 
     // Hooks, set by the caller before each run; an action whose hook is unset does nothing.
     std::function<void()> ShowSkillNameUI;
