@@ -21,8 +21,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "data", "content", "camerawork")
 MASTER = os.path.join(ROOT, "data", "master", "BattleCharaMaster.csv")
 
-# The enemy stands about five units in front of the characters.
-ENEMY = (0.0, 1.1, 5.0)
+# The enemy stands about five units in front of the characters; the portrait screen wants the camera
+# well back to keep a whole figure in the picture.
 
 
 def rgba(hex_colour, alpha):
@@ -116,13 +116,13 @@ def shot(resource, plan, basic_time):
     length = round(2.6 + (basic_time - 24) * 0.05, 2)
     hit = round(1.05 + (basic_time % 4) * 0.05, 2)
     actions = [
-        {"actionType": "SetCameraPosAndAim", "cameraPos": [1.6 * s, 1.35, 2.4], "cameraAimPos": [0, 1.15, 0]},
+        {"actionType": "SetCameraPosAndAim", "cameraPos": [2.6 * s, 1.8, 3.4], "cameraAimPos": [0, 1.15, 0]},
         {"actionType": "Animation", "animationName": "Skill"},
         {"actionType": "Voice", "delayBeforeStart": 0.1, "voiceType": "SkillVoice"},
         {"actionType": "SkillNameUI", "delayBeforeStart": 0.15},
         {"actionType": "CameraMove", "delayBeforeStart": 0.25, "duration": 0.7, "easeType": "EaseInOut",
          "cameraMoveType": "Circle", "isClockwise": plan["clockwise"], "isRealTime": True,
-         "cameraToPos": [0.9 * s, 1.6, -2.2]},
+         "cameraToPos": [1.3 * s, 2.1, -3.2]},
         {"actionType": "CameraAimMove", "delayBeforeStart": 0.25, "duration": 0.7, "easeType": "EaseOut",
          "isRealTime": True, "cameraToPos": [0, 1.1, 4.0]},
         {"actionType": "Sound", "delayBeforeStart": 0.6, "soundData": sound(plan, "cast")},
@@ -144,7 +144,7 @@ def shot(resource, plan, basic_time):
         {"actionType": "CameraZRotate", "delayBeforeStart": hit + 0.6, "duration": 0.5, "easeType": "EaseInOut",
          "isRealTime": True, "cameraZAngle": 0},
         {"actionType": "CameraMove", "delayBeforeStart": hit + 0.6, "duration": length - hit - 0.7,
-         "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [2.2 * s, 1.9, -3.2]},
+         "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [2.8 * s, 2.6, -4.4]},
     ]
     return {"cameraWorkLength": length, "cameraWorkList": actions}
 
@@ -155,7 +155,7 @@ def camera_rig(resource, plan, lifetime):
     return {
         "name": f"{resource}SpellRig", "lifetime": lifetime, "realTime": True, "spin": [0, plan["rig_turn"], 0],
         "children": [
-            {"name": "CamEye", "position": [1.2 * s, 1.5, 3.2], "velocity": [0, -0.25, -0.6]},
+            {"name": "CamEye", "position": [1.8 * s, 1.9, 4.4], "velocity": [0, -0.25, -0.6]},
             {"name": "CamFocus", "position": [0, 1.2, 0]},
             {"name": "Hand", "position": [0.35 * s, 1.15, 0.3]},
         ],
@@ -172,7 +172,7 @@ def spell_card(resource, plan, basic_time):
     length = round(first_hit + gap * hits + 1.4 + (basic_time - 58) * 0.03, 2)
     actions = [
         {"actionType": "CameraFilterColor", "duration": 0.4, "filterToColor": colour, "isRealTime": True},
-        {"actionType": "SetCameraPosAndAim", "cameraPos": [0.6 * s, 0.5, 3.0], "cameraAimPos": [0, 1.4, 0]},
+        {"actionType": "SetCameraPosAndAim", "cameraPos": [1.0 * s, 0.9, 4.2], "cameraAimPos": [0, 1.2, 0]},
         {"actionType": "Animation", "animationName": "SpellCard"},
         {"actionType": "SkillCutInUI", "delayBeforeStart": 0.2},
         {"actionType": "Voice", "delayBeforeStart": 0.25, "voiceType": "SpecialSkillVoice"},
@@ -199,7 +199,7 @@ def spell_card(resource, plan, basic_time):
         # The rig has gone: a sweep out to the wide shot over the field.
         {"actionType": "CameraMove", "delayBeforeStart": rig_time + 0.2, "duration": 0.8, "easeType": "EaseOut",
          "cameraMoveType": "Circle", "isClockwise": plan["clockwise"], "isRealTime": True,
-         "cameraToPos": [-2.4 * s, 2.3, -3.4]},
+         "cameraToPos": [-3.2 * s, 3.0, -4.6]},
         {"actionType": "CameraAimMove", "delayBeforeStart": rig_time + 0.2, "duration": 0.8, "easeType": "EaseOut",
          "isRealTime": True, "cameraToPos": [0, 1.2, 4.2]},
         {"actionType": "CameraFov", "delayBeforeStart": rig_time + 0.2, "duration": 0.8, "fieldOfView": 58,
@@ -232,7 +232,7 @@ def spell_card(resource, plan, basic_time):
         {"actionType": "Animation", "delayBeforeStart": closing, "animationName": "Win",
          "animationCallType": "TriggerName"},
         {"actionType": "CameraMove", "delayBeforeStart": closing, "duration": length - closing - 0.1,
-         "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [1.4 * s, 1.5, 2.6]},
+         "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [2.4 * s, 1.9, 3.8]},
         {"actionType": "CameraAimMove", "delayBeforeStart": closing, "duration": length - closing - 0.1,
          "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [0, 1.2, 0]},
         {"actionType": "CameraZRotate", "delayBeforeStart": closing, "duration": 0.5, "isRealTime": True,
