@@ -36,6 +36,10 @@ void BattleManager::Initialize() {
             scene.enabled = false;
             return;
         }
+        // The environment settings change the field and the sky at once; read as each frame is drawn.
+        const auto& shown = GameManager::Instance().SettingInfo();
+        fieldView_->SetSky(static_cast<Render::Sky>(static_cast<int>(shown.SkyboxType())));
+        fieldView_->SetFieldId(shown.FieldId());
         fieldView_->SetModels(charaManager_ ? charaManager_->Controller(1) : nullptr,
                               charaManager_ ? charaManager_->Controller(2) : nullptr,
                               enemyManager_ ? enemyManager_->Controller() : nullptr);
