@@ -18,6 +18,7 @@
 #include "presentation/art/FieldScenery.h"
 #include "presentation/art/FigureAnimator.h"
 #include "presentation/art/MeshCache.h"
+#include "presentation/camerawork/CameraWorkLibrary.h"
 #include "presentation/camerawork/CharaAnimator.h"
 #include "support/HeadlessTest.h"
 
@@ -100,6 +101,26 @@ TEST_F(ArtFigureTest, FacesByNameFallBackToTheNormalFace) {
         EXPECT_NE(CharaFaces::Paint(look, named).rgba, plain.rgba) << named;
     }
     EXPECT_EQ(CharaFaces::Paint(look, "NoSuchFace").rgba, plain.rgba);
+}
+
+TEST_F(ArtFigureTest, EveryFaceAndPoseTheCharactersSequencesAskForIsDrawn) {
+    int checked = 0;
+    for (const auto& file : CameraWork::CameraWorkLibrary::EmbeddedFiles()) {
+        auto sequence = CameraWork::CameraWorkLibrary::Load("CameraWork/" + std::string(file.name));
+        ASSERT_TRUE(sequence) << file.name << ": " << sequence.error();
+        for (const auto& action : (*sequence)->cameraWorkList) {
+            SCOPED_TRACE(testing::Message() << file.name);
+            if (action.actionType == CameraWork::CameraWorkActionType::ChangeCharaFace) {
+                EXPECT_EQ(CharaFaces::Resolve(action.textureName), action.textureName) << "no such face";
+                ++checked;
+            }
+            if (action.actionType == CameraWork::CameraWorkActionType::Animation) {
+                EXPECT_TRUE(FigureAnimator::HasState(action.animationName)) << action.animationName;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ArtFigureTest, TimedStatesReturnToIdleAtTheirLengthScaledBySpeed) {

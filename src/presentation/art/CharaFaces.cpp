@@ -38,6 +38,10 @@ Expression ExpressionOf(std::string_view face) {
     if (face == "Serious") return {Eye::Narrow, Eye::Narrow, Mouth::Flat, 0.8f, false};
     if (face == "Skill") return {Eye::Narrow, Eye::Narrow, Mouth::Grin, 0.7f, true};
     if (face == "SpellCard") return {Eye::Round, Eye::Round, Mouth::Open, -0.6f, true};
+    if (face == "Calm") return {Eye::Narrow, Eye::Narrow, Mouth::Smile, 0, true};
+    if (face == "Focus") return {Eye::Narrow, Eye::Narrow, Mouth::Flat, 0.4f, false};
+    if (face == "Sleepy") return {Eye::Closed, Eye::Closed, Mouth::O, -0.3f, true};
+    if (face == "Smirk") return {Eye::Narrow, Eye::Open, Mouth::Grin, 0.3f, false};
     return {};
 }
 

@@ -17,8 +17,9 @@ public:
     static constexpr const char* kAttack = "Attack";
     // The named faces every character has, for sequence face changes; "Skill" and "SpellCard" are the
     // faces the skill sequences open with.
-    static constexpr std::array<const char*, 9> kNamed{"Smile", "Wink",    "Surprised", "Shout",    "Closed",
-                                                       "Pout",  "Serious", "Skill",     "SpellCard"};
+    static constexpr std::array<const char*, 13> kNamed{"Smile", "Wink",    "Surprised", "Shout",     "Closed",
+                                                        "Pout",  "Serious", "Skill",     "SpellCard", "Calm",
+                                                        "Focus", "Sleepy",  "Smirk"};
     static constexpr int kSize = 96;
 
     // The face a name stands for: "Normal", "Attack" or a named face; any other name is the normal face.

@@ -141,7 +141,7 @@ struct StateDef {
     double length;  // 0: loops or holds until replaced
 };
 
-constexpr std::array<StateDef, 10> kStates{{
+constexpr std::array<StateDef, 12> kStates{{
     {FigureAnimator::kIdle, Idle, 0},
     {"Atk1", Atk1, 0.7},
     {"Shot", Shot, 0},
@@ -152,6 +152,9 @@ constexpr std::array<StateDef, 10> kStates{{
     {"Bow", Bow, 1.2},
     {"Victory", Victory, 0},
     {"Charge", Charge, 0},
+    // The names the characters' camera-work records use for the skill pose and the victory pose.
+    {"Skill", Shot, 0},
+    {"Win", Victory, 0},
 }};
 
 const StateDef* Find(std::string_view name) {

@@ -1,10 +1,10 @@
 #pragma once
 // The named animation states of a battle character's figure: the idle loop, the normal attack "Atk1",
-// the skill poses "Shot" and "SpellCard", and the poses camera-work sequences play by name ("Cast",
-// "Jump", "Spin", "Bow", "Victory", "Charge"). Each state is a pose as a function of its time; the
-// animator keeps which state plays since when, and a pose is only worked out when a frame is drawn,
-// so a headless run pays nothing per frame. Timed states go back to "Idle" at their end; a switch
-// blends from the pose shown last over a short moment.
+// the skill poses "Shot" (also "Skill") and "SpellCard", and the poses camera-work sequences play by
+// name ("Cast", "Jump", "Spin", "Bow", "Victory" or "Win", "Charge"). Each state is a pose as a
+// function of its time; the animator keeps which state plays since when, and a pose is only worked
+// out when a frame is drawn, so a headless run pays nothing per frame. Timed states go back to "Idle"
+// at their end; a switch blends from the pose shown last over a short moment.
 #include <string>
 #include <string_view>
 
