@@ -16,7 +16,7 @@ BattleFieldView::BattleFieldView() : art_(std::make_unique<Art::BattleFieldArt>(
 BattleFieldView::~BattleFieldView() = default;
 
 Render::Camera BattleFieldView::CurrentCamera() const {
-    if (camera_ != nullptr) return camera_->MainCamera().ToRender();
+    if (camera_ != nullptr) return camera_->RenderCamera();
     Render::Camera camera;
     camera.position = {3.0f, 4.6f, -7.8f};
     camera.target = {0, 1.2f, 2.4f};

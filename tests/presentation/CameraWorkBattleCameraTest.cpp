@@ -65,6 +65,12 @@ TEST_F(CameraWorkBattleCameraTest, TheIdleOrbitAdvancesOnGameTimeAndTheCameraSit
     const Vec3 towards = (OrbitAim(3) - OrbitPosition(3)).Normalized();
     ExpectNear((seen.target - seen.position).Normalized(), towards, 1e-3f);
     EXPECT_NEAR(seen.rollDegrees, 3 * std::cos(3 * std::numbers::pi_v<float> / 180), 1e-2);
+    // The picture the rig keeps for the frame is the camera's own.
+    const Render::Camera kept = rig->RenderCamera();
+    ExpectNear(kept.position, seen.position);
+    ExpectNear(kept.target, seen.target);
+    EXPECT_NEAR(kept.rollDegrees, seen.rollDegrees, 1e-3);
+    EXPECT_FLOAT_EQ(kept.fieldOfViewDegrees, seen.fieldOfViewDegrees);
 }
 
 TEST_F(CameraWorkBattleCameraTest, InSkillModeTheOrbitStopsAndTheSequenceHasTheTargets) {
@@ -81,6 +87,11 @@ TEST_F(CameraWorkBattleCameraTest, InSkillModeTheOrbitStopsAndTheSequenceHasTheT
     EXPECT_FLOAT_EQ(rig->CurrentZAngle(), roll);
     ExpectNear(rig->CameraPositionTr().WorldPosition(), {1, 2, 3});
     ExpectNear(rig->MainCamera().WorldPosition(), {1, 2, 3});
+    rig->MainCamera().SetLocalEuler({0, 0, 25});
+    rig->MainCamera().SetLocalPosition({0.1f, 0, 0});
+    Rt().RunFrame();
+    EXPECT_NEAR(rig->RenderCamera().rollDegrees, rig->MainCamera().ToRender().rollDegrees, 1e-3);
+    ExpectNear(rig->RenderCamera().position, rig->MainCamera().ToRender().position);
 
     rig->ChangeStatusToNormal();
     Rt().RunFrame();

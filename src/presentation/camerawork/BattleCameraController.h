@@ -5,6 +5,7 @@
 // it carries the field of view, the sequence's own roll and the shake.
 #include "platform/Math.h"
 #include "platform/Owner.h"
+#include "platform/RenderFrame.h"
 #include "platform/scene3d/CameraNode3D.h"
 #include "platform/scene3d/Node3D.h"
 #include "platform/scene3d/World3D.h"
@@ -47,6 +48,9 @@ public:
     Spatial::Node3D& CameraAimTr() { return *cameraAimTr_; }
     Spatial::Node3D& Rig() { return *rig_; }
     float CurrentZAngle() const { return currentZAngle_; }
+    // The picture as the rig placed it at the end of the last frame, worked out once per frame for
+    // the renderer and for everything placed on the screen from the field.
+    const Render::Camera& RenderCamera() const { return renderCamera_; }
     float OrbitAngle() const { return angle_; }
     // The sequencer that drives the targets during skills, part of this set-up.
     CameraWork::CameraWorkExecutor& Executor() { return *executor_; }
@@ -54,8 +58,10 @@ public:
 
 private:
     void Update();
+    Render::Camera PictureOf(const Mat4& cameraWorld) const;
 
     Settings settings_;
+    Spatial::Node3D& parent_;
     Spatial::World3D* world_;
     Spatial::Node3D* playersTr_ = nullptr;
     Spatial::Node3D* enemiesTr_ = nullptr;
@@ -69,6 +75,7 @@ private:
     float angle_ = 0;
     float currentZAngle_ = 0;
     bool is3DCameraEnabled_ = true;
+    Render::Camera renderCamera_;
 };
 
 }  // namespace Velmora
