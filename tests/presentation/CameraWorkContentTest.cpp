@@ -3,6 +3,7 @@
 // full speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "CameraWorkFixture.h"
@@ -46,7 +47,16 @@ TEST_F(CameraWorkTest, EveryBattleCharacterPlaysItsOwnShotAndSpellCard) {
             completedAt = -1;
             const int64_t start = Rt().Frames().FrameCount();
             executor->Execute(*focus, *loaded, [this] { completedAt = Rt().Frames().FrameCount(); });
-            Rt().RunFrames(static_cast<int64_t>(sequence.cameraWorkLength * 30) + 2);
+            // The camera stays above the ground and outside the figure the whole way.
+            float lowest = 1e9f, closest = 1e9f;
+            for (int64_t f = 0; f < static_cast<int64_t>(sequence.cameraWorkLength * 30) + 2; ++f) {
+                Rt().RunFrame();
+                const Vec3 eye = posTarget->WorldPosition();
+                lowest = std::min(lowest, eye.y);
+                closest = std::min(closest, (eye - Vec3{0, 1, 0}).Length());
+            }
+            EXPECT_GT(lowest, 0.3f);
+            EXPECT_GT(closest, 1.5f);
             const auto expectedEnd = start + static_cast<int64_t>(sequence.cameraWorkLength * 30 - 1e-3) + 1;
             EXPECT_NEAR(completedAt, expectedEnd, 1);
             int shown = 0;

@@ -233,8 +233,10 @@ def spell_card(resource, plan, basic_time):
         {"actionType": "ChangeCharaFace", "delayBeforeStart": closing, "textureName": plan["faces"][1]},
         {"actionType": "Animation", "delayBeforeStart": closing, "animationName": plan["finish"],
          "animationCallType": "TriggerName"},
+        # Round the character back to the front, never through her.
         {"actionType": "CameraMove", "delayBeforeStart": closing, "duration": length - closing - 0.1,
-         "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [2.4 * s, 1.9, 3.8]},
+         "easeType": "EaseInOut", "cameraMoveType": "Circle", "isClockwise": not plan["clockwise"],
+         "isRealTime": True, "cameraToPos": [2.4 * s, 1.9, 3.8]},
         {"actionType": "CameraAimMove", "delayBeforeStart": closing, "duration": length - closing - 0.1,
          "easeType": "EaseInOut", "isRealTime": True, "cameraToPos": [0, 1.2, 0]},
         {"actionType": "CameraZRotate", "delayBeforeStart": closing, "duration": 0.5, "isRealTime": True,
