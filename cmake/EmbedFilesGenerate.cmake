@@ -1,14 +1,14 @@
-# Run as a script: cmake -DDATA_DIR=<dir> -DOUTPUT=<file.cpp> -P MasterDataEmbedGenerate.cmake
-# Writes the definition of Velmora::Master::EmbeddedMasterData::Files() with one byte array per file.
-file(GLOB csv_files ${DATA_DIR}/*.csv)
-list(SORT csv_files)
+# Run as a script by velmora_embed_files (EmbedFiles.cmake): writes one byte array per file matching
+# DATA_DIR/PATTERN and the function FUNCTION in NAMESPACE returning them as ENTRY {name, bytes} values.
+file(GLOB data_files ${DATA_DIR}/${PATTERN})
+list(SORT data_files)
 
 set(arrays "")
 set(entries "")
 set(index 0)
-foreach(csv IN LISTS csv_files)
-  get_filename_component(name ${csv} NAME)
-  file(READ ${csv} hex HEX)
+foreach(data_file IN LISTS data_files)
+  get_filename_component(name ${data_file} ${NAME_PART})
+  file(READ ${data_file} hex HEX)
   string(LENGTH "${hex}" hex_length)
   math(EXPR size "${hex_length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
@@ -21,20 +21,20 @@ endforeach()
 if(index EQUAL 0)
   set(body "    return {};\n")
 else()
-  set(body "    static const EmbeddedMasterFile files[] = {\n${entries}    };\n    return files;\n")
+  set(body "    static const ${ENTRY} files[] = {\n${entries}    };\n    return files;\n")
 endif()
 
-set(source "// Generated from ${DATA_DIR} by MasterDataEmbedGenerate.cmake. Do not edit.
-#include \"master/EmbeddedMasterData.h\"
+set(source "// Generated from ${DATA_DIR} by EmbedFilesGenerate.cmake. Do not edit.
+#include \"${HEADER}\"
 
-namespace Velmora::Master {
+namespace ${NAMESPACE} {
 namespace {
 ${arrays}}  // namespace
 
-std::span<const EmbeddedMasterFile> EmbeddedMasterData::Files() {
+std::span<const ${ENTRY}> ${FUNCTION}() {
 ${body}}
 
-}  // namespace Velmora::Master
+}  // namespace ${NAMESPACE}
 ")
 
 file(WRITE ${OUTPUT}.tmp "${source}")
