@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/RenderFrame.h"
+#include "platform/ui/LetterBoxManager.h"
 
 namespace Velmora::Sdl {
 
@@ -11,8 +12,8 @@ LetterBox::LetterBox(int windowWidth, int windowHeight)
     : windowWidth_(std::max(windowWidth, 1)), windowHeight_(std::max(windowHeight, 1)) {
     const float w = static_cast<float>(windowWidth_);
     const float h = static_cast<float>(windowHeight_);
-    // Compare the ratios as products so that a window of exactly the design ratio takes neither branch.
-    matchesHeight_ = Render::kDesignHeight * w > h * Render::kDesignWidth;
+    // The game's own aspect rule decides, so the window and the interface canvases always agree.
+    matchesHeight_ = UI::LetterBoxManager::MatchesHeight(w, h);
     scale_ = matchesHeight_ ? h / Render::kDesignHeight : w / Render::kDesignWidth;
     originX_ = std::round((w - Render::kDesignWidth * scale_) / 2);
     originY_ = std::round((h - Render::kDesignHeight * scale_) / 2);
