@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "app/GameSimulator.h"
+#include "sim/GameSimulator.h"
 #include "platform/Runtime.h"
 
 namespace {

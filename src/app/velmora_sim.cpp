@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameSimulator.h"
+#include "sim/GameSimulator.h"
 
 int main(int argc, char** argv) {
     Velmora::GameSimulator::Options options;

@@ -1,4 +1,4 @@
-#include "app/GameSimulator.h"
+#include "sim/GameSimulator.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +19,8 @@
 #include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
+#include "sim/AutoPlayerFeatures.h"
+#include "sim/SkillAutoPlayer.h"
 
 namespace Velmora {
 namespace {
@@ -40,7 +42,9 @@ int ParseAmount(const std::string& text) {
 
 }  // namespace
 
-GameSimulator::GameSimulator(Options options) : options_(std::move(options)) {}
+GameSimulator::GameSimulator(Options options) : options_(std::move(options)) {
+    if (options_.autoPlay) features_ = Sim::MakeAutoPlayerFeatures();
+}
 
 GameSimulator::~GameSimulator() = default;
 
@@ -130,8 +134,24 @@ void GameSimulator::Play(double seconds) {
 
 void GameSimulator::PlayerStep() {
     const int64_t frame = Rt().Frames().FrameCount();
-    if (frame % kPopupLookInterval == 0 && ClosePopups()) return;
-    if (options_.autoPlay) ReserveReadySkills();
+    // A feature in the middle of a flow answers its own pop-ups.
+    if (busyFeature_ == nullptr && frame % kPopupLookInterval == 0 && ClosePopups()) return;
+    StepFeatures();
+}
+
+void GameSimulator::StepFeatures() {
+    Sim::AutoPlayContext context{ui_, Rt(), Rt().Frames().FrameCount()};
+    if (busyFeature_ != nullptr) {
+        if (busyFeature_->Step(context) == Sim::AutoPlayerFeature::Turn::Busy) return;
+        busyFeature_ = nullptr;
+        return;
+    }
+    for (auto& feature : features_) {
+        if (feature->Step(context) == Sim::AutoPlayerFeature::Turn::Busy) {
+            busyFeature_ = feature.get();
+            return;
+        }
+    }
 }
 
 bool GameSimulator::ClosePopups() {
@@ -152,29 +172,6 @@ bool GameSimulator::ClosePopups() {
         report_.resumeGold += resumeGold;
     }
     return true;
-}
-
-void GameSimulator::ReserveReadySkills() {
-    // A button is ready when its cool-down count is gone, and not yet reserved when it shows no queue
-    // place; tapping a reserved one would take the reservation back.
-    const int64_t frame = Rt().Frames().FrameCount();
-    for (SkillButtonWatch& watch : skillButtons_) {
-        if (watch.button == nullptr || watch.alive.expired()) {
-            watch.button = nullptr;
-            // The overlay may not be there (yet, or any more): look for it again once a second.
-            if (frame % FrameRuntime::kFrameRate != 0) continue;
-            UI::Node* button = ui_.Find(watch.name);
-            if (button == nullptr) continue;
-            watch.button = button;
-            watch.coolTimeText = button->Find("CoolTimeText");
-            watch.reservationText = button->Find("ReservationText");
-            watch.alive = button->Token();
-        }
-        if (watch.coolTimeText == nullptr || watch.reservationText == nullptr) continue;
-        if (watch.coolTimeText->Visible() || watch.reservationText->Visible()) continue;
-        if (!watch.button->VisibleInHierarchy() || !watch.button->InteractableInHierarchy()) continue;
-        if (ui_.Tap(watch.name)) ++report_.skillsReserved;
-    }
 }
 
 GameSimulator::Report GameSimulator::Finish() {
@@ -225,6 +222,11 @@ GameSimulator::Report GameSimulator::Finish() {
             chara.specialSkillLv = owned->Attack3Lv();
         }
         r.charas.push_back(chara);
+    }
+    for (const auto& feature : features_) {
+        if (const auto* skills = dynamic_cast<const Sim::SkillAutoPlayer*>(feature.get())) {
+            r.skillsReserved = skills->Reserved();
+        }
     }
     r.frames = Rt().Frames().FrameCount();
     r.simulatedSeconds = static_cast<double>(r.frames) / FrameRuntime::kFrameRate;

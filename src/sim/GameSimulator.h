@@ -3,7 +3,6 @@
 // title, the start button, the battle), then left to fight for a number of game seconds while a
 // simulated player closes whatever pop-up opens and, in auto mode, reserves every skill as soon as it
 // is ready. At the end the game goes to the background, so the save holds the fight.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/DateTime.h"
 #include "platform/Result.h"
 #include "platform/headless/UiAutomation.h"
+#include "sim/AutoPlayerFeature.h"
 
 namespace Velmora {
 
@@ -95,21 +95,11 @@ private:
     bool BattleReady();
     void PlayerStep();
     bool ClosePopups();
-    void ReserveReadySkills();
+    // The auto player's features; the one that is busy with a flow of its own, if any.
+    void StepFeatures();
 
-    // One skill button of the battle overlay as the player sees it: found by name once, then read
-    // every frame without a search.
-    struct SkillButtonWatch {
-        explicit SkillButtonWatch(const char* buttonName) : name(buttonName) {}
-        const char* name;
-        UI::Node* button = nullptr;
-        UI::Node* coolTimeText = nullptr;
-        UI::Node* reservationText = nullptr;
-        std::weak_ptr<const void> alive;
-    };
-    std::array<SkillButtonWatch, 4> skillButtons_{
-        SkillButtonWatch("Chara1SkillButton"), SkillButtonWatch("Chara1SpecialSkillButton"),
-        SkillButtonWatch("Chara2SkillButton"), SkillButtonWatch("Chara2SpecialSkillButton")};
+    std::vector<std::unique_ptr<Sim::AutoPlayerFeature>> features_;
+    Sim::AutoPlayerFeature* busyFeature_ = nullptr;
 
     Options options_;
     std::unique_ptr<Runtime> runtime_;

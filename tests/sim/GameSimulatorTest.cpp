@@ -1,7 +1,7 @@
 // velmora-sim's runs on one save folder: a new game, a return after an absence, a run straight on.
 #include <gtest/gtest.h>
 
-#include "app/GameSimulator.h"
+#include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {

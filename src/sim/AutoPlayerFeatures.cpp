@@ -1,0 +1,30 @@
+#include "sim/AutoPlayerFeatures.h"
+
+#include "core/Define.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/PopupManager.h"
+#include "presentation/TransitionManager.h"
+#include "sim/SkillAutoPlayer.h"
+
+namespace Velmora::Sim {
+
+bool AutoPlayContext::IdleOnBattle() const {
+    if (PopupManager::Instance().HasActivePopup() || TransitionManager::Instance().IsFading()) return false;
+    // The battle and its overlay, and nothing on top of them.
+    for (const std::string& name : Scene::SceneManager::Instance().LoadedNames()) {
+        if (name != CommonLibrary::Define::SCENE_NAME_BATTLE && name != CommonLibrary::Define::SCENE_NAME_BATTLEUI) {
+            return false;
+        }
+    }
+    return Scene::SceneManager::Instance().IsLoaded(CommonLibrary::Define::SCENE_NAME_BATTLE);
+}
+
+std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
+    std::vector<std::unique_ptr<AutoPlayerFeature>> features;
+    // One line per feature; the skills come last, so that a flow another feature starts is not
+    // interrupted by a skill tap in the same frame.
+    features.push_back(std::make_unique<SkillAutoPlayer>());
+    return features;
+}
+
+}  // namespace Velmora::Sim
