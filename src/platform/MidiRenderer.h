@@ -1,0 +1,22 @@
+#pragma once
+// Turns a music score (a Standard MIDI File) into a PCM clip. The desktop renders with FluidSynth and a
+// General MIDI sound font; the headless back-end needs no music and has no renderer.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/AudioOutput.h"
+#include "platform/Result.h"
+
+namespace Velmora {
+
+class MidiRenderer {
+public:
+    virtual ~MidiRenderer() = default;
+    // The whole score at the renderer's sample rate, 16-bit stereo, until the last note has rung out.
+    // The same score always gives the same samples. Safe to call from a worker thread.
+    virtual Result<std::shared_ptr<AudioClip>> Render(std::span<const uint8_t> midi) = 0;
+};
+
+}  // namespace Velmora
