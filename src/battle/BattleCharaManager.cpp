@@ -7,6 +7,7 @@
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/AchievementManager.h"
 #include "platform/Runtime.h"
 #include "platform/tween/Tween.h"
 
@@ -171,6 +172,17 @@ void BattleCharaManager::PlayFirstSkillOfQueue() {
     PlaySkillAnimation(first.Number, first.AttackType);
 }
 
+void BattleCharaManager::ReportSkillLv(int charaId, BattleAttackType attackType) {
+    const CommonLibrary::BattleCharaOwnData* own = GameManager::Instance().GetBattleCharaOwnDataById(charaId);
+    if (own == nullptr) return;
+    auto& achievements = CommonLibrary::AchievementManager::Instance();
+    if (attackType == BattleAttackType::SpecialSkill) {
+        achievements.CheckBattleCharaSpecialSkillLv(charaId, own->Attack3Lv());
+    } else {
+        achievements.CheckBattleCharaSkillLv(charaId, own->Attack2Lv());
+    }
+}
+
 void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackType) {
     BattleModel& model = BattleModel::Instance();
     BattleCharaData* view = model.GetCurrentBattleCharaData(number);
@@ -234,7 +246,7 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
     // Voices and sound effects wait for the sound code: PlayCharaVoice and PlaySound stay unset.
     cameraWork.PlayCharaVoice = nullptr;
     cameraWork.PlaySound = nullptr;
-    cameraWork.Execute(*stands_[focusNumber - 1], focus->SharedSequence(attackType), [this] {
+    cameraWork.Execute(*stands_[focusNumber - 1], focus->SharedSequence(attackType), [this, charaId, attackType, levelUp] {
         for (int n : {1, 2}) {
             if (BattleCharaController* c = Controller(n)) {
                 c->SetSeeThrough(false);
@@ -246,7 +258,12 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
         camera_->ChangeStatusToNormal();
         if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
         Runtime::Current().Frames().Delay(
-            *this, kSkillEndGrace, [this] { isSkillCameraWorkPlaying_ = false; }, TimeKind::Real);
+            *this, kSkillEndGrace,
+            [this, charaId, attackType, levelUp] {
+                isSkillCameraWorkPlaying_ = false;
+                if (levelUp) ReportSkillLv(charaId, attackType);
+            },
+            TimeKind::Real);
     });
 }
 

@@ -30,6 +30,8 @@ public:
 
     void Attack(int number);
     void PlaySkillAnimation(int number, CommonLibrary::BattleAttackType attackType);
+    // A skill that levelled up tells the achievements its new level once its animation is over.
+    static void ReportSkillLv(int charaId, CommonLibrary::BattleAttackType attackType);
     void AddOrDeleteSkillPlayQueue(int number, CommonLibrary::BattleAttackType attackType);
     void PlayFirstSkillOfQueue();
     void ClearSkillPlayQueue();

@@ -3,6 +3,8 @@
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
 #include "core/GameManager.h"
+#include "meta/AchievementManager.h"
+#include "meta/BattleAchievementCheck.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
@@ -79,6 +81,12 @@ void BattleManager::OnOverlayLoaded() {
     header.ShowOrHideMenuUI(true);
     header.Refresh();
     header.ShowInfo(true, true, true);
+    CommonLibrary::AchievementManager::Instance().SetOnAchieved(
+        [](const std::vector<CommonLibrary::AchievementData*>& batch) {
+            std::vector<const Master::AchievementMaster::Param*> rows;
+            for (const auto* data : batch) rows.push_back(&data->Master());
+            HeaderManager::Instance().AddAchievementAchievedUI(rows);
+        });
     TransitionManager::Instance().FadeIn();
     InstallWatches();
 }
@@ -89,6 +97,9 @@ void BattleManager::InstallWatches() {
     lifecycle.ConnectBattleState(*this);
     lifecycle.SetBattleViewQuery([] { return BattleModel::Instance().IsBattleViewActive(); });
     lifecycle.InstallResumeRewardWatchers(*this);
+    if (!HeaderManager::Instance().IsTutorialRunning()) {
+        Runtime::Current().Frames().Delay(*this, kCheckAchievementDelay, [this] { CheckAchievement(); });
+    }
 
     auto& frames = Runtime::Current().Frames();
     // A menu over the battle empties the reservations; the lights burn only while the field is seen.
@@ -103,5 +114,7 @@ void BattleManager::InstallWatches() {
         [this](const bool& invalid) { fieldView_->SetShadows(!invalid); });
     lifecycle.InstallPeriodicTasks(*this);
 }
+
+void BattleManager::CheckAchievement() { BattleAchievementCheck::Start(*this); }
 
 }  // namespace Velmora

@@ -24,6 +24,8 @@ public:
     ~BattleManager() override;
     void Start() override;
     void Initialize();
+    // The achievements of what the player already has, spread over time: characters, backups, bosses.
+    void CheckAchievement();
 
     // Null until the overlay has loaded.
     BattleCharaManager* CharaManager() const { return charaManager_.get(); }

@@ -3,6 +3,7 @@
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/AchievementManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
@@ -141,6 +142,7 @@ void EnemyManager::Die() {
 
 void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
+    CommonLibrary::AchievementManager::Instance().CheckEnemyDefeatCount(game.PlayerInfo().EnemyLv());
     game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
     // Not while a pop-up is open: the player may be in the middle of a choice it saves itself.

@@ -6,6 +6,7 @@
 #include "core/AppLifecycle.h"
 #include "core/RecordList.h"
 #include "master/MasterDataManager.h"
+#include "meta/AchievementWatch.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
@@ -52,7 +53,8 @@ void GameManager::Initialize() {
     });
     AppLifecycle::Instance().WatchPlatform();
     frames.EveryFrame(owner, [this] { UpdateMemoryClear(); });
-    // The header's watch for unobtained achievements starts here.
+    // The header's badge for unclaimed achievements, and the owned counts the achievements follow.
+    Velmora::AchievementWatch::Start(owner);
     frames.EveryFrame(owner, [this] { RunInitializedEvent(); });
 }
 

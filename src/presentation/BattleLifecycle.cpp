@@ -6,6 +6,7 @@
 #include "core/AppLifecycle.h"
 #include "core/GameManager.h"
 #include "core/ResumeReward.h"
+#include "meta/AchievementManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/GetResumeRewardPopupController.h"
@@ -105,6 +106,9 @@ void BattleLifecycle::InstallPeriodicTasks(const Owner& screen) {
             auto& player = Game().PlayerInfo();
             player.IncreasePlayMinutes();
             Log::Get("core").info("●TotalMinutes:{0}", player.TotalPlayMinutes());
+            if (!HeaderManager::Instance().IsTutorialRunning()) {
+                CommonLibrary::AchievementManager::Instance().CheckTotalPlayMinutes(player.TotalPlayMinutes());
+            }
         },
         TimeKind::Real);
 
