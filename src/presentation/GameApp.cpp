@@ -8,6 +8,8 @@
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
 #include "presentation/TitleManager.h"
+#include "roster/BattleItemUse.h"
+#include "roster/ItemListManager.h"
 
 namespace Velmora {
 
@@ -18,6 +20,8 @@ void StartGame() {
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });
     scenes.Register(BattleManager::kSceneName, [] { return std::make_unique<BattleManager>(); });
     scenes.Register(BattleUIManager::kSceneName, [] { return std::make_unique<BattleUIManager>(); });
+    scenes.Register(ItemListManager::kSceneName, [] { return std::make_unique<ItemListManager>(); });
+    BattleItemUse::Install();
     scenes.LoadScene(BootManager::kSceneName);
 }
 

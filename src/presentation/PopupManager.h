@@ -14,6 +14,9 @@
 #include "presentation/OKPopupController.h"
 #include "presentation/PopupControllerBase.h"
 #include "presentation/SettingsPopupController.h"
+#include "roster/BattleItemSelectPopupController.h"
+#include "roster/BattleUseItemConfirmPopupController.h"
+#include "roster/ItemInfoPopupController.h"
 
 namespace Velmora {
 
@@ -49,6 +52,16 @@ public:
     }
     ::Velmora::HelpPopupController& HelpPopupController() {
         return Open<::Velmora::HelpPopupController>("HelpPopupController");
+    }
+
+    ::Velmora::ItemInfoPopupController& ItemInfoPopupController() {
+        return Open<::Velmora::ItemInfoPopupController>("ItemInfoPopupController");
+    }
+    ::Velmora::BattleItemSelectPopupController& BattleItemSelectPopupController() {
+        return Open<::Velmora::BattleItemSelectPopupController>("BattleItemSelectPopupController");
+    }
+    ::Velmora::BattleUseItemConfirmPopupController& BattleUseItemConfirmPopupController() {
+        return Open<::Velmora::BattleUseItemConfirmPopupController>("BattleUseItemConfirmPopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

@@ -1,0 +1,32 @@
+#include "roster/ItemInfoPopupController.h"
+
+#include "presentation/UiTheme.h"
+#include "roster/ItemIconButtonController.h"
+
+namespace Velmora {
+
+ItemInfoPopupController::ItemInfoPopupController(std::string name) : PopupControllerBase(std::move(name), {620, 640}) {
+    icon_ = &Content().Add<UI::Image>("Icon");
+    icon_->Place({0.5f, 0}, {-120, 8}, {140, 140});
+    quantityText_ = &UiTheme::Label(Content(), "QuantityText", "", 34, UiTheme::kInk, UI::HAlign::Left, true);
+    quantityText_->Place({0.5f, 0}, {110, 58}, {200, 44});
+    descriptionText_ = &UiTheme::Label(Content(), "DescriptionText", "", 28, UiTheme::kInk, UI::HAlign::Left);
+    descriptionText_->SetAnchors({0, 0}, {1, 1});
+    descriptionText_->SetPivot({0.5f, 0});
+    descriptionText_->SetPosition({0, 170});
+    descriptionText_->SetSize({-16, -170});
+    UI::TextStyle style = descriptionText_->Style();
+    style.vAlign = UI::VAlign::Top;
+    style.lineSpacing = 1.2f;
+    descriptionText_->SetStyle(style);
+}
+
+void ItemInfoPopupController::SetUp(std::string name, Render::TextureId itemIconSprite, int quantity,
+                                    std::string description) {
+    SetTitle(std::move(name));
+    icon_->SetTexture(itemIconSprite);
+    quantityText_->SetText(ItemIconButtonController::OwnedQuantityText(quantity));
+    descriptionText_->SetText(std::move(description));
+}
+
+}  // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+// An item's information: its name as the title, its picture, a count and the description, broken
+// into lines by the Japanese rules. Callers pass the owned count; the shop and exchange pass the
+// product's quantity.
+#include <string>
+
+#include "platform/RenderFrame.h"
+#include "presentation/PopupControllerBase.h"
+
+namespace Velmora {
+
+class ItemInfoPopupController : public PopupControllerBase {
+public:
+    explicit ItemInfoPopupController(std::string name);
+
+    void SetUp(std::string name, Render::TextureId itemIconSprite, int quantity, std::string description);
+
+    UI::Image& Icon() { return *icon_; }
+    UI::Text& QuantityText() { return *quantityText_; }
+    UI::Text& DescriptionText() { return *descriptionText_; }
+
+private:
+    UI::Image* icon_;
+    UI::Text* quantityText_;
+    UI::Text* descriptionText_;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,65 @@
+#pragma once
+// Scenario tests of the menu screens over the battle: a fresh game started from the title into the
+// battle, then the screens opened from the footer and the header as a player would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
+#include "presentation/PopupManager.h"
+#include "presentation/TransitionManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora::Testing {
+
+class MenuFlowTest : public HeadlessTest {
+protected:
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (condition()) return true;
+            Rt().RunFrame();
+        }
+        return condition();
+    }
+    // Into the battle of a new game. With holdFight game time stands still once the battle shows, so
+    // enemies and cool-downs stay where they are while the menus are used (menus run on real time).
+    void EnterBattle(bool holdFight = true) {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
+        if (holdFight) Rt().Frames().SetTimeScale(0);
+        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
+        // The login bonus and other openers may greet a new game; close whatever is open.
+        RunUntil([] { return !PopupManager::Instance().HasActivePopup(); }, 0.1);
+        PopupManager::Instance().ClearAll();
+        Rt().RunFrames(2);
+    }
+    // Taps `path` once it can be tapped (an opening pop-up or screen may still cover it).
+    ::testing::AssertionResult TapWhenReady(const std::string& path, double seconds = 2) {
+        std::string last;
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            auto tapped = ui.Tap(path);
+            if (tapped) {
+                Rt().RunFrames(1);
+                return ::testing::AssertionSuccess();
+            }
+            last = tapped.error();
+            Rt().RunFrame();
+        }
+        return ::testing::AssertionFailure() << "cannot tap " << path << ": " << last << "\n" << ui.DumpTree();
+    }
+    // Runs frames until the named screen is loaded (or gone, with loaded false).
+    bool WaitForScene(const char* name, bool loaded = true, double seconds = 2) {
+        return RunUntil([&] { return Scene::SceneManager::Instance().IsLoaded(name) == loaded; }, seconds);
+    }
+    // Lets pop-up animations and button gates pass.
+    void Settle(double seconds = 0.6) { Rt().RunSeconds(seconds); }
+
+    UiAutomation ui;
+};
+
+}  // namespace Velmora::Testing
