@@ -27,6 +27,9 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Playback position in seconds.
     virtual double Position(VoiceId voice) const = 0;
+    // Holds every voice where it is (the game in the background) or lets them go on.
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool IsPaused() const = 0;
 };
 
 // Keeps track of voices by time only (a clip "plays" for its length); nothing is heard.
@@ -37,6 +40,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
     double Position(VoiceId voice) const override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool IsPaused() const override { return paused_; }
     int PlayCount() const { return playCount_; }
 
 private:
@@ -49,6 +54,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId last_ = 0;
     int playCount_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace Velmora

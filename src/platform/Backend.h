@@ -28,8 +28,9 @@ public:
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
-    // True while the game is in the background: the desktop window is minimised or hidden. The
-    // lifecycle watches it; headless tests set it to simulate leaving and returning.
+    // True while the game is in the background: the desktop window is minimised or hidden. Headless
+    // callers (tests, the simulator's play sessions) set it to leave and return; see Runtime::RunFrame
+    // for what the game does meanwhile.
     bool InBackground() const { return inBackground_; }
     void SetInBackground(bool background) { inBackground_ = background; }
 

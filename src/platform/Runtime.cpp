@@ -52,7 +52,17 @@ void Runtime::UnloadUnusedAssets(std::function<void()> onCompleted) {
 }
 
 void Runtime::RunFrame() {
-    const double delta = backend_->WaitNextFrame();
+    double delta = backend_->WaitNextFrame();
+    if (backend_->InBackground()) {
+        if (suspended_) return;
+        // This frame still runs: it is the one in which the game learns that it is leaving.
+        suspended_ = true;
+        backend_->Audio().SetPaused(true);
+    } else if (suspended_) {
+        suspended_ = false;
+        backend_->Audio().SetPaused(false);
+        delta = FrameRuntime::kFrameDelta;  // the time away is not game time
+    }
     frames_.Step(delta);
     if (frameEndHook_) frameEndHook_();
     backend_->EndFrame();

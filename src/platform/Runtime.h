@@ -54,7 +54,19 @@ public:
     void AddAssetUnloader(std::function<void()> unloader) { assetUnloaders_.push_back(std::move(unloader)); }
 
     // One frame: wait (or, headless, advance the fake clock), run the game's work, end the frame.
+    //
+    // In the background the game stands still. The frame that finds the platform gone to the background
+    // still runs, so the lifecycle sees it, stores the fight and saves; from then on RunFrame only waits
+    // (the desktop for window events, headless it moves the fake clock on by a frame) while game time,
+    // play minutes and the battle stay where they were, and the sound is held. The first frame back
+    // covers one frame's time, not the time away, and the lifecycle's return pays the resume reward for
+    // the wall-clock minutes away. A headless caller leaves and comes back with
+    //     Platform().SetInBackground(true);  RunFrame();    // the pause and its save
+    //     FakeWallClock().Advance(away);                    // and/or more RunFrame() calls
+    //     Platform().SetInBackground(false); RunFrames(2);  // the return, then the resume check
     void RunFrame();
+    // Whether the last RunFrame left the game standing still in the background.
+    bool IsSuspended() const { return suspended_; }
     // Runs after each frame's game work, before the back-end ends the frame: the engine handles the
     // frame's pointer input and hands the frame it built to the renderer here. One hook; empty clears it.
     void SetFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
@@ -104,6 +116,7 @@ private:
     Owner owner_;
     uint64_t generation_;  // unique per runtime, so per-type caches of an earlier runtime are never used
     std::function<void()> frameEndHook_;
+    bool suspended_ = false;
 };
 
 }  // namespace Velmora

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTest.h"
+#include "platform/FrameRuntime.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace Velmora::Testing {
@@ -38,6 +39,25 @@ TEST(SdlBackendTest, TheAudioDeviceMixesWhatThePlayerHears) {
     // The device thread consumes the clip in real time and the voice ends on its own.
     for (int i = 0; i < 200 && audio.IsPlaying(voice); ++i) SDL_Delay(10);
     EXPECT_FALSE(audio.IsPlaying(voice));
+}
+
+TEST(SdlBackendTest, InTheBackgroundAFrameWaitsForTheWindowToComeBack) {
+    UseOffscreenDrivers();
+    Sdl::SdlBackend::Options options;
+    options.hidden = true;
+    auto created = Sdl::SdlBackend::Create(options);
+    ASSERT_TRUE(created.ok()) << created.error();
+    auto& backend = **created;
+    backend.WaitNextFrame();
+    backend.SetInBackground(true);
+    SDL_Event restored{};
+    restored.type = SDL_WINDOWEVENT;
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&restored);
+    // The window event ends the wait; the frame back covers one frame, however long it was away.
+    EXPECT_DOUBLE_EQ(backend.WaitNextFrame(), FrameRuntime::kFrameDelta);
+    EXPECT_FALSE(backend.InBackground());
+    EXPECT_LE(backend.WaitNextFrame(), 2 * FrameRuntime::kFrameDelta);
 }
 
 TEST(SdlBackendTest, ResizingTheWindowRefitsThePicture) {

@@ -4,11 +4,14 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleModel.h"
+#include "core/AppLifecycle.h"
 #include "core/GameManager.h"
+#include "core/ResumeReward.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
+#include "services/AnalyticsManager.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -83,6 +86,52 @@ TEST_F(BattleScenarioTest, TenMinutesOfAFreshGameAndThePauseKeepsTheFight) {
     EXPECT_EQ(restored.EnemyLv(), level);
     EXPECT_EQ(restored.BattlingEnemyEncountId(), position);
     EXPECT_EQ(restored.BattlingEnemyHp(), hp);
+}
+
+TEST_F(BattleScenarioTest, TheBattleStandsStillInTheBackgroundAndTheReturnPaysOnce) {
+    EnterBattle();
+    Rt().RunSeconds(90);
+    auto& player = GameManager::Instance().PlayerInfo();
+    auto& platform = Rt().Platform();
+    const int level = player.EnemyLv();
+    const int exp = player.Exp();
+    const int gold = player.Gold();
+    const int minutes = player.TotalPlayMinutes();
+    const double gameTime = Rt().Frames().GameTime();
+    const auto enemy = CommonLibrary::AppLifecycle::Instance().CurrentEnemy();
+    ASSERT_TRUE(enemy.has_value());
+
+    // Ten minutes with the window minimised: the leaving frame pauses and saves, then nothing moves.
+    platform.SetInBackground(true);
+    Rt().RunFrame();
+    EXPECT_EQ(player.BackGroundDateTime(), Rt().Now());
+    EXPECT_TRUE(platform.Audio().IsPaused());
+    const DateTime left = Rt().Now();
+    Rt().RunSeconds(10 * 60);
+    EXPECT_TRUE(Rt().IsSuspended());
+    EXPECT_EQ(Rt().Now() - left, TimeSpan::FromMinutes(10)) << "wall-clock time goes on";
+    EXPECT_EQ(player.EnemyLv(), level);
+    EXPECT_EQ(player.Exp(), exp);
+    EXPECT_EQ(player.Gold(), gold);
+    EXPECT_EQ(player.TotalPlayMinutes(), minutes);
+    EXPECT_NEAR(Rt().Frames().GameTime(), gameTime, 0.1);
+
+    // Back: one frame's time, no jump, and the ten minutes paid once at the enemy still being fought.
+    platform.SetInBackground(false);
+    Rt().RunFrame();
+    EXPECT_FALSE(platform.Audio().IsPaused());
+    EXPECT_DOUBLE_EQ(Rt().Frames().UnscaledDeltaTime(), FrameRuntime::kFrameDelta);
+    const std::string popup = "PopupManager/PopupHolder/GetResumeRewardPopupController";
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(popup); }, 2)) << ui.DumpTree();
+    const auto paid = CommonLibrary::ResumeReward::Compute(enemy->exp, enemy->gold, 10);
+    EXPECT_EQ(ui.Text(popup + "/Window/Content/ExpRow/Amount"), std::to_string(paid.exp));
+    EXPECT_EQ(ui.Text(popup + "/Window/Content/GoldRow/Amount"), std::to_string(paid.gold));
+    EXPECT_GE(player.Exp(), exp + paid.exp);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap(popup + "/Window/CloseButton")); }, 2));
+    Rt().RunSeconds(3 * 60);
+    EXPECT_EQ(AnalyticsManager::Count("DisplayResumeBonus"), 1);
+    EXPECT_FALSE(ui.Exists(popup));
+    EXPECT_GT(player.EnemyLv(), level) << "the fight goes on after the return";
 }
 
 TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {

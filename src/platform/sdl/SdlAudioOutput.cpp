@@ -39,6 +39,12 @@ VoiceId SdlAudioOutput::Play(std::shared_ptr<const AudioClip> clip, float volume
     return mixer_->Play(std::move(clip), volume, loop);
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+    paused_ = paused;
+    // A paused device stops calling the mixer, so every voice keeps its place.
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlAudioOutput::Callback(void* self, Uint8* stream, int bytes) {
     // Devices open paused, so this runs only once the mixer exists.
     auto* output = static_cast<SdlAudioOutput*>(self);

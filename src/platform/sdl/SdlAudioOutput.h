@@ -23,6 +23,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override { mixer_->SetVolume(voice, volume); }
     bool IsPlaying(VoiceId voice) const override { return mixer_->IsPlaying(voice); }
     double Position(VoiceId voice) const override { return mixer_->Position(voice); }
+    void SetPaused(bool paused) override;
+    bool IsPaused() const override { return paused_; }
     const AudioMixer& Mixer() const { return *mixer_; }
 
 private:
@@ -31,6 +33,7 @@ private:
 
     SDL_AudioDeviceID device_ = 0;
     std::unique_ptr<AudioMixer> mixer_;
+    bool paused_ = false;
 };
 
 }  // namespace Velmora::Sdl

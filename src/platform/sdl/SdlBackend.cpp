@@ -137,6 +137,15 @@ void SdlBackend::PumpEvents() {
 }
 
 double SdlBackend::WaitNextFrame() {
+    if (InBackground()) {
+        // Nothing to draw and no game frames to step: sleep until the window comes back (or closes).
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kBackgroundWakeMs) != 0) HandleEvent(event);
+        PumpEvents();
+        // The first frame back starts the 30 fps grid afresh.
+        lastFrame_ = SDL_GetPerformanceCounter();
+        return FrameRuntime::kFrameDelta;
+    }
     if (!paced_) {
         PumpEvents();
         return FrameRuntime::kFrameDelta;

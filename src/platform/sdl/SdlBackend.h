@@ -49,6 +49,8 @@ public:
     void HandleEvent(const SDL_Event& event);
     // Longest real time one frame may cover, so a stalled window does not jump the game ahead.
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+    // In the background the loop wakes this often even without window events (a quit signal).
+    static constexpr int kBackgroundWakeMs = 500;
 
 private:
     SdlBackend() = default;
