@@ -1,7 +1,11 @@
-# Warnings as errors for our own code only; third-party headers come in as SYSTEM includes.
+# Warnings for our own code only; third-party headers come in as SYSTEM includes. Our presets and CI
+# make them errors (VELMORA_WERROR); a packager's plain build with another compiler or flags only warns.
 function(velmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Werror)
+                         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference)
+  if(VELMORA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 if(VELMORA_SANITIZE)

@@ -238,9 +238,13 @@ std::string BattleCharaData::GetAttackEffectString() const {
     const int e1 = master_->Attack1Effect();
     const int e2 = master_->Attack2Effect();
     const int e3 = master_->Attack3Effect();
+    // Appended piece by piece: `"/" + name` trips GCC 12's false -Wrestrict warning under -O3.
     std::string text = Define::GetAttackEffectName(static_cast<AttackEffectType>(e1));
-    if (e2 != e1) text += "/" + Define::GetAttackEffectName(static_cast<AttackEffectType>(e2));
-    if (e3 != e2) text += "/" + Define::GetAttackEffectName(static_cast<AttackEffectType>(e3));
+    for (const auto& [effect, previous] : {std::pair{e2, e1}, std::pair{e3, e2}}) {
+        if (effect == previous) continue;
+        text += '/';
+        text += Define::GetAttackEffectName(static_cast<AttackEffectType>(effect));
+    }
     return text;
 }
 

@@ -137,7 +137,9 @@ TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {
     auto group = std::make_shared<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto& t = root->Add<Toggle>("T" + std::to_string(i), i == 0);
+        std::string name = "T";  // appended: `"T" + number` trips GCC 12's false -Wrestrict warning under -O3
+        name += std::to_string(i);
+        auto& t = root->Add<Toggle>(name, i == 0);
         t.Place({0, 0}, {0, 100.0f * static_cast<float>(i)}, {300, 80});
         t.SetGroup(group);
         toggles.push_back(&t);

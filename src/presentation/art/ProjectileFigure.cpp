@@ -142,8 +142,13 @@ std::unique_ptr<ProjectileFigure> BuildProjectileFigure(int charaId, const Chara
     auto figure = std::make_unique<ProjectileFigure>("Projectile", s.glow);
     // Effects without a colour of their own take the character's accent, so the key carries the id.
     const bool own = effect == AttackEffectType::None || effect == AttackEffectType::Unknown || look.attackEffect > 12;
-    const std::string key =
-        "projectile/" + std::to_string(look.attackEffect) + (own ? "/" + std::to_string(charaId) : "");
+    // Appended piece by piece: `"/" + number` trips GCC 12's false -Wrestrict warning under -O3.
+    std::string key = "projectile/";
+    key += std::to_string(look.attackEffect);
+    if (own) {
+        key += '/';
+        key += std::to_string(charaId);
+    }
     auto& mesh =
         figure->Add<Spatial::MeshNode3D>("Shape", MeshCache::Instance().Mesh(key, [&] { return Mesh(effect, s); }));
     mesh.Material().unlit = true;
