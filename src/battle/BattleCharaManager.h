@@ -46,6 +46,7 @@ public:
         return (number == 1 ? battleCharaController1_ : battleCharaController2_).get();
     }
     const BattleCameraController& Camera() const { return *camera_; }
+    BattleCameraController& Camera() { return *camera_; }
     // The field's nodes the camera work plays on: the characters' stands and what sequences spawn.
     const Spatial::Node3D& Field() const { return *field_; }
     // Counts every hit, for reports and tests.

@@ -29,12 +29,16 @@ void BattleManager::Start() {
 }
 
 void BattleManager::Initialize() {
+    // The view flag outlives the screen: a menu that left the battle for a suppression fight (or a
+    // restore) never closed over it, and this fresh screen has nothing on top.
+    BattleModel::Instance().SetBattleViewActive(true);
     const auto& settings = GameManager::Instance().SettingInfo();
     fieldView_->SetSky(static_cast<Render::Sky>(static_cast<int>(settings.SkyboxType())));
     fieldView_->SetFieldId(settings.FieldId());
     // The stage may outlive this screen: the source checks that the screen is still there.
     UI::Stage::Instance().SetSceneSource([this, alive = Token()](Render::Scene3D& scene) {
-        if (alive.expired()) {
+        // Nothing of the field is drawn while a menu screen covers it.
+        if (alive.expired() || !viewOn_) {
             scene.enabled = false;
             return;
         }
@@ -102,12 +106,15 @@ void BattleManager::InstallWatches() {
     }
 
     auto& frames = Runtime::Current().Frames();
-    // A menu over the battle empties the reservations; the lights burn only while the field is seen.
+    // A menu over the battle empties the reservations and switches the field off: no camera, no
+    // lights, nothing drawn. Closing the menu switches all of it back on.
     frames.Watch<bool>(
         *this, [] { return BattleModel::Instance().IsBattleViewActive(); },
         [this](const bool& on) {
             if (!on && charaManager_) charaManager_->ClearSkillPlayQueue();
+            if (charaManager_) charaManager_->Camera().Set3DCameraEnabled(on);
             lightsOn_ = on;
+            viewOn_ = on;
         });
     frames.Watch<bool>(
         *this, [] { return GameManager::Instance().SettingInfo().IsShadowInvalid(); },

@@ -33,6 +33,8 @@ public:
     BattleUIManager* UI() const { return ui_; }
     const BattleFieldView& FieldView() const { return *fieldView_; }
     bool IsLoginBonusPopupOpen() const { return isLoginBonusPopupOpen_; }
+    // The field's lights burn (the 3D view is on: no menu screen covers the battle).
+    bool AreLightsOn() const { return lightsOn_; }
 
 private:
     void OnOverlayLoaded();
@@ -47,6 +49,7 @@ private:
     int64_t enemyScreenFrame_ = -1;
     std::optional<Vec2> enemyScreenPosition_;
     bool lightsOn_ = true;
+    bool viewOn_ = true;
 };
 
 }  // namespace Velmora

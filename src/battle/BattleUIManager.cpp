@@ -69,6 +69,13 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
     }
     BuildFooter();
     enemyQueue_ = std::make_unique<BattleEnemyQueueController>(*menu_);
+    // However a footer menu goes (its close button, or a screen it opens replacing it), the battle
+    // under it is seen again once it has been unloaded.
+    Runtime::Current().Frames().EveryFrame(*this, [this] {
+        if (openMenu_.empty() || Scene::SceneManager::Instance().IsLoaded(openMenu_)) return;
+        openMenu_.clear();
+        BattleModel::Instance().SetBattleViewActive(true);
+    });
 }
 
 void BattleUIManager::BuildFooter() {
@@ -81,9 +88,12 @@ void BattleUIManager::BuildFooter() {
         button.SetAnchor({0.1f + 0.2f * static_cast<float>(i), 0.5f});
         button.SetPosition({0, 0});
         const std::string scene(kFooter[i].scene);
-        button.SetOnClick([scene] {
-            Scene::SceneManager::Instance().LoadScene(scene, Scene::LoadMode::Additive,
-                                                      [] { BattleModel::Instance().SetBattleViewActive(false); });
+        button.SetOnClick([this, scene, alive = Token()] {
+            Scene::SceneManager::Instance().LoadScene(scene, Scene::LoadMode::Additive, [this, scene, alive] {
+                if (alive.expired()) return;
+                openMenu_ = scene;
+                BattleModel::Instance().SetBattleViewActive(false);
+            });
         });
         footerButtons_[i] = &button;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "battle/BattleEnemyInfoController.h"
 #include "battle/BattleEnemyQueueController.h"
@@ -66,6 +67,8 @@ private:
     SkillCallback onSkillInvoked_;
     bool isSuppressionBattle_ = false;
     int damageCount_ = 0;
+    // The footer menu loaded over the battle, until it is unloaded again.
+    std::string openMenu_;
 };
 
 }  // namespace Velmora

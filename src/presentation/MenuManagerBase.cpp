@@ -1,6 +1,7 @@
 #include "presentation/MenuManagerBase.h"
 
 #include "core/Define.h"
+#include "core/GameManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/CanvasOrder.h"
@@ -13,6 +14,12 @@ void MenuManagerBase::Start() {
     // Loaded after the battle interface, the menu sits above it in the screens' layer and under the
     // header and the pop-ups.
     stage.SetSortOrder(Root(), CanvasOrder::kScreen);
+}
+
+void MenuManagerBase::Close(bool requestMemoryClear) {
+    Scene::SceneManager::Instance().UnloadScene(Name(), [requestMemoryClear] {
+        if (requestMemoryClear) CommonLibrary::GameManager::Instance().SetIsMemoryClearRequired(true);
+    });
 }
 
 }  // namespace Velmora

@@ -9,8 +9,11 @@
 #include "core/ResumeReward.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
 #include "presentation/GameApp.h"
+#include "presentation/MenuManagerBase.h"
 #include "presentation/TransitionManager.h"
+#include "presentation/UiTheme.h"
 #include "services/AnalyticsManager.h"
 #include "support/HeadlessTest.h"
 
@@ -174,24 +177,64 @@ TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
     EXPECT_EQ(Reservation("Chara1SkillButton"), "");
 }
 
-TEST_F(BattleScenarioTest, AMenuOverTheBattleEmptiesTheReservations) {
-    // A character list screen stands in for the real one, so that its footer button works.
-    Scene::SceneManager::Instance().Register("CharaList", [] { return std::make_unique<Scene::Screen>("CharaList"); });
-    EnterBattle(true);
+// A menu screen as the feature screens build it: covering the battle, with a close button.
+class StandInMenu : public MenuManagerBase {
+public:
+    explicit StandInMenu(std::string name) : MenuManagerBase(std::move(name)) {
+        Root().Stretch();
+        Root().SetRaycastTarget(true);
+        UiTheme::SubButton(Root(), "CloseButton", "閉じる", {160, 80}).SetOnClick([this] { Close(true); });
+    }
+};
+
+TEST_F(BattleScenarioTest, AMenuOverTheBattleSwitchesTheFieldOffAndClosingItSwitchesItBackOn) {
+    Scene::SceneManager::Instance().Register("CharaList", [] { return std::make_unique<StandInMenu>("CharaList"); });
+    int memoryClears = 0;
+    Rt().AddAssetUnloader([&] { ++memoryClears; });
+    EnterBattle();
     ASSERT_TRUE(RunUntil([&] { return Charged("Chara2SkillButton"); }, 3));
     ASSERT_TRUE(Tap("Chara2SkillButton"));
     EXPECT_EQ(Reservation("Chara2SkillButton"), "予約 1");
     EXPECT_TRUE(ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton"));
     EXPECT_FALSE(ui.IsInteractable("BattleUI/Menu/Footer/GachaButton")) << "no summoning screen yet";
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    BattleCharaManager& charas = *battle->CharaManager();
+    auto& stage = UI::Stage::Instance();
 
     ASSERT_TRUE(ui.Tap("BattleUI/Menu/Footer/CharaListButton"));
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("CharaList"); }, 2));
     Rt().RunFrames(2);
     EXPECT_FALSE(BattleModel::Instance().IsBattleViewActive());
     EXPECT_EQ(Reservation("Chara2SkillButton"), "");
-    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
-    ASSERT_NE(battle, nullptr);
-    EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
+    EXPECT_TRUE(charas.SkillPlayQueue().empty());
+    EXPECT_FALSE(charas.Camera().Is3DCameraEnabled());
+    EXPECT_FALSE(battle->AreLightsOn());
+    EXPECT_FALSE(stage.BuildFrame().scene.enabled) << "the covered field is not drawn";
+    const int64_t hits = charas.HitCount();
+    Rt().RunSeconds(5);
+    EXPECT_EQ(charas.HitCount(), hits) << "nobody attacks behind a menu";
+
+    ASSERT_TRUE(ui.Tap("CharaList/CloseButton"));
+    ASSERT_TRUE(RunUntil([] { return !Scene::SceneManager::Instance().IsLoaded("CharaList"); }, 2));
+    Rt().RunFrames(2);
+    EXPECT_TRUE(BattleModel::Instance().IsBattleViewActive());
+    EXPECT_TRUE(charas.Camera().Is3DCameraEnabled());
+    EXPECT_TRUE(battle->AreLightsOn());
+    EXPECT_TRUE(stage.BuildFrame().scene.enabled);
+    Rt().RunSeconds(5);
+    EXPECT_GT(charas.HitCount(), hits) << "the characters fight again";
+    EXPECT_EQ(memoryClears, 1);
+
+    // Opened again, the menu switches the field off again; the battle screen loaded afresh over it
+    // (as after a suppression fight) starts with the field on.
+    ASSERT_TRUE(ui.Tap("BattleUI/Menu/Footer/CharaListButton"));
+    ASSERT_TRUE(RunUntil([] { return !BattleModel::Instance().IsBattleViewActive(); }, 2));
+    TransitionManager::Instance().FadeOut("Battle");
+    ASSERT_TRUE(RunUntil([] { return !Scene::SceneManager::Instance().IsLoaded("CharaList"); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 5));
+    Rt().RunFrames(2);
+    EXPECT_TRUE(BattleModel::Instance().IsBattleViewActive());
 }
 
 }  // namespace
