@@ -35,7 +35,7 @@ void BM_SimGameMinute(benchmark::State& state) {
     const auto report = sim->Finish();
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["enemyLv"] = report.enemyLv;
+    state.counters["enemyLv"] = report.end().enemyLv;
     sim.reset();
     std::filesystem::remove_all(dir);
 }

@@ -1,42 +1,86 @@
 // velmora-sim: the game headless and faster than real time, for balancing and for reproducing bugs.
-//   velmora-sim --data-dir DIR [--new] [--now "YYYY-MM-DD HH:MM:SS"] [--seconds N] [--seed S] [--auto]
-//               [--report json]
+//   velmora-sim --data-dir DIR [--new] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
+//               [--seconds N | --days N (--sessions 30m@08:00,… | --play 30m --away 8h)]
+//               [--report text|json|html [FILE]]
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "sim/GameSimulator.h"
+#include "sim/PlayPlan.h"
+
+namespace {
+
+int Fail(const std::string& message, int code) {
+    std::fprintf(stderr, "velmora-sim: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    using Velmora::Sim::PlayPlan;
     Velmora::GameSimulator::Options options;
     std::string dataDir;
     std::string now;
-    std::string report = "text";
+    std::string sessions, play, away;
+    std::vector<std::string> report{"text"};
     CLI::App app{"velmora-sim — ヘッドレスで高速に進むゲーム本体"};
     app.add_option("--data-dir", dataDir, "folder of the save file")->required();
     app.add_flag("--new", options.createNew, "start a new game in an empty folder");
     app.add_option("--now", now, "local time the run starts at, \"YYYY-MM-DD HH:MM:SS\"");
-    app.add_option("--seconds", options.seconds, "game seconds to play (30 frames each)")
-        ->check(CLI::Range(0.0, 10.0 * 365 * 24 * 3600));
+    auto* seconds = app.add_option("--seconds", options.seconds, "game seconds to play in one stretch (30 frames each)")
+                        ->check(CLI::Range(0.0, 10.0 * 365 * 24 * 3600));
+    app.add_option("--days", options.days, "days to play in sessions (with --sessions or --play/--away)")
+        ->check(CLI::Range(1, 3650));
+    auto* sessionsOption =
+        app.add_option("--sessions", sessions, "sessions every day: LENGTH@HH:MM,… (like 30m@08:00,60m@21:00)");
+    auto* playOption = app.add_option("--play", play, "length of each session (like 30m), with --away");
+    auto* awayOption = app.add_option("--away", away, "time away between sessions (like 8h), with --play");
+    playOption->needs(awayOption);
+    awayOption->needs(playOption);
+    sessionsOption->excludes(playOption)->excludes(seconds);
+    playOption->excludes(seconds);
     app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
-    app.add_flag("--auto", options.autoPlay, "reserve every skill as soon as it is ready");
-    app.add_option("--report", report, "report format")->check(CLI::IsMember({"text", "json"}));
+    app.add_flag("--auto", options.autoPlay, "play like an attentive player: skills, rewards, and every feature");
+    app.add_option("--report", report, "report format: text, json, or html FILE (json and text may name a file too)")
+        ->expected(1, 2);
     CLI11_PARSE(app, argc, argv);
 
     options.dataDir = dataDir;
     if (!now.empty()) {
         options.now = Velmora::DateTime::Parse(now);
-        if (!options.now) {
-            std::fprintf(stderr, "velmora-sim: --now \"%s\" is not \"YYYY-MM-DD HH:MM:SS\"\n", now.c_str());
-            return 2;
-        }
+        if (!options.now) return Fail("--now \"" + now + "\" is not \"YYYY-MM-DD HH:MM:SS\"", 2);
     }
+    if (!sessions.empty()) {
+        auto plan = PlayPlan::ParseDaily(sessions);
+        if (!plan) return Fail("--sessions: " + plan.error(), 2);
+        options.plan = std::move(*plan);
+    } else if (!play.empty()) {
+        auto playLength = PlayPlan::ParseDuration(play);
+        if (!playLength) return Fail("--play: " + playLength.error(), 2);
+        auto awayLength = PlayPlan::ParseDuration(away);
+        if (!awayLength) return Fail("--away: " + awayLength.error(), 2);
+        options.plan = PlayPlan::Repeating(*playLength, *awayLength);
+    }
+    const std::string& format = report[0];
+    if (format != "text" && format != "json" && format != "html") {
+        return Fail("--report: \"" + format + "\" is not text, json or html", 2);
+    }
+    if (format == "html" && report.size() < 2) return Fail("--report html needs the file to write", 2);
+
     auto result = Velmora::GameSimulator::Run(std::move(options));
-    if (!result) {
-        std::fprintf(stderr, "velmora-sim: %s\n", result.error().c_str());
-        return 1;
+    if (!result) return Fail(result.error(), 1);
+    const std::string text = format == "json" ? result->ToJson() + "\n" : result->ToText();
+    if (report.size() < 2) {
+        std::fputs(text.c_str(), stdout);
+        return 0;
     }
-    const std::string text = report == "json" ? result->ToJson() + "\n" : result->ToText();
-    std::fputs(text.c_str(), stdout);
+    std::ofstream out(report[1], std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) return Fail("the report could not be written to " + report[1], 1);
     return 0;
 }

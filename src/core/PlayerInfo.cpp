@@ -42,10 +42,20 @@ bool PlayerInfo::Login() {
 
 void PlayerInfo::IncreasePlayMinutes() { SetTotalPlayMinutes(TotalPlayMinutes() + 1); }
 
-void PlayerInfo::IncreaseGold(int amount) { SetGold(Fields::AddCapped(Gold(), amount, Define::MAX_GOLD)); }
-void PlayerInfo::IncreaseExp(int amount) { SetExp(Fields::AddCapped(Exp(), amount, Define::MAX_EXP)); }
+void PlayerInfo::IncreaseGold(int amount) {
+    const int before = Gold();
+    SetGold(Fields::AddCapped(before, amount, Define::MAX_GOLD));
+    earned_.gold += std::max(0, Gold() - before);
+}
+void PlayerInfo::IncreaseExp(int amount) {
+    const int before = Exp();
+    SetExp(Fields::AddCapped(before, amount, Define::MAX_EXP));
+    earned_.exp += std::max(0, Exp() - before);
+}
 void PlayerInfo::IncreaseCrystal(int amount) {
-    SetCrystalCount(Fields::AddCapped(CrystalCount(), amount, Define::MAX_CRYSTAL));
+    const int before = CrystalCount();
+    SetCrystalCount(Fields::AddCapped(before, amount, Define::MAX_CRYSTAL));
+    earned_.crystals += std::max(0, CrystalCount() - before);
 }
 void PlayerInfo::UseGold(int amount) { SetGold(Fields::SubtractUnfloored(Gold(), amount)); }
 void PlayerInfo::UseExp(int amount) { SetExp(Fields::SubtractUnfloored(Exp(), amount)); }

@@ -47,6 +47,15 @@ public:
     int TempBattleCharaId1() const { return tempBattleCharaId1; }
     int TempBattleCharaId2() const { return tempBattleCharaId2; }
 
+    // What the Increase calls have added since the game started (after the caps), held in memory only:
+    // what the player earned, whatever was spent meanwhile.
+    struct Earned {
+        int64_t exp = 0;
+        int64_t gold = 0;
+        int64_t crystals = 0;
+    };
+    const Earned& EarnedSinceStart() const { return earned_; }
+
     // The values of a new player.
     void Initialize();
     // Counts a login day; true when a new calendar day began (a login bonus is due).
@@ -92,6 +101,7 @@ private:
     VELMORA_PLAYERINFO_FIELDS(VELMORA_RECORD_MEMBER)
     int tempBattleCharaId1 = 0;
     int tempBattleCharaId2 = 0;
+    Earned earned_;
 };
 
 }  // namespace CommonLibrary

@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/ResumeReward.h"
 #include "master/MasterDataManager.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
@@ -20,7 +21,6 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "sim/AutoPlayerFeatures.h"
-#include "sim/SkillAutoPlayer.h"
 
 namespace Velmora {
 namespace {
@@ -39,6 +39,31 @@ int ParseAmount(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
+
+// Bosses among `defeats` enemies beaten from ladder position `position` on.
+int CountBosses(int position, int defeats) {
+    const auto& ladder = Master::MasterDataManager::Instance().EnemyEncountMaster().param;
+    const int length = static_cast<int>(ladder.size());
+    if (length == 0) return 0;
+    int bosses = 0;
+    for (int i = 0; i < defeats; ++i) {
+        if (position >= 1 && position <= length && ladder[static_cast<size_t>(position - 1)].IsBoss()) ++bosses;
+        position = position % length + 1;
+    }
+    return bosses;
+}
+
+class WallTimer {
+public:
+    explicit WallTimer(double& total) : total_(total), start_(WallClock::now()) {}
+    ~WallTimer() { total_ += std::chrono::duration<double>(WallClock::now() - start_).count(); }
+    WallTimer(const WallTimer&) = delete;
+    WallTimer& operator=(const WallTimer&) = delete;
+
+private:
+    double& total_;
+    WallClock::time_point start_;
+};
 
 }  // namespace
 
@@ -69,7 +94,7 @@ bool GameSimulator::BattleReady() {
 }
 
 Result<void, std::string> GameSimulator::Start() {
-    const auto wallStart = WallClock::now();
+    WallTimer timer(wallSeconds_);
     std::error_code ec;
     const bool hasSave =
         std::filesystem::exists(options_.dataDir / std::string(CommonLibrary::PlayerPrefs::kFileName), ec);
@@ -100,17 +125,25 @@ Result<void, std::string> GameSimulator::Start() {
         const int64_t left = std::max(player.BackGroundTime(), player.LastLoginTime());
         if (left > 0) Rt().Headless()->FakeWallClock().Set(DateTime(left));
     }
-    report_.startedAt = Rt().Now();
-    startEnemyLv_ = player.EnemyLv();
-    startEncountId_ = player.BattlingEnemyEncountId();
-    startExp_ = player.Exp();
-    startGold_ = player.Gold();
-    startCrystals_ = player.CrystalCount();
+    // A plan's first session may lie ahead: the game is started then.
+    if (options_.plan) {
+        sessions_ = options_.plan->Sessions(Rt().Now(), options_.days);
+        if (sessions_.empty()) return Err{std::string("the plan has no session in the days to play")};
+        Rt().Headless()->FakeWallClock().Set(sessions_.front().start);
+    }
+    report_.ladderLength = static_cast<int>(Master::MasterDataManager::Instance().EnemyEncountMaster().param.size());
+    // The ladder walk of the first day starts where the save stands.
+    counts_.enemyLv = player.EnemyLv();
+    counts_.ladderPosition = player.BattlingEnemyEncountId();
+    report_.begin = TakeSnapshot(Rt().Now().Date());
+    counts_ = report_.begin;
+    nextMidnight_ = Rt().Now().Date() + TimeSpan::FromDays(1);
+    ++counts_.sessions;
 
     StartGame();
     Rt().RunFrame();  // the login and resume check of the start
-    report_.resumeMinutes = game.ResumeBonusMinutes();
     report_.loginBonusDue = game.IsLoginBonusProcessRequired();
+    pendingResumeMinutes_ = game.ResumeBonusMinutes();
 
     if (!RunUntil(&GameSimulator::TitleReady, kStartTimeout)) {
         return Err{fmt::format("the title's start button could not be tapped:\n{}", ui_.DumpTree())};
@@ -118,28 +151,55 @@ Result<void, std::string> GameSimulator::Start() {
     if (!RunUntil(&GameSimulator::BattleReady, kStartTimeout)) {
         return Err{fmt::format("the battle screen did not come up:\n{}", ui_.DumpTree())};
     }
-    wallSeconds_ += std::chrono::duration<double>(WallClock::now() - wallStart).count();
     return {};
 }
 
 void GameSimulator::Play(double seconds) {
-    const auto wallStart = WallClock::now();
+    WallTimer timer(wallSeconds_);
     const int64_t end = Rt().Frames().FrameCount() + std::llround(seconds * FrameRuntime::kFrameRate);
-    while (Rt().Frames().FrameCount() < end) {
-        Rt().RunFrame();
-        PlayerStep();
-    }
-    wallSeconds_ += std::chrono::duration<double>(WallClock::now() - wallStart).count();
+    while (Rt().Frames().FrameCount() < end) PlayFrame();
+}
+
+void GameSimulator::PlayUntil(DateTime end) {
+    WallTimer timer(wallSeconds_);
+    while (Rt().Now() < end) PlayFrame();
+}
+
+void GameSimulator::PlayFrame() {
+    Rt().RunFrame();
+    PlayerStep();
+    if (Rt().Now() >= nextMidnight_) CloseDay();
 }
 
 void GameSimulator::PlayerStep() {
     const int64_t frame = Rt().Frames().FrameCount();
-    // A feature in the middle of a flow answers its own pop-ups.
-    if (busyFeature_ == nullptr && frame % kPopupLookInterval == 0 && ClosePopups()) return;
+    auto& game = GameManager::Instance();
+    // Set by the return's check, taken when the pop-up pays it.
+    if (const int minutes = game.ResumeBonusMinutes(); minutes > 0) pendingResumeMinutes_ = minutes;
+    if (PopupManager::Instance().HasActivePopup()) NoteResumeReward();
+    // The features come first: one that answers a pop-up itself (the resume reward's video) gets the
+    // chance before the closer. A feature in the middle of a flow answers its own pop-ups.
     StepFeatures();
+    if (busyFeature_ == nullptr && frame % kPopupLookInterval == 0) ClosePopups();
+}
+
+void GameSimulator::NoteResumeReward() {
+    for (PopupControllerBase* popup : PopupManager::Instance().ActivePopups()) {
+        auto* resume = dynamic_cast<GetResumeRewardPopupController*>(popup);
+        if (resume == nullptr) continue;
+        if (!notedResumePopup_.expired() && notedResumePopup_.lock() == resume->Token().lock()) return;
+        notedResumePopup_ = resume->Token();
+        ++counts_.resumeRewards;
+        counts_.resumeMinutes += pendingResumeMinutes_;
+        pendingResumeMinutes_ = 0;
+        counts_.resumeExp += ParseAmount(resume->ExpText().PlainText());
+        counts_.resumeGold += ParseAmount(resume->GoldText().PlainText());
+        return;
+    }
 }
 
 void GameSimulator::StepFeatures() {
+    if (features_.empty()) return;
     Sim::AutoPlayContext context{ui_, Rt(), Rt().Frames().FrameCount()};
     if (busyFeature_ != nullptr) {
         if (busyFeature_->Step(context) == Sim::AutoPlayerFeature::Turn::Busy) return;
@@ -159,60 +219,61 @@ bool GameSimulator::ClosePopups() {
     if (!popups.HasActivePopup()) return false;
     PopupControllerBase* top = popups.ActivePopups().back();
     if (top->IsHiding()) return true;
-    const std::string path = fmt::format("PopupManager/PopupHolder/{}", top->Name());
-    int resumeExp = 0, resumeGold = 0;
-    if (auto* resume = dynamic_cast<GetResumeRewardPopupController*>(top)) {
-        resumeExp = ParseAmount(resume->ExpText().PlainText());
-        resumeGold = ParseAmount(resume->GoldText().PlainText());
-    }
     // Refused while its show animation still plays; the player looks again a moment later.
-    if (ui_.Tap(path + "/Window/CloseButton")) {
-        ++report_.popupsClosed;
-        report_.resumeExp += resumeExp;
-        report_.resumeGold += resumeGold;
-    }
+    if (ui_.Tap(fmt::format("PopupManager/PopupHolder/{}/Window/CloseButton", top->Name()))) ++counts_.popupsClosed;
     return true;
 }
 
-GameSimulator::Report GameSimulator::Finish() {
-    const auto wallStart = WallClock::now();
+void GameSimulator::GoToBackground() {
     // The window goes away: the lifecycle pauses on the next frame, which stores the fight and saves.
     Rt().Platform().SetInBackground(true);
     Rt().RunFrame();
-    wallSeconds_ += std::chrono::duration<double>(WallClock::now() - wallStart).count();
+    ++counts_.pauses;
+}
 
-    Report& r = report_;
+void GameSimulator::LeaveUntil(DateTime at) {
+    WallTimer timer(wallSeconds_);
+    GoToBackground();
+    // Nothing happens while the game is away: the days that end meanwhile end as it was left.
+    while (nextMidnight_ <= at) CloseDay();
+    if (at > Rt().Now()) Rt().Headless()->FakeWallClock().Set(at);
+    // What the return's check will pay for (it is paid, and cleared, within the return's frames).
+    pendingResumeMinutes_ = CommonLibrary::ResumeReward::BonusMinutes(
+        GameManager::Instance().PlayerInfo().BackGroundTime(), Rt().Now());
+    Rt().Platform().SetInBackground(false);
+    ++counts_.returns;
+    ++counts_.sessions;
+}
+
+Sim::Snapshot GameSimulator::TakeSnapshot(DateTime date) const {
+    Sim::Snapshot s = counts_;
     auto& game = GameManager::Instance();
     const auto& player = game.PlayerInfo();
     const auto& master = Master::MasterDataManager::Instance();
-    const auto& ladder = master.EnemyEncountMaster().param;
-    r.endedAt = Rt().Now();
-    r.enemyLv = player.EnemyLv();
-    r.ladderPosition = player.BattlingEnemyEncountId();
-    r.ladderLength = static_cast<int>(ladder.size());
-    r.laps = player.EnemyLapCount();
+    s.at = runtime_->Now();
+    s.date = date;
+    s.enemyLv = player.EnemyLv();
+    s.ladderPosition = player.BattlingEnemyEncountId();
+    s.laps = player.EnemyLapCount();
+    s.exp = player.Exp();
+    s.gold = player.Gold();
+    s.crystals = player.CrystalCount();
+    s.loginDays = player.TotalLoginCount();
+    s.playMinutes = player.TotalPlayMinutes();
+    s.expEarned = player.EarnedSinceStart().exp;
+    s.goldEarned = player.EarnedSinceStart().gold;
+    s.crystalsEarned = player.EarnedSinceStart().crystals;
     // Every defeat raises the enemy level by one and steps the ladder by one position.
-    r.enemiesDefeated = player.EnemyLv() - startEnemyLv_;
-    if (!ladder.empty()) {
-        int position = startEncountId_;
-        for (int i = 0; i < r.enemiesDefeated; ++i) {
-            if (position >= 1 && position <= r.ladderLength && ladder[static_cast<size_t>(position - 1)].IsBoss()) {
-                ++r.bossesDefeated;
-            }
-            position = position % r.ladderLength + 1;
-        }
-    }
-    r.exp = player.Exp();
-    r.gold = player.Gold();
-    r.crystals = player.CrystalCount();
-    r.expGained = r.exp - startExp_;
-    r.goldGained = r.gold - startGold_;
-    r.crystalsGained = r.crystals - startCrystals_;
+    const int defeats = std::max(0, s.enemyLv - counts_.enemyLv);
+    s.enemiesDefeated = counts_.enemiesDefeated + defeats;
+    s.bossesDefeated = counts_.bossesDefeated + CountBosses(counts_.ladderPosition, defeats);
+    s.frames = runtime_->Frames().FrameCount();
     const int ids[2] = {player.BattleCharaId1(), player.BattleCharaId2()};
+    s.charas.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const int id = ids[slot - 1];
         if (id == 0) continue;
-        CharaReport chara;
+        Sim::CharaFigures chara;
         chara.slot = slot;
         chara.id = id;
         if (const auto* row = master.GetBattleCharaMasterById(id)) chara.name = row->Name();
@@ -221,88 +282,47 @@ GameSimulator::Report GameSimulator::Finish() {
             chara.skillLv = owned->Attack2Lv();
             chara.specialSkillLv = owned->Attack3Lv();
         }
-        r.charas.push_back(chara);
+        s.charas.push_back(chara);
     }
-    for (const auto& feature : features_) {
-        if (const auto* skills = dynamic_cast<const Sim::SkillAutoPlayer*>(feature.get())) {
-            r.skillsReserved = skills->Reserved();
-        }
+    nlohmann::ordered_json features = nlohmann::ordered_json::object();
+    for (const auto& feature : features_) feature->Report(features);
+    s.features = features.dump();
+    return s;
+}
+
+void GameSimulator::CloseDay() {
+    Sim::Snapshot day = TakeSnapshot(nextMidnight_ - TimeSpan::FromDays(1));
+    // The counts carry on from where the day ended (the ladder walk for the bosses, too).
+    counts_ = day;
+    report_.days.push_back(std::move(day));
+    nextMidnight_ = nextMidnight_ + TimeSpan::FromDays(1);
+}
+
+GameSimulator::Report GameSimulator::Finish() {
+    {
+        WallTimer timer(wallSeconds_);
+        GoToBackground();
     }
-    r.frames = Rt().Frames().FrameCount();
-    r.simulatedSeconds = static_cast<double>(r.frames) / FrameRuntime::kFrameRate;
-    r.wallSeconds = wallSeconds_;
-    return r;
+    // The day the run ends in, unless it ended right at its midnight with nothing played.
+    const DateTime dayStart = nextMidnight_ - TimeSpan::FromDays(1);
+    if (report_.days.empty() || Rt().Now() > dayStart) CloseDay();
+    report_.wallSeconds = wallSeconds_;
+    return report_;
 }
 
 Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
-    const double seconds = options.seconds;
     GameSimulator sim(std::move(options));
     VELMORA_TRY_VOID(sim.Start());
-    sim.Play(seconds);
+    if (!sim.options_.plan) {
+        sim.Play(sim.options_.seconds);
+        return sim.Finish();
+    }
+    const auto& sessions = sim.sessions_;
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        sim.PlayUntil(sessions[i].start + sessions[i].length);
+        if (i + 1 < sessions.size()) sim.LeaveUntil(sessions[i + 1].start);
+    }
     return sim.Finish();
-}
-
-std::string GameSimulator::Report::ToText() const {
-    std::string out;
-    auto line = [&out](std::string_view label, const std::string& value) {
-        out += fmt::format("{}: {}\n", label, value);
-    };
-    line("期間", fmt::format("{} → {}", startedAt.ToString(), endedAt.ToString()));
-    line("敵レベル", fmt::format("{}", enemyLv));
-    line("出現位置", fmt::format("{} / {} (周回 {})", ladderPosition, ladderLength, laps));
-    line("撃破数", fmt::format("{} (ボス {})", enemiesDefeated, bossesDefeated));
-    line("経験値", fmt::format("{} (+{})", exp, expGained));
-    line("お金", fmt::format("{} (+{})", gold, goldGained));
-    line("幻想結晶", fmt::format("{} (+{})", crystals, crystalsGained));
-    for (const CharaReport& c : charas) {
-        line(fmt::format("キャラ{}", c.slot),
-             fmt::format("{} (id {}) Lv {} スキル Lv {} 必殺 Lv {}", c.name, c.id, c.lv, c.skillLv, c.specialSkillLv));
-    }
-    line("復帰ボーナス",
-         resumeMinutes > 0 ? fmt::format("{} 分: 経験値 {} お金 {}", resumeMinutes, resumeExp, resumeGold) : "なし");
-    line("ログインボーナス", loginBonusDue ? "あり" : "なし");
-    line("スキル予約", fmt::format("{}", skillsReserved));
-    line("閉じたポップアップ", fmt::format("{}", popupsClosed));
-    line("フレーム", fmt::format("{} ({:.0f} ゲーム秒)", frames, simulatedSeconds));
-    line("実時間", fmt::format("{:.3f} 秒", wallSeconds));
-    line("速度", fmt::format("{:.0f} 倍", speed()));
-    return out;
-}
-
-std::string GameSimulator::Report::ToJson() const {
-    nlohmann::ordered_json j;
-    j["startedAt"] = startedAt.ToString();
-    j["endedAt"] = endedAt.ToString();
-    j["enemyLv"] = enemyLv;
-    j["ladderPosition"] = ladderPosition;
-    j["ladderLength"] = ladderLength;
-    j["laps"] = laps;
-    j["enemiesDefeated"] = enemiesDefeated;
-    j["bossesDefeated"] = bossesDefeated;
-    j["exp"] = exp;
-    j["gold"] = gold;
-    j["crystals"] = crystals;
-    j["expGained"] = expGained;
-    j["goldGained"] = goldGained;
-    j["crystalsGained"] = crystalsGained;
-    j["charas"] = nlohmann::ordered_json::array();
-    for (const CharaReport& c : charas) {
-        j["charas"].push_back({{"slot", c.slot},
-                               {"id", c.id},
-                               {"name", c.name},
-                               {"lv", c.lv},
-                               {"skillLv", c.skillLv},
-                               {"specialSkillLv", c.specialSkillLv}});
-    }
-    j["resumeReward"] = {{"minutes", resumeMinutes}, {"exp", resumeExp}, {"gold", resumeGold}};
-    j["loginBonusDue"] = loginBonusDue;
-    j["skillsReserved"] = skillsReserved;
-    j["popupsClosed"] = popupsClosed;
-    j["frames"] = frames;
-    j["simulatedSeconds"] = simulatedSeconds;
-    j["wallSeconds"] = wallSeconds;
-    j["speed"] = speed();
-    return j.dump(2);
 }
 
 }  // namespace Velmora

@@ -1,8 +1,10 @@
 #pragma once
 // The game run headless, faster than real time: the exact game, started as a player starts it (boot,
-// title, the start button, the battle), then left to fight for a number of game seconds while a
-// simulated player closes whatever pop-up opens and, in auto mode, reserves every skill as soon as it
-// is ready. At the end the game goes to the background, so the save holds the fight.
+// title, the start button, the battle), then played for a stretch of game seconds or in sessions at set
+// times of the day. Between sessions the game goes through the real lifecycle: the background (the
+// pause save), time passing on the fake clock, the return (login day, resume reward, login bonus).
+// A simulated player closes whatever pop-up opens and, in auto mode, plays through the auto player's
+// features. At the end the game goes to the background, so the save holds the fight.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,8 @@
 #include "platform/Result.h"
 #include "platform/headless/UiAutomation.h"
 #include "sim/AutoPlayerFeature.h"
+#include "sim/PlayPlan.h"
+#include "sim/SimReport.h"
 
 namespace Velmora {
 
@@ -27,49 +31,15 @@ public:
         // The local time the run starts at; without one, a new game starts at the system's local time
         // and an existing one right where it was left (no time away).
         std::optional<DateTime> now;
+        // One stretch of play, when there is no plan.
         double seconds = 600;
+        // Sessions over `days` days instead of one stretch.
+        std::optional<Sim::PlayPlan> plan;
+        int days = 1;
         uint64_t seed = 1;
         bool autoPlay = false;
     };
-
-    struct CharaReport {
-        int slot = 0;
-        int id = 0;
-        std::string name;
-        int lv = 0;
-        int skillLv = 0;
-        int specialSkillLv = 0;
-    };
-    struct Report {
-        DateTime startedAt;
-        DateTime endedAt;
-        int enemyLv = 0;
-        int ladderPosition = 0;
-        int ladderLength = 0;
-        int laps = 0;
-        int enemiesDefeated = 0;
-        int bossesDefeated = 0;
-        int exp = 0;
-        int gold = 0;
-        int crystals = 0;
-        int expGained = 0;
-        int goldGained = 0;
-        int crystalsGained = 0;
-        std::vector<CharaReport> charas;
-        int resumeMinutes = 0;
-        int resumeExp = 0;
-        int resumeGold = 0;
-        bool loginBonusDue = false;
-        int skillsReserved = 0;
-        int popupsClosed = 0;
-        int64_t frames = 0;
-        double simulatedSeconds = 0;
-        double wallSeconds = 0;
-        double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0; }
-
-        std::string ToText() const;
-        std::string ToJson() const;
-    };
+    using Report = Sim::RunReport;
 
     explicit GameSimulator(Options options);
     ~GameSimulator();
@@ -80,10 +50,14 @@ public:
     Result<void, std::string> Start();
     // Plays `seconds` game seconds, 30 frames each.
     void Play(double seconds);
+    // Plays until the game's clock reads `end`.
+    void PlayUntil(DateTime end);
+    // The player puts the game away (the pause saves) and comes back at `at`: no frame runs meanwhile.
+    void LeaveUntil(DateTime at);
     // Goes to the background (which saves) and reports.
     Report Finish();
 
-    // Start, Play(options.seconds), Finish.
+    // Start, then one stretch (options.seconds) or the plan's sessions, then Finish.
     static Result<Report, std::string> Run(Options options);
 
     Runtime& Rt() { return *runtime_; }
@@ -93,10 +67,17 @@ private:
     bool RunUntil(bool (GameSimulator::*condition)(), double seconds);
     bool TitleReady();
     bool BattleReady();
+    // One frame of play and the player's look at it.
+    void PlayFrame();
     void PlayerStep();
+    void NoteResumeReward();
     bool ClosePopups();
     // The auto player's features; the one that is busy with a flow of its own, if any.
     void StepFeatures();
+    void GoToBackground();
+    Sim::Snapshot TakeSnapshot(DateTime date) const;
+    // Ends the day that closes at the next midnight.
+    void CloseDay();
 
     std::vector<std::unique_ptr<Sim::AutoPlayerFeature>> features_;
     Sim::AutoPlayerFeature* busyFeature_ = nullptr;
@@ -104,15 +85,14 @@ private:
     Options options_;
     std::unique_ptr<Runtime> runtime_;
     UiAutomation ui_;
+    std::vector<Sim::PlaySession> sessions_;  // the plan's, worked out at the start
     Report report_;
-    int startEnemyLv_ = 0;
-    int startEncountId_ = 0;
-    int startExp_ = 0;
-    int startGold_ = 0;
-    int startCrystals_ = 0;
-    int64_t startFrame_ = 0;
+    // Counts since the start, carried into each snapshot.
+    Sim::Snapshot counts_;
+    DateTime nextMidnight_;
+    int pendingResumeMinutes_ = 0;
+    std::weak_ptr<const void> notedResumePopup_;
     double wallSeconds_ = 0;
-    bool titleTapped_ = false;
 };
 
 }  // namespace Velmora

@@ -1,5 +1,8 @@
-// velmora-sim's runs on one save folder: a new game, a return after an absence, a run straight on.
+// velmora-sim's runs on one save folder: a new game, a return after an absence, a run straight on, and
+// play sessions over days with the lifecycle between them.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
@@ -18,6 +21,9 @@ protected:
         options.autoPlay = true;
         return options;
     }
+    static int Figure(const Sim::Snapshot& s, const char* key) {
+        return nlohmann::json::parse(s.features).value(key, -1);
+    }
     Testing::TempDir dir_;
 };
 
@@ -25,27 +31,30 @@ TEST_F(GameSimulatorTest, ANewGameFightsAndAReturnTwoHoursLaterPaysAnHour) {
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
     auto first = GameSimulator::Run(Make(600, start, true));
     ASSERT_TRUE(first) << first.error();
-    EXPECT_GT(first->enemiesDefeated, 0);
-    EXPECT_GT(first->expGained, 0);
-    EXPECT_GT(first->skillsReserved, 0) << "--auto reserves the skills";
-    EXPECT_EQ(first->resumeMinutes, 0);
-    EXPECT_EQ(first->charas.size(), 2u);
+    EXPECT_GT(first->end().enemiesDefeated, 0);
+    EXPECT_GT(first->end().expEarned, 0);
+    EXPECT_EQ(first->end().exp - first->begin.exp, first->end().expEarned) << "nothing was spent";
+    EXPECT_GT(Figure(first->end(), "skillsReserved"), 0) << "--auto reserves the skills";
+    EXPECT_EQ(first->end().resumeRewards, 0);
+    EXPECT_EQ(first->end().charas.size(), 2u);
+    ASSERT_EQ(first->days.size(), 1u);
 
-    auto back = GameSimulator::Run(Make(60, first->endedAt + TimeSpan::FromHours(2)));
+    auto back = GameSimulator::Run(Make(60, first->end().at + TimeSpan::FromHours(2)));
     ASSERT_TRUE(back) << back.error();
-    EXPECT_EQ(back->startedAt, first->endedAt + TimeSpan::FromHours(2));
-    EXPECT_EQ(back->enemyLv - back->enemiesDefeated, first->enemyLv) << "the fight went on where it was left";
-    EXPECT_EQ(back->resumeMinutes, 60);
-    EXPECT_GT(back->resumeExp, 0);
-    EXPECT_GT(back->resumeGold, 0);
-    EXPECT_GE(back->expGained, back->resumeExp);
-    EXPECT_GE(back->popupsClosed, 1) << "the resume reward pop-up";
+    const Sim::Snapshot& e = back->end();
+    EXPECT_EQ(back->begin.at, first->end().at + TimeSpan::FromHours(2));
+    EXPECT_EQ(back->begin.enemyLv, first->end().enemyLv) << "the fight goes on where it was left";
+    EXPECT_EQ(e.resumeRewards, 1);
+    EXPECT_EQ(e.resumeMinutes, 60);
+    EXPECT_GT(e.resumeExp, 0);
+    EXPECT_GT(e.resumeGold, 0);
+    EXPECT_GE(e.expEarned, e.resumeExp);
 
     // Without --now the game resumes where it was left: no time away, no reward.
     auto straightOn = GameSimulator::Run(Make(30, std::nullopt));
     ASSERT_TRUE(straightOn) << straightOn.error();
-    EXPECT_EQ(straightOn->startedAt, back->endedAt);
-    EXPECT_EQ(straightOn->resumeMinutes, 0);
+    EXPECT_EQ(straightOn->begin.at, back->end().at);
+    EXPECT_EQ(straightOn->end().resumeRewards, 0);
 }
 
 TEST_F(GameSimulatorTest, RefusesToReplaceASaveOrToInventOne) {
@@ -58,6 +67,49 @@ TEST_F(GameSimulatorTest, RefusesToReplaceASaveOrToInventOne) {
     auto again = GameSimulator::Run(Make(1, start, true));
     ASSERT_FALSE(again);
     EXPECT_NE(again.error().find("already holds a save"), std::string::npos) << again.error();
+}
+
+// Two days of three short sessions: every session but the last ends in the background and the next
+// one is a return, each paying a resume reward; the second day is a login day; the report splits at
+// midnight.
+TEST_F(GameSimulatorTest, SessionsOverTwoDaysGoThroughTheLifecycle) {
+    auto options = Make(0, DateTime::FromCivil(2026, 4, 1, 0, 0, 0), true);
+    options.plan = *Sim::PlayPlan::ParseDaily("2m@08:00,1m@13:00,2m@23:59");
+    options.days = 2;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    const auto& r = *run;
+    EXPECT_EQ(r.begin.at, DateTime::FromCivil(2026, 4, 1, 8, 0, 0)) << "the game starts with the first session";
+    const Sim::Snapshot& e = r.end();
+    EXPECT_EQ(e.sessions, 6);
+    EXPECT_EQ(e.pauses, 6) << "every session ends in the background";
+    EXPECT_EQ(e.returns, 5);
+    EXPECT_EQ(e.resumeRewards, 5) << "every return was more than the minimum away";
+    EXPECT_EQ(e.resumeMinutes, 5 * 60) << "each at the most minutes a return pays";
+    EXPECT_EQ(e.loginDays - r.begin.loginDays, 1) << "the return on the second morning";
+    EXPECT_GE(Figure(e, "resumeVideosWatched"), 1) << "the attentive player watches the reward's video";
+    // The 23:59 session of the first day runs past midnight: the first day closes during it.
+    ASSERT_EQ(r.days.size(), 3u);
+    EXPECT_EQ(r.days[0].date, DateTime::FromCivil(2026, 4, 1));
+    EXPECT_EQ(r.days[1].date, DateTime::FromCivil(2026, 4, 2));
+    EXPECT_EQ(r.days[2].date, DateTime::FromCivil(2026, 4, 3));
+    EXPECT_GE(r.days[0].at, DateTime::FromCivil(2026, 4, 2));
+    EXPECT_LT(r.days[0].at, DateTime::FromCivil(2026, 4, 2, 0, 0, 1));
+    EXPECT_EQ(r.days[0].sessions, 3);
+    EXPECT_LT(r.days[0].enemyLv, r.days[1].enemyLv);
+    // About 5 minutes of play a day: the frames stop while the game is away.
+    EXPECT_LT(static_cast<double>(e.frames), 12.5 * 60 * 30);
+
+    const auto json = nlohmann::json::parse(r.ToJson());
+    ASSERT_EQ(json["days"].size(), 3u);
+    int defeated = 0;
+    for (const auto& day : json["days"]) defeated += day["enemiesDefeated"].get<int>();
+    EXPECT_EQ(defeated, json["enemiesDefeated"].get<int>());
+    EXPECT_EQ(json["days"][1]["loginDays"], 1);
+    EXPECT_EQ(json["days"][1]["sessions"], 3);
+    EXPECT_EQ(json["days"][2]["sessions"], 0) << "the last minute of play, begun the day before";
+    EXPECT_GT(json["days"][2]["playSeconds"].get<double>(), 0);
+    EXPECT_GT(json["days"][1]["change"]["skillsReserved"].get<int>(), 0);
 }
 
 }  // namespace
