@@ -8,6 +8,7 @@ double HeadlessBackend::WaitNextFrame() {
     const int64_t ticks = frameRemainder_ / FrameRuntime::kFrameRate;
     frameRemainder_ %= FrameRuntime::kFrameRate;
     clock_.Advance(TimeSpan(ticks));
+    audio_.Advance(FrameRuntime::kFrameDelta);
     return FrameRuntime::kFrameDelta;
 }
 

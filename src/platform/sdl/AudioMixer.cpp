@@ -6,9 +6,7 @@
 namespace Velmora::Sdl {
 namespace {
 
-int64_t ClipFrames(const AudioClip& clip) {
-    return clip.channels > 0 ? static_cast<int64_t>(clip.samples.size()) / clip.channels : 0;
-}
+int64_t ClipFrames(const AudioClip& clip) { return clip.Frames(); }
 
 // The loop range of a clip; loop points outside the clip or in the wrong order loop the whole clip, so a
 // bad clip can never stall the mixer on an empty range.
@@ -26,11 +24,12 @@ void LoopRange(const AudioClip& clip, int64_t& start, int64_t& end) {
 
 AudioMixer::AudioMixer(int sampleRate, int channels) : sampleRate_(sampleRate), channels_(std::max(channels, 1)) {}
 
-VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+VoiceId AudioMixer::Start(std::shared_ptr<const AudioClip> clip, const VoiceStart& start) {
     std::lock_guard lock(mutex_);
     const VoiceId id = ++last_;
-    if (clip && clip->channels > 0 && clip->sampleRate > 0 && ClipFrames(*clip) > 0) {
-        voices_.push_back({id, std::move(clip), volume, loop, 0});
+    if (clip && clip->channels > 0 && clip->sampleRate > 0 && start.startFrame < ClipFrames(*clip) && start.pitch > 0) {
+        const auto position = static_cast<double>(std::max<int64_t>(start.startFrame, 0));
+        voices_.push_back({id, std::move(clip), start.volume, start.loop, position, start.pitch});
     }
     return id;
 }
@@ -60,6 +59,14 @@ double AudioMixer::Position(VoiceId voice) const {
     return 0;
 }
 
+int64_t AudioMixer::PositionFrames(VoiceId voice) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& v : voices_) {
+        if (v.id == voice) return static_cast<int64_t>(v.position);
+    }
+    return 0;
+}
+
 size_t AudioMixer::VoiceCount() const {
     std::lock_guard lock(mutex_);
     return voices_.size();
@@ -75,8 +82,16 @@ void AudioMixer::Mix(int16_t* out, int frames) {
         const int64_t clipFrames = ClipFrames(clip);
         int64_t loopStart = 0, loopEnd = clipFrames;
         LoopRange(clip, loopStart, loopEnd);
-        const double step = static_cast<double>(clip.sampleRate) / sampleRate_;
+        const double step = static_cast<double>(clip.sampleRate) / sampleRate_ * v.pitch;
         const int64_t end = v.loop ? loopEnd : clipFrames;
+        if (clip.samples.empty()) {
+            // A silent clip only keeps time.
+            v.position += step * frames;
+            if (v.loop) {
+                while (v.position >= static_cast<double>(end)) v.position -= static_cast<double>(end - loopStart);
+            }
+            continue;
+        }
         for (int f = 0; f < frames; ++f) {
             if (v.loop) {
                 while (v.position >= static_cast<double>(end)) v.position -= static_cast<double>(end - loopStart);

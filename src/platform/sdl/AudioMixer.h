@@ -19,11 +19,15 @@ public:
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
 
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+        return Start(std::move(clip), VoiceStart{volume, loop, 0, 1});
+    }
+    VoiceId Start(std::shared_ptr<const AudioClip> clip, const VoiceStart& start);
     void Stop(VoiceId voice);
     void SetVolume(VoiceId voice, float volume);
     bool IsPlaying(VoiceId voice) const;
     double Position(VoiceId voice) const;
+    int64_t PositionFrames(VoiceId voice) const;
     size_t VoiceCount() const;
 
     // Fills `frames` frames of `Channels()` interleaved samples.
@@ -36,6 +40,7 @@ private:
         float volume;
         bool loop;
         double position;  // in frames of the clip
+        float pitch;
     };
     int sampleRate_;
     int channels_;

@@ -35,10 +35,6 @@ SdlAudioOutput::~SdlAudioOutput() {
     }
 }
 
-VoiceId SdlAudioOutput::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-    return mixer_->Play(std::move(clip), volume, loop);
-}
-
 void SdlAudioOutput::SetPaused(bool paused) {
     paused_ = paused;
     // A paused device stops calling the mixer, so every voice keeps its place.

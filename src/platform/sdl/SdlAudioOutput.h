@@ -18,11 +18,14 @@ public:
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    VoiceId Start(std::shared_ptr<const AudioClip> clip, const VoiceStart& start) override {
+        return mixer_->Start(std::move(clip), start);
+    }
     void Stop(VoiceId voice) override { mixer_->Stop(voice); }
     void SetVolume(VoiceId voice, float volume) override { mixer_->SetVolume(voice, volume); }
     bool IsPlaying(VoiceId voice) const override { return mixer_->IsPlaying(voice); }
     double Position(VoiceId voice) const override { return mixer_->Position(voice); }
+    int64_t PositionFrames(VoiceId voice) const override { return mixer_->PositionFrames(voice); }
     void SetPaused(bool paused) override;
     bool IsPaused() const override { return paused_; }
     const AudioMixer& Mixer() const { return *mixer_; }
