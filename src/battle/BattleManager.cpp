@@ -3,6 +3,7 @@
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
 #include "core/GameManager.h"
+#include "expedition/ExpeditionProcessor.h"
 #include "meta/AchievementManager.h"
 #include "meta/BattleAchievementCheck.h"
 #include "platform/Runtime.h"
@@ -32,6 +33,7 @@ void BattleManager::Initialize() {
     // The view flag outlives the screen: a menu that left the battle for a suppression fight (or a
     // restore) never closed over it, and this fresh screen has nothing on top.
     BattleModel::Instance().SetBattleViewActive(true);
+    ExpeditionProcessor::FinishEndedExpeditions();
     const auto& settings = GameManager::Instance().SettingInfo();
     fieldView_->SetSky(static_cast<Render::Sky>(static_cast<int>(settings.SkyboxType())));
     fieldView_->SetFieldId(settings.FieldId());

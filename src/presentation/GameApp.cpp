@@ -4,6 +4,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleUIManager.h"
+#include "expedition/ExpeditionInfoManager.h"
+#include "expedition/ExpeditionListManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
@@ -22,6 +24,8 @@ void StartGame() {
     scenes.Register(BattleUIManager::kSceneName, [] { return std::make_unique<BattleUIManager>(); });
     scenes.Register(ItemListManager::kSceneName, [] { return std::make_unique<ItemListManager>(); });
     BattleItemUse::Install();
+    scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
+    scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });
     scenes.LoadScene(BootManager::kSceneName);
 }
 

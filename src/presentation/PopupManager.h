@@ -7,6 +7,8 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Node.h"
+#include "expedition/ExpeditionResultItemListPopupController.h"
+#include "expedition/GettableItemListPopupController.h"
 #include "presentation/EnvironmentSettingsPopupController.h"
 #include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/HelpPopupController.h"
@@ -52,6 +54,13 @@ public:
     }
     ::Velmora::HelpPopupController& HelpPopupController() {
         return Open<::Velmora::HelpPopupController>("HelpPopupController");
+    }
+    ::Velmora::ExpeditionResultItemListPopupController& ExpeditionResultItemListPopupController() {
+        return Open<::Velmora::ExpeditionResultItemListPopupController>(
+            ::Velmora::ExpeditionResultItemListPopupController::kName);
+    }
+    ::Velmora::GettableItemListPopupController& GettableItemListPopupController() {
+        return Open<::Velmora::GettableItemListPopupController>(::Velmora::GettableItemListPopupController::kName);
     }
 
     ::Velmora::ItemInfoPopupController& ItemInfoPopupController() {

@@ -20,6 +20,8 @@ public:
     static void SendResumeBonusMovieCompletedEvent() { Send("ResumeBonusMovieCompleted"); }
     static void SendMovieErrorEvent() { Send("MovieError"); }
     static void SendMovieNotReadyEvent() { Send("MovieNotReady"); }
+    static void SendDisplayExpeditionImmediateReturnEvent() { Send("DisplayExpeditionImmediateReturn"); }
+    static void SendExpeditionImmediateReturnCompletedEvent() { Send("ExpeditionImmediateReturnMovieCompleted"); }
     static void SendUserDataEvent(std::vector<std::pair<std::string, int>> parameters) {
         Send("UserData", std::move(parameters));
     }

@@ -1,0 +1,30 @@
+#pragma once
+// What an expedition brought back: the grade and one icon per find with its quantity.
+#include <string>
+#include <vector>
+
+#include "battle/GottenItemData.h"
+#include "core/Enumerations.h"
+#include "platform/ui/ScrollList.h"
+#include "presentation/PopupControllerBase.h"
+
+namespace Velmora {
+
+class ExpeditionResultItemListPopupController : public PopupControllerBase {
+public:
+    static constexpr const char* kName = "ExpeditionResultItemListPopupController";
+
+    explicit ExpeditionResultItemListPopupController(std::string name);
+
+    void SetUp(const std::vector<CommonLibrary::GottenItemData>& gottenItemList);
+    void SetResultType(CommonLibrary::ExpeditionResultType resultType);
+
+    static std::string ResultTypeText(CommonLibrary::ExpeditionResultType resultType);
+
+private:
+    UI::Text* resultTypeText_;
+    UI::ScrollList* list_;
+    UI::Text* noItemText_;
+};
+
+}  // namespace Velmora

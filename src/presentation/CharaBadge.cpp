@@ -1,0 +1,41 @@
+#include "presentation/CharaBadge.h"
+
+#include "master/MasterDataManager.h"
+#include "presentation/UiTheme.h"
+#include "presentation/art/CharaLook.h"
+
+namespace Velmora {
+
+UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId, float size) {
+    const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId);
+    const Art::CharaLook look =
+        Art::CharaLook::Of(battleCharaId, master != nullptr ? master->Species() : 1,
+                           master != nullptr ? master->Attack1Effect() : 0);
+    auto& rim = parent.Add<UI::Image>(std::move(name));
+    rim.Place({0.5f, 0.5f}, {0, 0}, {size, size});
+    rim.SetGradient(look.accent, Color{look.accent.r * 0.6f, look.accent.g * 0.6f, look.accent.b * 0.6f, 1});
+    rim.SetCornerRadius(size / 2);
+    auto& face = rim.Add<UI::Image>("Face");
+    face.Stretch(size * 0.06f, size * 0.06f, size * 0.06f, size * 0.06f);
+    face.SetGradient(look.hair, look.outfit);
+    face.SetCornerRadius(size * 0.44f);
+    auto& skin = face.Add<UI::Image>("Skin", look.skin);
+    skin.Place({0.5f, 0.5f}, {0, size * 0.02f}, {size * 0.5f, size * 0.4f});
+    skin.SetCornerRadius(size * 0.2f);
+    for (int side : {-1, 1}) {
+        auto& eye = skin.Add<UI::Image>(side < 0 ? "EyeL" : "EyeR", look.eyes);
+        eye.Place({0.5f, 0.5f}, {static_cast<float>(side) * size * 0.1f, 0}, {size * 0.07f, size * 0.1f});
+        eye.SetCornerRadius(size * 0.035f);
+    }
+    auto& band = rim.Add<UI::Image>("NameBand", Color{0.08f, 0.06f, 0.14f, 0.78f});
+    band.SetAnchors({0, 1}, {1, 1});
+    band.SetPivot({0.5f, 1});
+    band.SetSize({0, size * 0.3f});
+    band.SetCornerRadius(size * 0.1f);
+    auto& label = UiTheme::Label(band, "NameText", master != nullptr ? master->ShortName() : std::string(),
+                                 size * 0.2f, UiTheme::kPaper, UI::HAlign::Center, true);
+    label.Stretch();
+    return rim;
+}
+
+}  // namespace Velmora
