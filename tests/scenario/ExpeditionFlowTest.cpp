@@ -87,6 +87,7 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     Send(3);
     auto* chara = game.GetBattleCharaOwnDataById(3);
     ASSERT_EQ(chara->ExpeditingId(), 1);
+    EXPECT_NE(game.GetAchievedInfoById(55), nullptr) << "the first expedition is an achievement";
     EXPECT_FALSE(chara->IsExpeditionFinished());
     EXPECT_EQ(Info("TimeGroup/TimeLabelText"), "残り時間");
     EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "CharaList"));
