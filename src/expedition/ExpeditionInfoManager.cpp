@@ -215,9 +215,8 @@ void ExpeditionInfoManager::Back() {
     if (closing_) return;
     closing_ = true;
     ExpeditionMenuModel::Instance().SetOnExpeditionRestTimeChanged(nullptr);
-    Scene::SceneManager::Instance().UnloadScene(kSceneName, [] {
-        if (auto& onClosed = ExpeditionMenuModel::Instance().OnExpeditionInfoClosed) onClosed();
-    });
+    Close();
+    if (auto& onClosed = ExpeditionMenuModel::Instance().OnExpeditionInfoClosed) onClosed();
 }
 
 }  // namespace Velmora

@@ -1,7 +1,5 @@
 #include "expedition/ExpeditionListManager.h"
 
-#include "battle/BattleModel.h"
-#include "core/GameManager.h"
 #include "expedition/ExpeditionMenuModel.h"
 #include "master/MasterDataManager.h"
 #include "platform/scene/SceneManager.h"
@@ -67,10 +65,7 @@ void ExpeditionListManager::Close() {
     closing_ = true;
     HeaderManager::Instance().ShowInfo(true, true, true);
     ExpeditionMenuModel::Instance().OnExpeditionInfoClosed = nullptr;
-    Scene::SceneManager::Instance().UnloadScene(kSceneName, [] {
-        BattleModel::Instance().SetBattleViewActive(true);
-        CommonLibrary::GameManager::Instance().SetIsMemoryClearRequired(true);
-    });
+    MenuManagerBase::Close(true);
 }
 
 }  // namespace Velmora

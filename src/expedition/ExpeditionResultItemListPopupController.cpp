@@ -1,6 +1,6 @@
 #include "expedition/ExpeditionResultItemListPopupController.h"
 
-#include "expedition/GottenItemIcon.h"
+#include "expedition/ItemIconList.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -15,6 +15,7 @@ ExpeditionResultItemListPopupController::ExpeditionResultItemListPopupController
     resultTypeText_->SetVisible(false);
     list_ = &Content().Add<UI::ScrollList>("ItemList", 14.0f);
     list_->Stretch(0, 80, 0, 0);
+    grid_ = std::make_unique<ItemGrid>(*list_, 680 - 72);
     noItemText_ = &UiTheme::Label(Content(), "NoItemText", "持ち帰ったアイテムはありませんでした", 28, UiTheme::kMuted);
     noItemText_->Stretch(0, 80, 0, 0);
     noItemText_->SetVisible(false);
@@ -22,11 +23,8 @@ ExpeditionResultItemListPopupController::ExpeditionResultItemListPopupController
 }
 
 void ExpeditionResultItemListPopupController::SetUp(const std::vector<CommonLibrary::GottenItemData>& gottenItemList) {
-    std::vector<std::pair<int, std::optional<int>>> items;
-    items.reserve(gottenItemList.size());
-    for (const auto& item : gottenItemList) items.emplace_back(item.ItemId(), item.Quantity());
-    GottenItemIcon::AddGrid(list_->Content(), items, 4);
-    noItemText_->SetVisible(items.empty());
+    ItemIconList::AddGotten(*grid_, gottenItemList);
+    noItemText_->SetVisible(gottenItemList.empty());
 }
 
 void ExpeditionResultItemListPopupController::SetResultType(ExpeditionResultType resultType) {

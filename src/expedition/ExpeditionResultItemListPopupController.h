@@ -1,11 +1,13 @@
 #pragma once
 // What an expedition brought back: the grade and one icon per find with its quantity.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GottenItemData.h"
 #include "core/Enumerations.h"
 #include "platform/ui/ScrollList.h"
+#include "roster/ItemGrid.h"
 #include "presentation/PopupControllerBase.h"
 
 namespace Velmora {
@@ -24,6 +26,7 @@ public:
 private:
     UI::Text* resultTypeText_;
     UI::ScrollList* list_;
+    std::unique_ptr<ItemGrid> grid_;
     UI::Text* noItemText_;
 };
 

@@ -1,6 +1,6 @@
 #include "expedition/GettableItemListPopupController.h"
 
-#include "expedition/GottenItemIcon.h"
+#include "expedition/ItemIconList.h"
 #include "master/MasterDataManager.h"
 #include "presentation/UiTheme.h"
 
@@ -11,14 +11,15 @@ GettableItemListPopupController::GettableItemListPopupController(std::string nam
     SetTitle("入手できるアイテム");
     list_ = &Content().Add<UI::ScrollList>("ItemList", 14.0f);
     list_->Stretch();
+    grid_ = std::make_unique<ItemGrid>(*list_, 680 - 72);
 }
 
 void GettableItemListPopupController::SetUp(int expeditionPlaceId) {
-    std::vector<std::pair<int, std::optional<int>>> items;
+    std::vector<int> itemIds;
     for (const auto& row : Master::MasterDataManager::Instance().ExpeditionItemMaster().param) {
-        if (row.PlaceId() == expeditionPlaceId) items.emplace_back(row.ItemId(), std::nullopt);
+        if (row.PlaceId() == expeditionPlaceId) itemIds.push_back(row.ItemId());
     }
-    GottenItemIcon::AddGrid(list_->Content(), items, 4);
+    ItemIconList::AddPictures(*grid_, itemIds);
 }
 
 }  // namespace Velmora

@@ -1,8 +1,10 @@
 #pragma once
 // The items a place can yield, one icon per row of its table, without quantities.
+#include <memory>
 #include <string>
 
 #include "platform/ui/ScrollList.h"
+#include "roster/ItemGrid.h"
 #include "presentation/PopupControllerBase.h"
 
 namespace Velmora {
@@ -16,6 +18,7 @@ public:
 
 private:
     UI::ScrollList* list_;
+    std::unique_ptr<ItemGrid> grid_;
 };
 
 }  // namespace Velmora

@@ -128,12 +128,10 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     ASSERT_TRUE(TapWhenReady(std::string(kInfo) + "ResultButton"));
     const std::string popup = "ExpeditionResultItemListPopupController/Window/Content/";
     ASSERT_TRUE(ui.Exists(popup + "ItemList")) << ui.DumpTree();
-    std::map<int, int> shown;
     int icons = 0;
-    for (int i = 0; ui.Exists(popup + "ItemList/Content/Row" + std::to_string(i / 4) + "/ItemIcon" + std::to_string(i));
-         ++i) {
-        ++icons;
-    }
+    UI::Node* grid = ui.Find(popup + "ItemList/Content");
+    ASSERT_NE(grid, nullptr);
+    for (const auto& row : grid->Children()) icons += static_cast<int>(row->Children().size());
     EXPECT_GE(icons, 2) << "two fixed finds at least";
     int gained = 0;
     for (const auto& [itemId, quantity] : before) gained += Owned(itemId) - quantity;
@@ -150,6 +148,7 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     EXPECT_EQ(ui.Text("Place1/NameBand/StatusText"), "");
     ASSERT_TRUE(TapWhenReady("ExpeditionList/ExpeditionListPanel/CloseButton"));
     ASSERT_TRUE(RunUntil([] { return !Loaded("ExpeditionList"); }, 2));
+    Rt().RunFrames(2);
     EXPECT_TRUE(BattleModel::Instance().IsBattleViewActive());
 }
 
