@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -10,6 +10,22 @@
 #include "platform/sdl/SdlBackend.h"
 
 namespace Velmora {
+namespace {
+
+// "WIDTHxHEIGHT", each 2 to 5 digits without a leading zero (std::regex would do, but costs the
+// build more than the rest of this file).
+bool IsWindowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto isNumber = [](std::string_view digits) {
+        if (digits.size() < 2 || digits.size() > 5 || digits[0] == '0') return false;
+        return digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view view(text);
+    return isNumber(view.substr(0, x)) && isNumber(view.substr(x + 1));
+}
+
+}  // namespace
 
 std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char** argv) {
     Options options;
@@ -21,8 +37,7 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
     app.add_option("--size", size, "window size in points, WIDTHxHEIGHT")
         ->check(CLI::Validator(
             [](const std::string& s) {
-                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
-                                                                                          : std::string("WIDTHxHEIGHT");
+                return IsWindowSize(s) ? std::string() : std::string("WIDTHxHEIGHT");
             },
             "WIDTHxHEIGHT"));
     try {

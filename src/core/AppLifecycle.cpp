@@ -6,6 +6,17 @@
 #include "platform/Runtime.h"
 
 namespace CommonLibrary {
+namespace {
+
+// Whole seconds, truncated toward zero, held to what a cool-down can be.
+int CooltimeSeconds(float seconds) {
+    constexpr auto kLimit = static_cast<float>(Fields::kMaxCooltimeSeconds);
+    if (!(seconds > -kLimit)) return seconds == seconds ? -static_cast<int>(kLimit) : 0;
+    if (seconds >= kLimit) return static_cast<int>(kLimit);
+    return static_cast<int>(seconds);
+}
+
+}  // namespace
 
 AppLifecycle& AppLifecycle::Instance() { return Velmora::Runtime::Current().Singleton<AppLifecycle>(); }
 
@@ -58,12 +69,11 @@ void AppLifecycle::OnApplicationPause(bool pauseStatus) {
     if (source_ && !sourceOwner_.expired()) {
         const PausedBattleState state = source_();
         if (state.enemyHp) player.SetBattlingEnemyHp(*state.enemyHp);
-        // Whole seconds, truncated toward zero.
         const auto& c = state.cooltimes;
-        if (c[0]) player.SetChara1SkillCooltime(static_cast<int>(*c[0]));
-        if (c[1]) player.SetChara1SpecialSkillCooltime(static_cast<int>(*c[1]));
-        if (c[2]) player.SetChara2SkillCooltime(static_cast<int>(*c[2]));
-        if (c[3]) player.SetChara2SpecialSkillCooltime(static_cast<int>(*c[3]));
+        if (c[0]) player.SetChara1SkillCooltime(CooltimeSeconds(*c[0]));
+        if (c[1]) player.SetChara1SpecialSkillCooltime(CooltimeSeconds(*c[1]));
+        if (c[2]) player.SetChara2SkillCooltime(CooltimeSeconds(*c[2]));
+        if (c[3]) player.SetChara2SpecialSkillCooltime(CooltimeSeconds(*c[3]));
     }
     player.SetBackGroundTime(Velmora::Runtime::Current().Now().Ticks());
     // Not SaveData: a save made just before (after a defeated enemy) would make it drop this one, and

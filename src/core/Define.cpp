@@ -14,7 +14,18 @@
 namespace CommonLibrary {
 namespace {
 
-int FloorToInt(float x) { return static_cast<int>(std::floor(x)); }
+// Held inside the int range: a float beyond it has no int value to convert to.
+int FloorToInt(float x) {
+    const double floored = std::floor(static_cast<double>(x));
+    if (!(floored > static_cast<double>(INT32_MIN))) return floored == floored ? INT32_MIN : 0;
+    if (floored >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int>(floored);
+}
+
+int AddSaturated(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 // The text of `value` in a table indexed from `first`, or empty text outside it.
 template <size_t N>
@@ -81,12 +92,13 @@ constexpr std::array<std::string_view, 11> kProtectionJewelTemplates = {"攻撃�
 }  // namespace
 
 int Define::GetCurveAndLvBonusParameter(int initValue, float upRate, int lv) {
-    const float d = static_cast<float>(lv - 1);
-    return initValue + FloorToInt((std::pow(d, PARAMETER_RAISE_RATE) * upRate + PARAMETER_LEVEL_BONUS * d) * 0.5f);
+    const float d = static_cast<float>(static_cast<int64_t>(lv) - 1);
+    return AddSaturated(initValue,
+                        FloorToInt((std::pow(d, PARAMETER_RAISE_RATE) * upRate + PARAMETER_LEVEL_BONUS * d) * 0.5f));
 }
 
 int Define::GetLinearParameter(int initValue, float upRate, int lv) {
-    return initValue + FloorToInt(static_cast<float>(lv - 1) * upRate);
+    return AddSaturated(initValue, FloorToInt(static_cast<float>(static_cast<int64_t>(lv) - 1) * upRate));
 }
 
 float Define::GetFastAttackDuration(int speed) {

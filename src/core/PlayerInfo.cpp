@@ -12,6 +12,31 @@ namespace {
 Velmora::DateTime Now() { return Velmora::Runtime::Current().Now(); }
 }  // namespace
 
+Fields::Ranges ReadableRanges(const PlayerInfo*) {
+    static constexpr Fields::Range kRanges[] = {
+    {"consecutiveLoginCount", 0, Fields::kMaxCount},
+    {"totalLoginCount", 0, Fields::kMaxCount},
+    {"totalPlayMinutes", 0, Fields::kMaxCount},
+    // Balances are capped (MAX_GOLD, MAX_EXP, MAX_CRYSTAL); additions take negative amounts too.
+    {"exp", -Fields::kMaxCount, Fields::kMaxCount},
+    {"gold", -Fields::kMaxCount, Fields::kMaxCount},
+    {"crystalCount", -Fields::kMaxCount, Fields::kMaxCount},
+    {"battleCharaId1", 0, Fields::kMaxId},
+    {"battleCharaId2", 0, Fields::kMaxId},
+    // Remaining seconds of a skill cool-down: a few minutes at most.
+    {"chara1SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+    {"chara1SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+    {"chara2SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+    {"chara2SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+    // One level per defeated enemy, however long the player plays.
+    {"enemyLv", 1, Fields::kMaxCount},
+    {"battlingEnemyEncountId", 1, Fields::kMaxId},
+    {"enemyLapCount", 0, Fields::kMaxCount},
+    {"backUpCount", 0, Fields::kMaxCount},
+    };
+    return kRanges;
+}
+
 VELMORA_RECORD_JSON_IMPL(PlayerInfo, VELMORA_PLAYERINFO_FIELDS)
 
 void PlayerInfo::Initialize() {

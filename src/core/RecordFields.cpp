@@ -43,6 +43,18 @@ Velmora::Result<void> ReadInteger(const nlohmann::json& object, std::string_view
     return Wrong(name, expected);
 }
 
+int64_t Unmasked(int32_t stored, Masking masking) {
+    switch (masking) {
+        case Masking::Masked:
+            return Mask(stored);
+        case Masking::Late:
+            return ReadLate(stored);
+        case Masking::Plain:
+            break;
+    }
+    return stored;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -111,8 +123,8 @@ void Writer::Write(std::string_view name, int64_t value, Masking masking) {
         out_ += ",\"";
         out_ += name;
         out_ += "Text\":";
-        constexpr int64_t kLastTick = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-        AppendJsonString(out_, ticks >= 0 && ticks <= kLastTick ? Velmora::DateTime(ticks).ToString() : "");
+        const bool isDate = ticks >= 0 && ticks <= Velmora::DateTime::MaxValue().Ticks();
+        AppendJsonString(out_, isDate ? Velmora::DateTime(ticks).ToString() : "");
     }
 }
 
@@ -141,7 +153,18 @@ void Writer::Write(std::string_view name, const std::vector<int>& value, Masking
 
 void Writer::End() { out_ += '}'; }
 
-Velmora::Result<void> Reader::Read(std::string_view name, bool& field) const {
+Velmora::Result<void> Reader::CheckRange(std::string_view name, int64_t value) const {
+    for (const Range& range : ranges_) {
+        if (range.field != name) continue;
+        if (value < range.min || value > range.max) {
+            return Velmora::Err{fmt::format("member \"{}\" holds {}, outside {}..{}", name, value, range.min, range.max)};
+        }
+        return {};
+    }
+    return {};
+}
+
+Velmora::Result<void> Reader::Read(std::string_view name, bool& field, Masking) const {
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_boolean()) return Wrong(name, "a boolean");
@@ -149,15 +172,28 @@ Velmora::Result<void> Reader::Read(std::string_view name, bool& field) const {
     return {};
 }
 
-Velmora::Result<void> Reader::Read(std::string_view name, int32_t& field) const {
-    return ReadInteger(object_, name, field, "a 32-bit integer");
+Velmora::Result<void> Reader::Read(std::string_view name, int32_t& field, Masking masking) const {
+    int32_t stored = field;
+    VELMORA_TRY_VOID(ReadInteger(object_, name, stored, "a 32-bit integer"));
+    if (object_.contains(name)) VELMORA_TRY_VOID(CheckRange(name, Unmasked(stored, masking)));
+    field = stored;
+    return {};
 }
 
-Velmora::Result<void> Reader::Read(std::string_view name, int64_t& field) const {
-    return ReadInteger(object_, name, field, "a 64-bit integer");
+Velmora::Result<void> Reader::Read(std::string_view name, int64_t& field, Masking masking) const {
+    // Every 64-bit field is a time.
+    int64_t stored = field;
+    VELMORA_TRY_VOID(ReadInteger(object_, name, stored, "a 64-bit integer"));
+    if (!object_.contains(name)) return {};
+    const int64_t ticks = masking == Masking::Plain ? stored : Mask(stored);
+    if (ticks < 0 || ticks > Velmora::DateTime::MaxValue().Ticks()) {
+        return Velmora::Err{fmt::format("member \"{}\" holds {}, not a time of years 1..9999", name, ticks)};
+    }
+    field = stored;
+    return {};
 }
 
-Velmora::Result<void> Reader::Read(std::string_view name, float& field) const {
+Velmora::Result<void> Reader::Read(std::string_view name, float& field, Masking) const {
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_number()) return Wrong(name, "a number");
@@ -167,7 +203,7 @@ Velmora::Result<void> Reader::Read(std::string_view name, float& field) const {
     return {};
 }
 
-Velmora::Result<void> Reader::Read(std::string_view name, std::string& field) const {
+Velmora::Result<void> Reader::Read(std::string_view name, std::string& field, Masking) const {
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_string()) return Wrong(name, "a string");
@@ -175,7 +211,7 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::string& field) co
     return {};
 }
 
-Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& field) const {
+Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& field, Masking) const {
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_array()) return Wrong(name, "an array of integers");
@@ -189,6 +225,7 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& fiel
                                     element.get<int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) return Wrong(name, "an array of 32-bit integers");
         values.push_back(static_cast<int>(element.get<int64_t>()));
+        VELMORA_TRY_VOID(CheckRange(name, values.back()));
     }
     field = std::move(values);
     return {};
@@ -197,7 +234,8 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& fiel
 Velmora::Result<nlohmann::json> ParseJson(std::string_view text) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number beyond the double range is an out_of_range error of the library.
         return Velmora::Err{fmt::format("not valid JSON ({})", e.what())};
     }
 }

@@ -12,6 +12,7 @@
 // stem: field lastLoginTime, stem LastLogin gives LastLoginTime() (ticks), LastLoginDateTime() and SetLastLoginTime().
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,19 +87,44 @@ private:
     bool first_ = true;
 };
 
+// The values a stored whole-number field may hold, unmasked: what the game's own rules can reach, with
+// headroom. A save holding anything else was not written by the game and is not read. A record lists
+// its ranges in its .cpp, before VELMORA_RECORD_JSON_IMPL, as
+//
+//     Fields::Ranges ReadableRanges(const ItemOwnData*) { static constexpr Fields::Range r[] = {...}; return r; }
+//
+// Fields without a range take any 32-bit value; every time must be a date of years 1..9999.
+struct Range {
+    std::string_view field;
+    int64_t min;
+    int64_t max;
+};
+using Ranges = std::span<const Range>;
+// Headroom shared by many fields: ids of master rows, levels and limit-break counts, counters and
+// balances, remaining cool-down seconds.
+constexpr int64_t kMaxId = 9'999'999;
+constexpr int64_t kMaxLv = 9'999;
+constexpr int64_t kMaxCount = 999'999'999;
+constexpr int64_t kMaxCooltimeSeconds = 86'400;
+inline Ranges ReadableRanges(const void*) { return {}; }
+
 // Reads members of one JSON object; an absent member leaves the field as it is.
 class Reader {
 public:
-    explicit Reader(const nlohmann::json& object) : object_(object) {}
-    Velmora::Result<void> Read(std::string_view name, bool& field) const;
-    Velmora::Result<void> Read(std::string_view name, int32_t& field) const;
-    Velmora::Result<void> Read(std::string_view name, int64_t& field) const;
-    Velmora::Result<void> Read(std::string_view name, float& field) const;
-    Velmora::Result<void> Read(std::string_view name, std::string& field) const;
-    Velmora::Result<void> Read(std::string_view name, std::vector<int>& field) const;
+    explicit Reader(const nlohmann::json& object, Ranges ranges = {}) : object_(object), ranges_(ranges) {}
+    Velmora::Result<void> Read(std::string_view name, bool& field, Masking masking = Masking::Plain) const;
+    Velmora::Result<void> Read(std::string_view name, int32_t& field, Masking masking = Masking::Plain) const;
+    Velmora::Result<void> Read(std::string_view name, int64_t& field, Masking masking = Masking::Plain) const;
+    Velmora::Result<void> Read(std::string_view name, float& field, Masking masking = Masking::Plain) const;
+    Velmora::Result<void> Read(std::string_view name, std::string& field, Masking masking = Masking::Plain) const;
+    Velmora::Result<void> Read(std::string_view name, std::vector<int>& field, Masking masking = Masking::Plain) const;
 
 private:
+    // An error naming the field and the value when `value` (unmasked) lies outside the field's range.
+    Velmora::Result<void> CheckRange(std::string_view name, int64_t value) const;
+
     const nlohmann::json& object_;
+    Ranges ranges_;
 };
 
 void AppendJsonString(std::string& out, std::string_view text);
@@ -156,7 +182,8 @@ constexpr int SubtractUnfloored(int current, int amount) {
 
 #define VELMORA_RECORD_WRITE_(kind, storage, field, Name) \
     writer.Write(#field, field, ::CommonLibrary::Fields::kMasking<::CommonLibrary::Fields::storage>);
-#define VELMORA_RECORD_READ_(kind, storage, field, Name) VELMORA_TRY_VOID(reader.Read(#field, record.field));
+#define VELMORA_RECORD_READ_(kind, storage, field, Name) \
+    VELMORA_TRY_VOID(reader.Read(#field, record.field, ::CommonLibrary::Fields::kMasking<::CommonLibrary::Fields::storage>));
 
 // Defines the JSON form declared by VELMORA_RECORD_JSON_DECL; the .cpp includes <nlohmann/json.hpp>.
 #define VELMORA_RECORD_JSON_IMPL(T, FIELDS)                                                 \
@@ -173,7 +200,8 @@ constexpr int SubtractUnfloored(int current, int amount) {
     ::Velmora::Result<T> T::FromJsonObject(const nlohmann::json& object) {                  \
         if (!object.is_object()) return ::Velmora::Err{std::string("not a JSON object")};   \
         T record;                                                                           \
-        const ::CommonLibrary::Fields::Reader reader(object);                               \
+        using ::CommonLibrary::Fields::ReadableRanges;                                      \
+        const ::CommonLibrary::Fields::Reader reader(object, ReadableRanges(&record));      \
         FIELDS(VELMORA_RECORD_READ_)                                                        \
         return record;                                                                      \
     }                                                                                       \

@@ -6,6 +6,15 @@
 
 namespace CommonLibrary {
 
+Fields::Ranges ReadableRanges(const SupportCharaOwnData*) {
+    static constexpr Fields::Range kRanges[] = {
+    {"id", 1, Fields::kMaxId},
+    {"lv", 1, Fields::kMaxLv},
+    {"limitBreakCount", 0, Fields::kMaxLv},
+    };
+    return kRanges;
+}
+
 VELMORA_RECORD_JSON_IMPL(SupportCharaOwnData, VELMORA_SUPPORTCHARAOWNDATA_FIELDS)
 
 SupportCharaOwnData::SupportCharaOwnData(int charaId) {

@@ -6,6 +6,14 @@
 
 namespace CommonLibrary {
 
+Fields::Ranges ReadableRanges(const SuppressionInfo*) {
+    static constexpr Fields::Range kRanges[] = {
+    {"id", 0, Fields::kMaxId},
+    {"beatCount", 0, Fields::kMaxCount},
+    };
+    return kRanges;
+}
+
 VELMORA_RECORD_JSON_IMPL(SuppressionInfo, VELMORA_SUPPRESSIONINFO_FIELDS)
 
 bool SuppressionInfo::IsWithInCooltime() const { return Velmora::Runtime::Current().Now() <= CooltimeEndDateTime(); }

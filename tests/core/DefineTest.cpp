@@ -112,5 +112,12 @@ TEST_F(GpuTest, HighSpecGpuByName) {
     }
 }
 
+TEST(DefineTest, ParameterCurvesStayInsideTheIntRange) {
+    EXPECT_EQ(Define::GetCurveAndLvBonusParameter(INT32_MAX - 5, 10.0f, 9999), INT32_MAX);
+    EXPECT_EQ(Define::GetLinearParameter(0, 1e30f, 9999), INT32_MAX);
+    EXPECT_EQ(Define::GetLinearParameter(0, -1e30f, 9999), INT32_MIN);
+    EXPECT_EQ(Define::GetLinearParameter(5, 2.0f, INT32_MIN), INT32_MIN + 5);
+}
+
 }  // namespace
 }  // namespace CommonLibrary

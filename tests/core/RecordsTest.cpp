@@ -150,9 +150,60 @@ TEST_F(RecordsTest, MalformedTextNamesTheFault) {
     auto volume = SettingInfo::FromJson("{\"bgmVolume\":1e39}");
     ASSERT_FALSE(volume);
     EXPECT_NE(volume.error().find("\"bgmVolume\""), std::string::npos);
-    auto list = RecordList::FromJson<ItemOwnData>("{\"target\":[{\"id\":1},{\"id\":true}]}");
+    auto list = RecordList::FromJson<ItemOwnData>(fmt::format("{{\"target\":[{{\"id\":{}}},{{\"id\":true}}]}}", kM1));
     ASSERT_FALSE(list);
     EXPECT_NE(list.error().find("target[1]"), std::string::npos) << list.error();
+}
+
+// Values the game never writes are read problems naming the field and the value, before any rule of
+// the game does arithmetic on them.
+TEST_F(RecordsTest, ValuesTheGameCannotReachAreReadProblems) {
+    const auto masked = [](int64_t v) { return Define::GetXor(static_cast<int>(v)); };
+    struct Case {
+        std::string text;
+        std::string why;
+    };
+    const Case players[] = {
+        {fmt::format("{{\"enemyLv\":{}}}", masked(0)), "\"enemyLv\" holds 0"},
+        {fmt::format("{{\"enemyLv\":{}}}", masked(-1)), "\"enemyLv\" holds -1"},
+        {fmt::format("{{\"totalLoginCount\":{}}}", masked(INT32_MAX)), "\"totalLoginCount\" holds 2147483647"},
+        {fmt::format("{{\"chara1SkillCooltime\":{}}}", masked(INT32_MAX)), "\"chara1SkillCooltime\" holds"},
+        {fmt::format("{{\"backGroundTime\":{}}}", Define::GetXorL(INT64_MAX)), "\"backGroundTime\" holds"},
+        {fmt::format("{{\"lastLoginTime\":{}}}", Define::GetXorL(INT64_MIN)), "\"lastLoginTime\" holds"},
+        {fmt::format("{{\"lastLoginTime\":{}}}", Define::GetXorL(-1)), "not a time"},
+    };
+    for (const Case& c : players) {
+        auto read = PlayerInfo::FromJson(c.text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_NE(read.error().find(c.why), std::string::npos) << c.text << " -> " << read.error();
+    }
+    const Case charas[] = {
+        {fmt::format("{{\"target\":[{{\"id\":{},\"lv\":{}}}]}}", masked(1), masked(0)), "\"lv\" holds 0"},
+        {fmt::format("{{\"target\":[{{\"attack2Lv\":{}}}]}}", masked(1'000'000'000)),
+         "\"attack2Lv\" holds 1000000000"},
+    };
+    for (const Case& c : charas) {
+        auto read = RecordList::FromJson<BattleCharaOwnData>(c.text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_NE(read.error().find(c.why), std::string::npos) << c.text << " -> " << read.error();
+    }
+    // The ends of what the game reaches still read.
+    PlayerInfo player;
+    player.Initialize();
+    player.SetEnemyLv(5'000'000);
+    player.SetChara2SpecialSkillCooltime(0);
+    EXPECT_TRUE(PlayerInfo::FromJson(player.ToJson()));
+    BattleCharaOwnData chara(7);
+    for (int i = 0; i < 30; ++i) chara.IncreateLimitBreakCount();
+    while (chara.Lv() < chara.MaxLv()) chara.LvUp();
+    EXPECT_TRUE(RecordList::FromJson<BattleCharaOwnData>(RecordList::ToJson(std::deque<BattleCharaOwnData>{chara})));
+}
+
+// A number beyond the double range is the library's out_of_range error, read as any other fault.
+TEST_F(RecordsTest, NumbersBeyondTheDoubleRangeAreReadProblems) {
+    auto volume = SettingInfo::FromJson("{\"bgmVolume\":1e400}");
+    ASSERT_FALSE(volume);
+    EXPECT_NE(volume.error().find("not valid JSON"), std::string::npos) << volume.error();
 }
 
 TEST_F(RecordsTest, AdditionsClampAtTheirCaps) {

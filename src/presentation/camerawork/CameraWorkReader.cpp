@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,8 +25,11 @@ Status Fail(const std::string& where, std::string_view what) { return Err{fmt::f
 
 Status ReadFloat(const json& v, const std::string& where, float& out) {
     if (!v.is_number()) return Fail(where, "expected a number");
+    // Checked as the float it becomes: a double beyond the float range would turn into infinity.
     const double d = v.get<double>();
-    if (!std::isfinite(d)) return Fail(where, "expected a finite number");
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        return Fail(where, "expected a finite number");
+    }
     out = static_cast<float>(d);
     return {};
 }
@@ -39,6 +43,8 @@ Status ReadSeconds(const json& v, const std::string& where, float& out) {
 
 Status ReadInt(const json& v, const std::string& where, int& out) {
     if (!v.is_number_integer()) return Fail(where, "expected a whole number");
+    // An unsigned number above the int64 range would wrap to a negative one when read as signed.
+    if (v.is_number_unsigned() && v.get<uint64_t>() > 1'000'000u) return Fail(where, "whole number out of range");
     const auto i = v.get<int64_t>();
     if (i < -1'000'000 || i > 1'000'000) return Fail(where, "whole number out of range");
     out = static_cast<int>(i);
