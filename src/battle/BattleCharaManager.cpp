@@ -10,6 +10,9 @@
 #include "meta/AchievementManager.h"
 #include "platform/Runtime.h"
 #include "platform/tween/Tween.h"
+#include "presentation/sound/CharaVoiceManager.h"
+#include "presentation/sound/SoundEffectManager.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velmora {
 
@@ -243,9 +246,15 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
             *c, c->Alpha(), alpha, duration, Tweening::EaseType::Linear, isRealtime ? TimeKind::Real : TimeKind::Game,
             [c](float a) { c->SetAlpha(a); }, [c, alpha] { c->SetAlpha(alpha); });
     };
-    // Voices and sound effects wait for the sound code: PlayCharaVoice and PlaySound stay unset.
-    cameraWork.PlayCharaVoice = nullptr;
-    cameraWork.PlaySound = nullptr;
+    // The voice is the attacker's own, also when she borrows her partner's sequence.
+    cameraWork.PlayCharaVoice = [resource = view->Master()->ResourceName()](CameraWork::VoiceType type) {
+        auto& voices = CharaVoiceManager::Instance();
+        voices.PlayCharaVoice(voices.VoiceOf(resource), type);
+    };
+    cameraWork.PlaySound = [](const CameraWork::SoundData& sound) {
+        SoundManager::Instance().PlaySe(
+            SoundEffectManager::Instance().SkillSound(sound.clip, sound.isLoop, sound.localVolume, sound.localPitch));
+    };
     cameraWork.Execute(*stands_[focusNumber - 1], focus->SharedSequence(attackType), [this, charaId, attackType, levelUp] {
         for (int n : {1, 2}) {
             if (BattleCharaController* c = Controller(n)) {

@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Animator.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -115,7 +116,10 @@ void BattleSkillButtonController::OnCoolTimeChanged(float value) {
     isSkillUsable_ = true;
     coolTimeText_->SetVisible(false);
     shownSeconds_ = -1;
-    if (!wasUsable) button_->Animations().Play("Ready");
+    if (!wasUsable) {
+        button_->Animations().Play("Ready");
+        SoundEffectManager::Instance().PlaySkillChargedSound();
+    }
 }
 
 void BattleSkillButtonController::SetReservation(int place) {
@@ -123,6 +127,7 @@ void BattleSkillButtonController::SetReservation(int place) {
         reservationText_->SetVisible(false);
         return;
     }
+    if (!reservationText_->Visible()) SoundEffectManager::Instance().PlaySkillReservedSound();
     const std::string text = fmt::format("予約 {}", place);
     reservationText_->SetText(text);
     reservationFadeText_->SetText(text);

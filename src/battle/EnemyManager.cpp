@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -134,6 +135,7 @@ void EnemyManager::Die() {
         AfterDeath();
         return;
     }
+    SoundEffectManager::Instance().PlayEnemyDefeatedSound();
     enemyController_->PlayDeath([this, reward] {
         if (overlay_ != nullptr) overlay_->ShowDrop(reward.exp, reward.gold, reward.crystal, reward.isExpUp);
         Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this] { AfterDeath(); });
@@ -148,6 +150,7 @@ void EnemyManager::AfterDeath() {
     // Not while a pop-up is open: the player may be in the middle of a choice it saves itself.
     if (!PopupManager::Instance().HasActivePopup()) game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {
+        SoundEffectManager::Instance().PlayBossAppearedSound();
         overlay_->ShowBossAppearance([this] { LoadEnemy(); });
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
 #include "presentation/TitleManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
 #include "roster/ItemListManager.h"
 
@@ -17,6 +18,7 @@ namespace Velmora {
 
 void StartGame() {
     UI::Stage::Instance();  // the engine's end of every frame starts with the stage
+    SoundManager::Instance().Initialize();  // kept for the whole run, across screens
     auto& scenes = Scene::SceneManager::Instance();
     scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });

@@ -11,6 +11,7 @@
 #include "presentation/CanvasOrder.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 namespace {
@@ -147,7 +148,15 @@ UI::Node& HeaderManager::Counter(const char* groupName, const char* textName, co
 }
 
 void HeaderManager::SetButtonAction(UI::Button& button, std::function<void()> action) {
-    button.SetOnClick(std::move(action));
+    // The header's buttons answer with the OK sound; the tutorial skip and the share button have their own flows.
+    if (&button == tutorialSkipButton_ || &button == shareButton_) {
+        button.SetOnClick(std::move(action));
+        return;
+    }
+    button.SetOnClick([action = std::move(action)] {
+        if (action) action();
+        SoundEffectManager::Instance().PlayOkButtonSound();
+    });
 }
 
 void HeaderManager::Initialize() {
@@ -156,8 +165,8 @@ void HeaderManager::Initialize() {
     ShowOrHideExpUpGroup(false);
     ssGroupTr_->SetVisible(false);
     // Every button keeps its 0.5 s click gate (the buttons' default).
-    helpButton_->SetOnClick([] { PopupManager::Instance().HelpPopupController().SetUp(); });
-    settingsButton_->SetOnClick([] { PopupManager::Instance().SettingsPopupController().SetUp(); });
+    SetButtonAction(*helpButton_, [] { PopupManager::Instance().HelpPopupController().SetUp(); });
+    SetButtonAction(*settingsButton_, [] { PopupManager::Instance().SettingsPopupController().SetUp(); });
     Runtime::Current().Frames().EveryFrame(*root_, [this] {
         if (toastWaitingList_.empty()) return;
         if (!toastPacing_.Pass(Runtime::Current().Frames().RealTime())) return;

@@ -1,6 +1,7 @@
 #include "presentation/OKCancelPopupController.h"
 
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -14,6 +15,7 @@ OKCancelPopupController::OKCancelPopupController(std::string name) : PopupContro
     okButton_->SetOnClick([this] {
         if (onOK_) onOK_();
         if (hideAutomatically_) Hide();
+        SoundEffectManager::Instance().PlayOkButtonSound();
     });
 }
 

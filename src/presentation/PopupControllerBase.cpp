@@ -2,6 +2,7 @@
 
 #include "platform/ui/Animator.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -28,7 +29,10 @@ PopupControllerBase::PopupControllerBase(std::string name, Vec2 windowSize) : UI
 
     closeButton_ = &UiTheme::SubButton(*window_, "CloseButton", "閉じる", {240, 84});
     closeButton_->Place({0.5f, 1}, {0, -32}, {240, 84});
-    closeButton_->SetOnClick([this] { Hide(); });
+    closeButton_->SetOnClick([this] {
+        Hide();
+        SoundEffectManager::Instance().PlayCancelButtonSound();
+    });
 
     Animations().AddState("Show", UiTheme::PopupShow());
     Animations().AddState("Hide", UiTheme::PopupHide());

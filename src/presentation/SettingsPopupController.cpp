@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velmora {
 
@@ -38,8 +39,10 @@ void SettingsPopupController::SetUp() {
     voiceSlider_->SetValue(settings.VoiceVolume(), false);
     // Each value is stored the moment it moves; the music volume is re-applied by the sound manager,
     // which reads it from the settings.
-    bgmSlider_->SetOnValueChanged(
-        [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetBgmVolume(v); });
+    bgmSlider_->SetOnValueChanged([](float v) {
+        CommonLibrary::GameManager::Instance().SettingInfo().SetBgmVolume(v);
+        SoundManager::Instance().ChangeBgmVolume(1);
+    });
     seSlider_->SetOnValueChanged([](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetSeVolume(v); });
     voiceSlider_->SetOnValueChanged(
         [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetVoiceVolume(v); });
