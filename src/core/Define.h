@@ -49,6 +49,10 @@ public:
     // policy) are machine settings read from config.toml by the services that open them.
     static constexpr std::string_view SEALED_NAME = "？？？";
     static constexpr std::string_view COPY_SKILL_NAME = "想起スペル";
+    // The looks of a character list button's sally toggle.
+    static constexpr std::string_view SALLYBUTTON_NORMAL_ANIMATION = "Normal";
+    static constexpr std::string_view SALLYBUTTON_INVALID_ANIMATION = "Invalid";
+    static constexpr std::string_view SALLYBUTTON_SALLYING_ANIMATION = "Sallying";
 
     // The number masks. Every masked field of every save file depends on them: never change them.
     static constexpr int32_t xorSeed = 0x5A3C96E1;

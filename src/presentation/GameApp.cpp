@@ -13,6 +13,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
 #include "roster/ItemListManager.h"
+#include "roster/CharaListManager.h"
 
 namespace Velmora {
 
@@ -28,6 +29,7 @@ void StartGame() {
     BattleItemUse::Install();
     scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });
+    scenes.Register(CharaListManager::kSceneName, [] { return std::make_unique<CharaListManager>(); });
     scenes.LoadScene(BootManager::kSceneName);
 }
 

@@ -19,6 +19,8 @@
 #include "roster/BattleItemSelectPopupController.h"
 #include "roster/BattleUseItemConfirmPopupController.h"
 #include "roster/ItemInfoPopupController.h"
+#include "roster/BattleMemberSelectPopupController.h"
+#include "roster/SupportCharaSelectPopupController.h"
 
 namespace Velmora {
 
@@ -71,6 +73,12 @@ public:
     }
     ::Velmora::BattleUseItemConfirmPopupController& BattleUseItemConfirmPopupController() {
         return Open<::Velmora::BattleUseItemConfirmPopupController>("BattleUseItemConfirmPopupController");
+    }
+    ::Velmora::SupportCharaSelectPopupController& SupportCharaSelectPopupController() {
+        return Open<::Velmora::SupportCharaSelectPopupController>("SupportCharaSelectPopupController");
+    }
+    ::Velmora::BattleMemberSelectPopupController& BattleMemberSelectPopupController() {
+        return Open<::Velmora::BattleMemberSelectPopupController>("BattleMemberSelectPopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

@@ -1,0 +1,9 @@
+#include "presentation/MessageBus.h"
+
+#include "platform/Runtime.h"
+
+namespace Velmora {
+
+MessageBus& MessageBus::Instance() { return Runtime::Current().Singleton<MessageBus>(); }
+
+}  // namespace Velmora
