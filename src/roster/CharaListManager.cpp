@@ -71,7 +71,7 @@ CharaListManager::CharaListManager() : MenuManagerBase(kSceneName) {
 
     closeButton_ = &UiTheme::SubButton(panel, "CharaListCloseButton", "閉じる", {300, 88});
     closeButton_->Place({0.5f, 1}, {0, -22}, {300, 88});
-    closeButton_->SetOnClick([this] { Close(); });
+    closeButton_->SetOnClick([this] { CloseList(); });
 }
 
 void CharaListManager::Start() {
@@ -198,15 +198,12 @@ void CharaListManager::OpenMemberSelect() {
         });
 }
 
-void CharaListManager::Close() {
+void CharaListManager::CloseList() {
     if (closing_) return;
     closing_ = true;
     BattleModel::Instance().ResetBothCharaBuffList();
     HeaderManager::Instance().ShowInfo(true, true, true);
-    Scene::SceneManager::Instance().UnloadScene(kSceneName, [] {
-        BattleModel::Instance().SetBattleViewActive(true);
-        GameManager::Instance().SetIsMemoryClearRequired(true);
-    });
+    MenuManagerBase::Close(true);
 }
 
 }  // namespace Velmora

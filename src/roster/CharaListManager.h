@@ -37,7 +37,7 @@ private:
     void OnBattleCharaLvUp(int charaId);
     void OnSupportCharaLvUp(int charaId);
     void OpenMemberSelect();
-    void Close();
+    void CloseList();
 
     CommonLibrary::CharaType currentCharaType_ = CommonLibrary::CharaType::BattleChara;
     UI::ScrollList* list_;

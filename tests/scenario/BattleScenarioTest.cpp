@@ -177,18 +177,7 @@ TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
     EXPECT_EQ(Reservation("Chara1SkillButton"), "");
 }
 
-// A menu screen as the feature screens build it: covering the battle, with a close button.
-class StandInMenu : public MenuManagerBase {
-public:
-    explicit StandInMenu(std::string name) : MenuManagerBase(std::move(name)) {
-        Root().Stretch();
-        Root().SetRaycastTarget(true);
-        UiTheme::SubButton(Root(), "CloseButton", "閉じる", {160, 80}).SetOnClick([this] { Close(true); });
-    }
-};
-
 TEST_F(BattleScenarioTest, AMenuOverTheBattleSwitchesTheFieldOffAndClosingItSwitchesItBackOn) {
-    Scene::SceneManager::Instance().Register("CharaList", [] { return std::make_unique<StandInMenu>("CharaList"); });
     int memoryClears = 0;
     Rt().AddAssetUnloader([&] { ++memoryClears; });
     EnterBattle();
@@ -215,7 +204,7 @@ TEST_F(BattleScenarioTest, AMenuOverTheBattleSwitchesTheFieldOffAndClosingItSwit
     Rt().RunSeconds(5);
     EXPECT_EQ(charas.HitCount(), hits) << "nobody attacks behind a menu";
 
-    ASSERT_TRUE(ui.Tap("CharaList/CloseButton"));
+    ASSERT_TRUE(ui.Tap("CharaList/CharaListCloseButton"));
     ASSERT_TRUE(RunUntil([] { return !Scene::SceneManager::Instance().IsLoaded("CharaList"); }, 2));
     Rt().RunFrames(2);
     EXPECT_TRUE(BattleModel::Instance().IsBattleViewActive());
