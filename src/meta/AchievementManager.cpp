@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/RewardGrant.h"
 #include "platform/Runtime.h"
 
 namespace CommonLibrary {
@@ -44,6 +45,16 @@ bool AchievementManager::HasUnObtainedAchievement() const {
 
 void AchievementManager::RefreshAll() {
     for (auto& data : achievementList_) data.Refresh();
+}
+
+bool AchievementManager::ObtainReward(AchievementData& data) {
+    data.Refresh();
+    if (!data.IsAchievedButNotObtained()) return false;
+    const auto& m = data.Master();
+    RewardGrant::Grant(static_cast<RewardType>(m.RewardType()), m.RewardId(), m.RewardQuantity());
+    GameManager::Instance().SetAchievementObtained(data.Id());
+    data.Refresh();
+    return true;
 }
 
 void AchievementManager::Check(AchievementConditionType type,

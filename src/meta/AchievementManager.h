@@ -33,6 +33,11 @@ public:
     // Re-reads every view's record (after the saved records were replaced as a whole).
     void RefreshAll();
 
+    // Claims a reached achievement's reward: grants it and marks the achievement obtained. A reward
+    // type the game does not know grants nothing, and the achievement is obtained all the same.
+    // False (and nothing changes) unless it was reached and not yet claimed.
+    bool ObtainReward(AchievementData& data);
+
     void SetOnAchieved(AchievedListener listener) { onAchieved_ = std::move(listener); }
 
     void CheckEnemyDefeatCount(int enemyDefeatCount);

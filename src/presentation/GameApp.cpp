@@ -6,6 +6,7 @@
 #include "battle/BattleUIManager.h"
 #include "expedition/ExpeditionInfoManager.h"
 #include "expedition/ExpeditionListManager.h"
+#include "meta/MetaMenus.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
@@ -30,6 +31,7 @@ void StartGame() {
     scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });
     scenes.Register(CharaListManager::kSceneName, [] { return std::make_unique<CharaListManager>(); });
+    MetaMenus::Install();
     scenes.LoadScene(BootManager::kSceneName);
 }
 

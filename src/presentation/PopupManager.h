@@ -11,6 +11,10 @@
 #include "expedition/GettableItemListPopupController.h"
 #include "presentation/EnvironmentSettingsPopupController.h"
 #include "presentation/GetResumeRewardPopupController.h"
+#include "meta/AchievementPopupController.h"
+#include "meta/GetRewardPopupController.h"
+#include "meta/LoginBonusPopupController.h"
+#include "meta/RewardInfoPopupController.h"
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
@@ -79,6 +83,19 @@ public:
     }
     ::Velmora::BattleMemberSelectPopupController& BattleMemberSelectPopupController() {
         return Open<::Velmora::BattleMemberSelectPopupController>("BattleMemberSelectPopupController");
+    }
+
+    ::Velmora::AchievementPopupController& AchievementPopupController() {
+        return Open<::Velmora::AchievementPopupController>(::Velmora::AchievementPopupController::kName);
+    }
+    ::Velmora::GetRewardPopupController& GetRewardPopupController() {
+        return Open<::Velmora::GetRewardPopupController>(::Velmora::GetRewardPopupController::kName);
+    }
+    ::Velmora::RewardInfoPopupController& RewardInfoPopupController() {
+        return Open<::Velmora::RewardInfoPopupController>(::Velmora::RewardInfoPopupController::kName);
+    }
+    ::Velmora::LoginBonusPopupController& LoginBonusPopupController() {
+        return Open<::Velmora::LoginBonusPopupController>(::Velmora::LoginBonusPopupController::kName);
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

@@ -141,6 +141,39 @@ TEST_F(AchievementManagerTest, RecordsPutInPlaceBehindTheViewsAreNotReachedTwice
     EXPECT_TRUE(manager.GetAchievementDataById(1)->IsAchieved());
 }
 
+TEST_F(AchievementManagerTest, ClaimingGrantsEachRewardTypeOnceAndMarksItObtained) {
+    struct Case {
+        const char* what;
+        int rewardType, rewardId, quantity;
+        std::function<int()> owned;
+        int expected;
+    };
+    const auto game = []() -> GameManager& { return GameManager::Instance(); };
+    const Case cases[] = {
+        {"crystals", 1, 3, 50, [&] { return game().PlayerInfo().CrystalCount(); }, 50},
+        {"an item", 1, 301, 2, [&] { return game().GetItemOwnDataById(301).Quantity(); }, 2},
+        {"a battle character", 2, 5, 1, [&] { return game().GetBattleCharaOwnDataById(5) ? 1 : 0; }, 1},
+        {"a support character", 3, 2, 1, [&] { return game().GetSupportCharaOwnDataById(2) ? 1 : 0; }, 1},
+        {"a music track", 4, 9, 1, [&] { return static_cast<int>(game().UnLockedBgmIdList().size()); }, 1},
+        {"a type the game does not know", 7, 3, 50, [&] { return game().PlayerInfo().CrystalCount(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRuntime();
+        auto& manager = Use({{1, 0, 6, 0, 0, c.rewardType, c.rewardId, c.quantity}});
+        AchievementData& data = *manager.GetAchievementDataById(1);
+        EXPECT_FALSE(manager.ObtainReward(data)) << "not reached yet";
+        manager.CheckTakeGacha();
+        const int before = c.owned();
+        EXPECT_TRUE(manager.ObtainReward(data));
+        EXPECT_EQ(c.owned() - before, c.expected);
+        EXPECT_TRUE(data.IsObtained());
+        EXPECT_TRUE(GameManager::Instance().GetAchievedInfoById(1)->IsObtained());
+        EXPECT_FALSE(manager.ObtainReward(data)) << "claimed once";
+        EXPECT_EQ(c.owned() - before, c.expected);
+    }
+}
+
 TEST_F(AchievementManagerTest, TitleFormatsTheThreshold) {
     auto& manager = Use({{1, 0, 1, 250, 0}, {2, 0, 6, 0, 0}});
     EXPECT_EQ(manager.GetAchievementDataById(1)->Title(), "到達250");

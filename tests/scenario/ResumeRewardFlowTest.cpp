@@ -21,19 +21,9 @@ namespace {
 
 using CommonLibrary::GameManager;
 
-// Stands in for the login-bonus pop-up: like it, it reports its closing after it has hidden.
-class TestLoginBonusPopup : public PopupControllerBase {
-public:
-    explicit TestLoginBonusPopup(std::string name) : PopupControllerBase(std::move(name), {620, 470}) {}
-    void Hide() override {
-        PopupControllerBase::Hide();
-        if (onClosed) onClosed();
-    }
-    std::function<void()> onClosed;
-};
-
 constexpr const char* kResumePopup = "PopupManager/PopupHolder/GetResumeRewardPopupController";
-constexpr const char* kLoginPopup = "PopupManager/PopupHolder/LoginBonusPopup";
+constexpr const char* kLoginPopup = "PopupManager/PopupHolder/LoginBonusPopupController";
+constexpr const char* kGiftPopup = "PopupManager/PopupHolder/GetRewardPopupController";
 
 class ResumeRewardFlowTest : public Testing::HeadlessTest {
 protected:
@@ -44,13 +34,8 @@ protected:
         GameManager::Instance().OnApplicationPause(true);
         StartRuntime(DefaultStart() + away);
     }
-    // The login-bonus pop-up, and the first enemy of the ladder on the field (as a fresh game has it).
+    // The first enemy of the ladder on the field (as a fresh game has it).
     void InstallBattleStandIns() {
-        BattleLifecycle::Instance().SetLoginBonusOpener([](std::function<void()> onClosed) {
-            auto& popup = PopupManager::Instance().Open<TestLoginBonusPopup>("LoginBonusPopup");
-            popup.SetTitle("ログインボーナス");
-            popup.onClosed = std::move(onClosed);
-        });
         const auto& master = Master::MasterDataManager::Instance();
         const auto* encount = master.GetEnemyEncountMasterById(1);
         const auto* lv = master.GetEnemyLvMasterByEnemyLv(1);
@@ -100,14 +85,24 @@ TEST_F(ResumeRewardFlowTest, LoginBonusFirstThenTheResumeRewardThenItsVideo) {
     auto& player = GameManager::Instance().PlayerInfo();
     const int exp0 = player.Exp();
     const int gold0 = player.Gold();
+    const int crystal0 = player.CrystalCount();
     EnterBattle();
 
     ASSERT_TRUE(RunUntil([&] { return ui.Exists(kLoginPopup); }, 2)) << ui.DumpTree();
+    // The second login day's gift is the calendar's second row, given as the pop-up opens.
+    const auto& gift = Master::MasterDataManager::Instance().LoginBonusMaster().param.at(1);
+    ASSERT_EQ(gift.BonusType(), 1);
+    ASSERT_EQ(gift.BonusId(), 3) << "crystals";
+    EXPECT_EQ(player.CrystalCount(), crystal0 + gift.Quantity());
     Rt().RunSeconds(2);
     EXPECT_FALSE(ui.Exists(kResumePopup)) << "the resume reward waits for the login bonus";
     EXPECT_EQ(player.Exp(), exp0);
 
-    // Wait for the pop-up's show animation, then close it.
+    // The gift's pop-up comes up over the calendar; close both.
+    ASSERT_TRUE(ui.Exists(kGiftPopup));
+    EXPECT_EQ(ui.Text(std::string(kGiftPopup) + "/Window/Content/QuantityText"), std::to_string(gift.Quantity()));
+    ASSERT_TRUE(TapWhenReady(std::string(kGiftPopup) + "/Window/CloseButton", 2));
+    EXPECT_FALSE(ui.Exists(kResumePopup)) << "still behind the calendar";
     ASSERT_TRUE(TapWhenReady(std::string(kLoginPopup) + "/Window/CloseButton", 2));
     ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResumePopup); }, 2));
     const int exp = Pay(enemyExp, 60);
