@@ -148,6 +148,27 @@ void GameManager::LoadData() {
         ReadList<UnlockedData>(Define::PLAYERPREFS_KEY_UNLOCKEDLIST).value_or(std::deque<UnlockedData>());
     suppressionInfoList =
         ReadList<SuppressionInfo>(Define::PLAYERPREFS_KEY_SUPPRESSIONLIST).value_or(std::deque<SuppressionInfo>());
+
+    // A file cut short (or emptied) reads what it holds, and is kept aside like an unreadable one.
+    if (store.FileFound() && !store.IsUnreadable()) {
+        std::string missing;
+        for (const std::string_view key : RequiredSaveKeys()) {
+            if (store.HasKey(key)) continue;
+            if (!missing.empty()) missing += ", ";
+            missing += key;
+        }
+        if (!missing.empty()) store.MarkUnreadable(fmt::format("entries missing: {}", missing));
+    }
+}
+
+const std::vector<std::string_view>& GameManager::RequiredSaveKeys() {
+    static const std::vector<std::string_view> keys = {
+        Define::PLAYERPREFS_KEY_SETTING,          Define::PLAYERPREFS_KEY_PLAYERINFO,
+        Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST, Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST,
+        Define::PLAYERPREFS_KEY_ITEMOWNLIST,      Define::PLAYERPREFS_KEY_ACHIEVEDLIST,
+        Define::PLAYERPREFS_KEY_UNLOCKEDLIST,     Define::PLAYERPREFS_KEY_SUPPRESSIONLIST,
+    };
+    return keys;
 }
 
 std::vector<std::pair<std::string, std::string>> GameManager::SaveEntries() const {
@@ -173,8 +194,15 @@ void GameManager::SaveDataImmediately() {
     const Velmora::DateTime now = Velmora::Runtime::Current().Now();
     saveValidDateTime = now + Velmora::TimeSpan::FromSeconds(Define::SAVE_VALID_DURATION);
     for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
-    // A failed write is logged by the store; the records stay in memory and the next save tries again.
-    (void)store.Flush();
+    // The records stay in memory and the next save tries again; the desktop tells the player, the
+    // simulator fails its run.
+    if (auto flushed = store.Flush(); !flushed) {
+        saveError = flushed.error();
+        lastSaveFailure = saveError;
+        ++failedSaveCount;
+    } else {
+        saveError.clear();
+    }
 }
 
 std::vector<BattleCharaOwnData*> GameManager::BattleCharaOwnList() {

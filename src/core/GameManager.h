@@ -50,6 +50,15 @@ public:
     bool IsDataLoaded() const { return isDataLoaded; }
     // The eight stored entries (key, JSON text) in save order.
     std::vector<std::pair<std::string, std::string>> SaveEntries() const;
+    // The keys every whole save holds. A file without one of them is not read as a save in full (and
+    // is kept aside); keys added to the save later must be optional, or older saves would not read.
+    static const std::vector<std::string_view>& RequiredSaveKeys();
+    // Why the last save could not be written (the records stay in memory and the next save tries
+    // again); empty when it was written.
+    const std::string& SaveError() const { return saveError; }
+    // How many saves failed in this run, and why the latest of them did (kept after later successes).
+    int FailedSaveCount() const { return failedSaveCount; }
+    const std::string& LastSaveFailure() const { return lastSaveFailure; }
 
     // The platform's pause notice: true when the game goes to the background, false when it returns.
     void OnApplicationPause(bool pauseStatus);
@@ -141,6 +150,9 @@ private:
     bool isMemoryClearRequired = false;
     bool isLoginBonusProcessRequired = false;
     int resumeBonusMinutes = 0;
+    std::string saveError;
+    std::string lastSaveFailure;
+    int failedSaveCount = 0;
 
     std::vector<std::pair<InitializedHandle, InitializedCallback>> initializedEvent;
     InitializedHandle nextInitializedHandle = 1;

@@ -197,10 +197,17 @@ void PlayerPrefs::Start() {
     started_ = true;
     auto text = directory_.Read(kFileName);
     if (!text) {
+        fileFound_ = directory_.Exists(kFileName);
         MarkUnreadable(text.error());
         return;
     }
-    if (!text->has_value() || (*text)->empty()) return;
+    if (!text->has_value()) return;
+    fileFound_ = true;
+    // The game never writes an empty file: one is what is left of a save that went wrong.
+    if ((*text)->empty()) {
+        MarkUnreadable("the file is empty");
+        return;
+    }
     Parsed parsed = Deserialize(**text);
     for (const Problem& problem : parsed.problems) {
         if (problem.isError) {
@@ -208,7 +215,7 @@ void PlayerPrefs::Start() {
         } else {
             Logger().warn("{}", problem.text);
         }
-        if (problem.losesData) unreadable_ = true;
+        if (problem.losesData) MarkUnreadable(problem.text);
     }
     entries_ = std::move(parsed.entries);
     for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
@@ -251,30 +258,43 @@ const std::vector<PlayerPrefs::Entry>& PlayerPrefs::Entries() {
 }
 
 void PlayerPrefs::MarkUnreadable(std::string_view why) {
-    if (!unreadable_)
+    if (!unreadable_) {
         Logger().error("the save file {} could not be read in full: {}", directory_.PathOf(kFileName).string(), why);
+        unreadableReason_ = std::string(why);
+    }
     unreadable_ = true;
+}
+
+bool PlayerPrefs::FileFound() {
+    Start();
+    return fileFound_;
+}
+
+Velmora::Result<std::filesystem::path> PlayerPrefs::KeepUnreadableAside() {
+    Start();
+    if (!unreadable_ || !keptAside_.empty()) return keptAside_;
+    if (!directory_.Exists(kFileName)) return keptAside_;
+    const auto suffix = fmt::format("unreadable-{}", Velmora::Runtime::Current().Now().Ticks());
+    auto kept = directory_.KeepAside(kFileName, suffix);
+    if (!kept) {
+        Logger().error("the unreadable save file stays where it is: {}", kept.error());
+        return Velmora::Err{kept.error()};
+    }
+    Logger().warn("the unreadable save file was kept aside as {}", kept->string());
+    keptAside_ = *kept;
+    return keptAside_;
 }
 
 Velmora::Result<void> PlayerPrefs::Flush() {
     Start();
     if (!changed_) return {};
-    if (unreadable_ && directory_.Exists(kFileName)) {
-        const auto suffix = fmt::format("unreadable-{}", Velmora::Runtime::Current().Now().Ticks());
-        auto kept = directory_.KeepAside(kFileName, suffix);
-        if (!kept) {
-            // Writing now would destroy what could not be read; try again at the next save.
-            Logger().error("PlayerPrefs::Flush() not writing over the unreadable save: {}", kept.error());
-            return Velmora::Err{kept.error()};
-        }
-        Logger().warn("the unreadable save file was kept aside as {}", kept->string());
+    if (unreadable_ && keptAside_.empty()) {
+        // Writing now would destroy what could not be read; try again at the next save.
+        if (auto kept = KeepUnreadableAside(); !kept) return Velmora::Err{kept.error()};
     }
-    unreadable_ = false;
     auto written = directory_.WriteAtomic(kFileName, Serialize(entries_));
     if (!written) {
-        Logger().error("PlayerPrefs::Flush() opening file for writing failed: {}",
-                       directory_.PathOf(kFileName).string());
-        Logger().debug("{}", written.error());
+        Logger().error("the save file was not written: {}", written.error());
         return written;
     }
     return {};

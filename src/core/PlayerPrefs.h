@@ -3,6 +3,7 @@
 // " ; ", keys and values escaped. The text form (Serialize / Deserialize) is pure and apart from the
 // file I/O of the store itself.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ public:
     // A value in the file turned out unreadable (a record that does not parse, say).
     void MarkUnreadable(std::string_view why);
     bool IsUnreadable() const { return unreadable_; }
+    // Why the file could not be read in full (the first fault found); empty when it could.
+    const std::string& UnreadableReason() const { return unreadableReason_; }
+    // Whether there was a save file at start (a first start has none).
+    bool FileFound();
+    // Renames an unreadable file to A.dat.unreadable-<ticks> now, before anything is written, and
+    // returns where it went; Flush does the same on its own when this was not called.
+    Velmora::Result<std::filesystem::path> KeepUnreadableAside();
+    // Where the unreadable file was kept; empty until it was.
+    const std::filesystem::path& KeptAsidePath() const { return keptAside_; }
     const std::vector<Entry>& Entries();
 
 private:
@@ -66,6 +76,9 @@ private:
     bool started_ = false;
     bool changed_ = false;
     bool unreadable_ = false;
+    bool fileFound_ = false;
+    std::string unreadableReason_;
+    std::filesystem::path keptAside_;
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t> index_;
 };

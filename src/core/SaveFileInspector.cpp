@@ -33,6 +33,21 @@ Velmora::Result<std::string> ReadableList(std::string_view text) {
 
 using Reader = Velmora::Result<std::string> (*)(std::string_view);
 
+// Problems go to a terminal: no control bytes, and never a whole record echoed back.
+std::string Shortened(std::string_view text) {
+    constexpr size_t kMaxLength = 200;
+    size_t length = std::min(text.size(), kMaxLength);
+    // Cut between characters, not inside one.
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    std::string out;
+    for (const char c : text.substr(0, length)) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    if (text.size() > kMaxLength) out += "…";
+    return out;
+}
+
 // The eight entries in save order.
 const std::vector<std::pair<std::string_view, Reader>>& Entries() {
     static const std::vector<std::pair<std::string_view, Reader>> entries = {
@@ -51,20 +66,26 @@ const std::vector<std::pair<std::string_view, Reader>>& Entries() {
 }  // namespace
 
 SaveFileInspector::SaveFileInspector(std::string_view fileText) {
+    // The game never writes an empty file.
+    if (fileText.empty()) problems_.push_back({"file", "the file is empty"});
     const PlayerPrefs::Parsed parsed = PlayerPrefs::Deserialize(fileText);
     for (const auto& problem : parsed.problems) {
-        if (problem.losesData) problems_.push_back({"file", problem.text});
+        if (problem.losesData) problems_.push_back({"file", Shortened(problem.text)});
     }
-    for (const auto& [key, reader] : Entries()) {
+    for (const auto& [entryKey, entryReader] : Entries()) {
+        // Named copies: a lambda may not capture a structured binding before C++20 in every compiler.
+        const std::string_view key = entryKey;
+        const Reader reader = entryReader;
         const auto entry = std::find_if(parsed.entries.begin(), parsed.entries.end(),
-                                        [&](const PlayerPrefs::Entry& e) { return e.key == key; });
+                                        [key](const PlayerPrefs::Entry& e) { return e.key == key; });
         if (entry == parsed.entries.end()) {
+            if (!fileText.empty()) problems_.push_back({std::string(key), "the entry is missing", true});
             readable_.emplace_back(key, std::string());
             continue;
         }
         auto readable = reader(PlayerPrefs::ValueText(entry->value));
         if (!readable) {
-            problems_.push_back({std::string(key), readable.error()});
+            problems_.push_back({std::string(key), Shortened(readable.error())});
             readable_.emplace_back(key, std::string());
             continue;
         }
@@ -73,8 +94,8 @@ SaveFileInspector::SaveFileInspector(std::string_view fileText) {
 }
 
 Velmora::Result<std::string> SaveFileInspector::Dump() const {
-    if (!problems_.empty()) {
-        return Velmora::Err{fmt::format("{}: {}", problems_.front().entry, problems_.front().why)};
+    for (const Problem& problem : problems_) {
+        if (!problem.missing) return Velmora::Err{fmt::format("{}: {}", problem.entry, problem.why)};
     }
     // ordered_json keeps the members in their stored order.
     nlohmann::ordered_json dump = nlohmann::ordered_json::object();

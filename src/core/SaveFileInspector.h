@@ -14,13 +14,16 @@ public:
     struct Problem {
         std::string entry;  // the save key, or "file" for the format of the file itself
         std::string why;
+        bool missing = false;  // the entry is absent (the dump shows null for it)
     };
 
     explicit SaveFileInspector(std::string_view fileText);
 
-    // Everything that the game could not read from the file; empty when every record parses.
+    // Everything that the game could not read from the file, entries missing from it included; empty
+    // when the file is a whole save whose every record parses.
     const std::vector<Problem>& Problems() const { return problems_; }
-    // One JSON object keyed by the eight save keys (null for an absent key), indented for reading.
+    // One JSON object keyed by the eight save keys (null for an absent key), indented for reading; an
+    // error when a record that is there does not read.
     Velmora::Result<std::string> Dump() const;
 
 private:

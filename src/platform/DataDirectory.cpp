@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,10 +25,40 @@ bool DataDirectory::Exists(std::string_view name) const {
     return fs::exists(PathOf(name), ec);
 }
 
+DataDirectory::Lock& DataDirectory::Lock::operator=(Lock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+DataDirectory::Lock::~Lock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Result<DataDirectory::Lock> DataDirectory::LockExclusive() const {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    // The directory itself is locked, not a file in it: that works in a read-only directory too, and
+    // leaves nothing behind.
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Err{fmt::format("cannot open {}: {}", root_.string(), std::strerror(errno))};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return Err{fmt::format("{} is in use by another program", root_.string())};
+        return Err{fmt::format("cannot lock {}: {}", root_.string(), std::strerror(error))};
+    }
+    return Lock(fd);
+}
+
 Result<std::optional<std::string>> DataDirectory::Read(std::string_view name) const {
     const fs::path path = PathOf(name);
     std::error_code ec;
-    if (!fs::exists(path, ec)) return std::optional<std::string>{};
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return std::optional<std::string>{};
+    if (!fs::is_regular_file(status)) return Err{fmt::format("{} is not a file", path.string())};
     std::ifstream in(path, std::ios::binary);
     if (!in) return Err{fmt::format("cannot open {} for reading", path.string())};
     std::ostringstream text;
@@ -57,9 +88,14 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
     std::error_code ec;
     fs::create_directories(root_, ec);
     const fs::path target = PathOf(name);
-    const fs::path temp = PathOf(std::string(name) + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return Err{fmt::format("cannot open {} for writing: {}", temp.string(), std::strerror(errno))};
+    // A name of its own for every write: two writers never share (and truncate) one temporary file.
+    std::string tempName = PathOf(std::string(name) + ".tmp-XXXXXX").string();
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return Err{fmt::format("cannot create a temporary file for {} in {}: {}", name, root_.string(),
+                               std::strerror(errno))};
+    }
+    const fs::path temp(tempName);
     auto written = WriteAll(fd, content, temp);
     if (written && flushToDisk_ && ::fsync(fd) != 0)
         written = Err{fmt::format("flushing {} failed: {}", temp.string(), std::strerror(errno))};

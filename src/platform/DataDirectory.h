@@ -1,10 +1,13 @@
 #pragma once
-// The game's private persistent data directory. Every write is atomic: a temporary file is written,
-// flushed to disk and renamed over the old one, so a crash or a full disk never leaves half a file.
+// The game's private persistent data directory. Every write is atomic: a temporary file of its own
+// name is written, flushed to disk and renamed over the old one, so a crash or a full disk never
+// leaves half a file. A program that plays from the directory holds its lock for as long as it runs,
+// so that two programs never save over each other.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Result.h"
 
@@ -12,6 +15,23 @@ namespace Velmora {
 
 class DataDirectory {
 public:
+    // The exclusive hold of one program on the directory; released when it goes (or the program ends,
+    // however it ends).
+    class Lock {
+    public:
+        Lock() = default;
+        explicit Lock(int fd) : fd_(fd) {}
+        Lock(Lock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+        Lock& operator=(Lock&& other) noexcept;
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock();
+        bool Held() const { return fd_ >= 0; }
+
+    private:
+        int fd_ = -1;
+    };
+
     explicit DataDirectory(std::filesystem::path root) : root_(std::move(root)) {}
 
     // $XDG_DATA_HOME/velmora, or ~/.local/share/velmora.
@@ -20,7 +40,10 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path PathOf(std::string_view name) const { return root_ / std::string(name); }
     bool Exists(std::string_view name) const;
-    // The whole file, or nothing when it does not exist; an error when it exists but cannot be read.
+    // Creates the directory if needed and takes its lock; an error when another program holds it.
+    Result<Lock> LockExclusive() const;
+    // The whole file, or nothing when it does not exist; an error when it exists but cannot be read
+    // (a directory in its place, say).
     Result<std::optional<std::string>> Read(std::string_view name) const;
     Result<void> WriteAtomic(std::string_view name, std::string_view content) const;
     // Whether writes wait until the data are on the disk (on by default). A write stays atomic either

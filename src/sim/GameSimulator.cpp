@@ -106,6 +106,10 @@ Result<void, std::string> GameSimulator::Start() {
     }
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) return Err{fmt::format("cannot create {}: {}", options_.dataDir.string(), ec.message())};
+    // Another copy of the game (or another simulator) on the same folder would save over this one.
+    auto lock = DataDirectory(options_.dataDir).LockExclusive();
+    if (!lock) return Err{lock.error()};
+    dataLock_ = std::move(*lock);
 
     const DateTime start = options_.now.value_or(SystemClock().Now());
     runtime_ = Runtime::Headless(options_.dataDir, start, options_.seed);
@@ -114,7 +118,9 @@ Result<void, std::string> GameSimulator::Start() {
     Rt().Data().SetFlushToDisk(false);
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
-        return Err{fmt::format("the save in {} cannot be read; it was kept aside", options_.dataDir.string())};
+        // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.
+        return Err{fmt::format("the save in {} cannot be read ({}); it was left untouched and nothing was played",
+                               options_.dataDir.string(), game.Store().UnreadableReason())};
     }
     auto& player = game.PlayerInfo();
     if (options_.createNew) {
@@ -310,19 +316,30 @@ GameSimulator::Report GameSimulator::Finish() {
     return report_;
 }
 
+std::optional<std::string> GameSimulator::SaveFailure() {
+    const auto& game = GameManager::Instance();
+    if (game.FailedSaveCount() == 0) return std::nullopt;
+    // Any failure counts: a later save that went through does not bring back what the failed one lost
+    // had the game stopped in between.
+    return fmt::format("{} of the run's saves failed, the latest with: {}", game.FailedSaveCount(),
+                       game.LastSaveFailure());
+}
+
 Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
     GameSimulator sim(std::move(options));
     VELMORA_TRY_VOID(sim.Start());
-    if (!sim.options_.plan) {
+    if (sim.options_.plan) {
+        const auto& sessions = sim.sessions_;
+        for (size_t i = 0; i < sessions.size(); ++i) {
+            sim.PlayUntil(sessions[i].start + sessions[i].length);
+            if (i + 1 < sessions.size()) sim.LeaveUntil(sessions[i + 1].start);
+        }
+    } else {
         sim.Play(sim.options_.seconds);
-        return sim.Finish();
     }
-    const auto& sessions = sim.sessions_;
-    for (size_t i = 0; i < sessions.size(); ++i) {
-        sim.PlayUntil(sessions[i].start + sessions[i].length);
-        if (i + 1 < sessions.size()) sim.LeaveUntil(sessions[i + 1].start);
-    }
-    return sim.Finish();
+    Report report = sim.Finish();
+    if (auto failure = sim.SaveFailure()) return Err{fmt::format("the game could not be saved: {}", *failure)};
+    return report;
 }
 
 }  // namespace Velmora

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/DataDirectory.h"
 #include "platform/Result.h"
 #include "platform/headless/UiAutomation.h"
 #include "sim/AutoPlayerFeature.h"
@@ -62,6 +63,8 @@ public:
 
     Runtime& Rt() { return *runtime_; }
     UiAutomation& Ui() { return ui_; }
+    // Why the game could not be saved, when any save of the run failed.
+    std::optional<std::string> SaveFailure();
 
 private:
     bool RunUntil(bool (GameSimulator::*condition)(), double seconds);
@@ -83,6 +86,8 @@ private:
     Sim::AutoPlayerFeature* busyFeature_ = nullptr;
 
     Options options_;
+    // Held for the whole run, released after the runtime has gone.
+    DataDirectory::Lock dataLock_;
     std::unique_ptr<Runtime> runtime_;
     UiAutomation ui_;
     std::vector<Sim::PlaySession> sessions_;  // the plan's, worked out at the start

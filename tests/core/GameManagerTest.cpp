@@ -321,6 +321,32 @@ TEST_F(GameManagerTest, AnUnreadableRecordKeepsTheFileAsideBeforeTheFirstWrite) 
     EXPECT_EQ(KeptAside().size(), 1u);
 }
 
+// A file that is there but is not a whole save (cut at an entry boundary, or emptied): what it holds
+// loads, and the original is kept aside before the first write, as an unreadable one is.
+TEST_F(GameManagerTest, ASaveMissingEntriesIsKeptAsideAndWhatItHoldsLoads) {
+    GameManager::Instance().PlayerInfo().IncreaseGold(500);
+    GameManager::Instance().SaveData();
+    const std::string whole = SaveText();
+    const std::string cut = whole.substr(0, whole.find(" ; PlayerPrefsKeyBattleCharaOwnList"));
+    const std::pair<std::string, std::string> cases[] = {
+        {cut, "entries missing: PlayerPrefsKeyBattleCharaOwnList, PlayerPrefsKeySupportCharaOwnList"},
+        {"", "the file is empty"},
+    };
+    for (const auto& [text, why] : cases) {
+        for (const auto& name : KeptAside()) std::filesystem::remove(DataPath() / name);
+        WriteSave(text);
+        StartRuntime();
+        auto& game = GameManager::Instance();
+        EXPECT_TRUE(game.Store().IsUnreadable());
+        EXPECT_NE(game.Store().UnreadableReason().find(why), std::string::npos) << game.Store().UnreadableReason();
+        EXPECT_EQ(game.PlayerInfo().Gold(), text.empty() ? 0 : 500);
+        game.SaveData();
+        const auto kept = KeptAside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(**Rt().Data().Read(kept[0]), text);
+    }
+}
+
 TEST_F(GameManagerTest, AnUnsupportedTypeIsTreatedAsAbsentAndKeptAside) {
     WriteSave("PlayerPrefsKeyPlayerInfo : {} : System.Decimal");
     Velmora::Log::ClearRecent();
@@ -336,16 +362,24 @@ TEST_F(GameManagerTest, AFailedSaveLeavesTheOldSaveWholeAndTheNextOneRetries) {
     auto& game = GameManager::Instance();
     game.SaveData();
     const std::string first = SaveText();
-    std::filesystem::create_directory(DataPath() / "A.dat.tmp");
+    // The data folder replaced by a plain file: nothing can be written there, even by root.
+    const auto away = DataPath().string() + ".away";
+    std::filesystem::rename(DataPath(), away);
+    std::ofstream(DataPath()) << "";
     game.PlayerInfo().IncreaseGold(77);
     Clock().Advance(TimeSpan::FromSeconds(2));
     game.SaveData();
+    EXPECT_NE(game.SaveError().find("Not a directory"), std::string::npos) << game.SaveError();
+    EXPECT_EQ(game.FailedSaveCount(), 1);
+    std::filesystem::remove(DataPath());
+    std::filesystem::rename(away, DataPath());
     EXPECT_EQ(SaveText(), first);
     EXPECT_EQ(game.PlayerInfo().Gold(), 77);
-    std::filesystem::remove(DataPath() / "A.dat.tmp");
     Clock().Advance(TimeSpan::FromSeconds(2));
     game.SaveData();
     EXPECT_NE(SaveText(), first);
+    EXPECT_EQ(game.SaveError(), "");
+    EXPECT_NE(game.LastSaveFailure().find("Not a directory"), std::string::npos);
 }
 
 }  // namespace

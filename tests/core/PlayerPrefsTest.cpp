@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/PlayerPrefs.h"
 #include "platform/Log.h"
 #include "support/HeadlessTest.h"
@@ -132,18 +134,21 @@ TEST_F(PlayerPrefsStoreTest, AFailedWriteKeepsTheOldFileAndIsLogged) {
     PlayerPrefs store(Rt().Data());
     store.SetString("a", "old");
     ASSERT_TRUE(store.Flush());
-    // A directory where the temporary file goes makes the write fail, as a full disk would.
-    std::filesystem::create_directory(DataPath() / "A.dat.tmp");
+    // The data folder replaced by a plain file makes the write fail, as a full disk would, even for root.
+    const auto away = DataPath().string() + ".away";
+    std::filesystem::rename(DataPath(), away);
+    std::ofstream(DataPath()) << "";
     Velmora::Log::ClearRecent();
     store.SetString("a", "new");
     EXPECT_FALSE(store.Flush());
-    EXPECT_EQ(**Rt().Data().Read("A.dat"), "a : old : System.String");
     const auto log = Velmora::Log::Recent();
-    const std::string expected =
-        "PlayerPrefs::Flush() opening file for writing failed: " + (DataPath() / "A.dat").string();
-    EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end());
+    const std::string expected = "the save file was not written: cannot create a temporary file for A.dat in " +
+                                 DataPath().string() + ": Not a directory";
+    EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end()) << (log.empty() ? "" : log.back());
+    std::filesystem::remove(DataPath());
+    std::filesystem::rename(away, DataPath());
+    EXPECT_EQ(**Rt().Data().Read("A.dat"), "a : old : System.String");
     // The next flush tries again.
-    std::filesystem::remove(DataPath() / "A.dat.tmp");
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(**Rt().Data().Read("A.dat"), "a : new : System.String");
 }

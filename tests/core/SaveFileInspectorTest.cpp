@@ -49,9 +49,13 @@ TEST_F(SaveFileInspectorTest, DumpUnmasksAndNamesTheTimes) {
     EXPECT_EQ(json["PlayerPrefsKeySuppressionList"]["target"][0]["cooltimeEndTimeText"], "2026-04-01 09:01:00");
 }
 
-TEST_F(SaveFileInspectorTest, AbsentKeysAreNullAndNotProblems) {
+TEST_F(SaveFileInspectorTest, AbsentKeysAreNullInTheDumpAndNamedByTheCheck) {
     const SaveFileInspector inspector("PlayerPrefsKeyItemOwnList : {\"target\"\\:[]} : System.String");
-    EXPECT_TRUE(inspector.Problems().empty());
+    ASSERT_EQ(inspector.Problems().size(), 7u);
+    EXPECT_EQ(inspector.Problems()[0].entry, "PlayerPrefsKeySetting");
+    EXPECT_EQ(inspector.Problems()[0].why, "the entry is missing");
+    EXPECT_EQ(inspector.Problems()[6].entry, "PlayerPrefsKeySuppressionList");
+    // The dump shows what there is.
     const auto json = nlohmann::ordered_json::parse(*inspector.Dump());
     EXPECT_TRUE(json["PlayerPrefsKeyPlayerInfo"].is_null());
     EXPECT_TRUE(json["PlayerPrefsKeyItemOwnList"]["target"].empty());

@@ -15,19 +15,39 @@ TEST(DataDirectoryTest, WritesAtomicallyAndReadsBack) {
     ASSERT_TRUE(data.WriteAtomic("A.dat", "first"));
     ASSERT_TRUE(data.WriteAtomic("A.dat", "second"));
     EXPECT_EQ(**data.Read("A.dat"), "second");
-    EXPECT_FALSE(data.Exists("A.dat.tmp"));
+    // No temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "nested"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
-TEST(DataDirectoryTest, FailedWriteLeavesTheOldFileWhole) {
+TEST(DataDirectoryTest, AFailedRenameSaysSoAndLeavesNoTemporaryFile) {
     Testing::TempDir dir;
     DataDirectory data(dir.Path());
-    ASSERT_TRUE(data.WriteAtomic("A.dat", "precious"));
-    // A directory where the temporary file should go makes the write fail, even for root.
-    std::filesystem::create_directory(dir.Path() / "A.dat.tmp");
+    // A directory in the save's place cannot be renamed over, even by root.
+    std::filesystem::create_directories(dir.Path() / "A.dat" / "inside");
     const auto result = data.WriteAtomic("A.dat", "new");
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.error().find("A.dat.tmp"), std::string::npos);
-    EXPECT_EQ(**data.Read("A.dat"), "precious");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("renaming"), std::string::npos) << result.error();
+    EXPECT_NE(result.error().find("Is a directory"), std::string::npos) << result.error();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+              1);
+    // Nor is it read as an empty save.
+    const auto read = data.Read("A.dat");
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("is not a file"), std::string::npos);
+}
+
+TEST(DataDirectoryTest, OneProgramAtATimeHoldsTheLock) {
+    Testing::TempDir dir;
+    auto first = DataDirectory(dir.Path() / "save").LockExclusive();
+    ASSERT_TRUE(first) << first.error();
+    // Another open of the directory (another program, or the same one) is refused while it is held.
+    const auto second = DataDirectory(dir.Path() / "save").LockExclusive();
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("in use by another program"), std::string::npos) << second.error();
+    *first = DataDirectory::Lock();
+    EXPECT_TRUE(DataDirectory(dir.Path() / "save").LockExclusive());
 }
 
 TEST(DataDirectoryTest, KeepAsideNeverReplacesAnEarlierCopy) {

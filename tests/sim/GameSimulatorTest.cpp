@@ -2,6 +2,7 @@
 // play sessions over days with the lifecycle between them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "sim/GameSimulator.h"
@@ -67,6 +68,44 @@ TEST_F(GameSimulatorTest, RefusesToReplaceASaveOrToInventOne) {
     auto again = GameSimulator::Run(Make(1, start, true));
     ASSERT_FALSE(again);
     EXPECT_NE(again.error().find("already holds a save"), std::string::npos) << again.error();
+}
+
+// What keeps a run from saving is the run's failure: another program on the folder, a save that cannot
+// be read (left as it is, for the game to keep aside), a folder that takes no writes.
+TEST_F(GameSimulatorTest, ARunThatCannotSaveFails) {
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
+    {
+        auto held = DataDirectory(dir_.Path() / "save").LockExclusive();
+        ASSERT_TRUE(held);
+        auto refused = GameSimulator::Run(Make(1, start, true));
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().find("in use by another program"), std::string::npos) << refused.error();
+    }
+
+    std::filesystem::create_directories(dir_.Path() / "save");
+    std::ofstream(dir_.Path() / "save" / "A.dat") << "PlayerPrefsKeyPlayerInfo : {\"gold\"\\: : System.String";
+    auto unreadable = GameSimulator::Run(Make(1, start));
+    ASSERT_FALSE(unreadable);
+    EXPECT_NE(unreadable.error().find("cannot be read (PlayerPrefsKeyPlayerInfo: not valid JSON"), std::string::npos)
+        << unreadable.error();
+    EXPECT_NE(unreadable.error().find("left untouched"), std::string::npos) << unreadable.error();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path() / "save"),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing was kept aside or written";
+    std::filesystem::remove_all(dir_.Path() / "save");
+
+    GameSimulator sim(Make(60, start, true));
+    ASSERT_TRUE(sim.Start());
+    EXPECT_FALSE(sim.SaveFailure());
+    // The folder goes away under the running game, a plain file in its place: no save can be written.
+    std::filesystem::rename(dir_.Path() / "save", dir_.Path() / "away");
+    std::ofstream(dir_.Path() / "save") << "";
+    sim.Play(60);
+    sim.Finish();
+    const auto failure = sim.SaveFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("Not a directory"), std::string::npos) << *failure;
 }
 
 // Two days of three short sessions: every session but the last ends in the background and the next

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,12 +21,19 @@
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The file's text, or why there is none to check: a directory or an empty file is no save.
+Velmora::Result<std::string> ReadSaveFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return Velmora::Err{fmt::format("{}: no such file", path)};
+    if (std::filesystem::is_directory(status)) return Velmora::Err{fmt::format("{}: is a directory, not a save", path)};
+    if (!std::filesystem::is_regular_file(status)) return Velmora::Err{fmt::format("{}: is not a file", path)};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return Velmora::Err{fmt::format("{}: cannot be opened", path)};
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return Velmora::Err{fmt::format("{}: cannot be read", path)};
+    if (text.str().empty()) return Velmora::Err{fmt::format("{}: is empty, not a save", path)};
     return text.str();
 }
 
@@ -39,6 +47,12 @@ int New(const std::string& dataDir, const std::string& nowText) {
         }
         now = *parsed;
     }
+    // A game playing from the folder would save over the new file.
+    auto lock = Velmora::DataDirectory(dataDir).LockExclusive();
+    if (!lock) {
+        fmt::print(stderr, "velmora-save: {}\n", lock.error());
+        return 1;
+    }
     auto runtime = Velmora::Runtime::Headless(dataDir, now);
     if (runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
         fmt::print(stderr, "velmora-save: {} already holds a save; not replacing it\n",
@@ -50,8 +64,8 @@ int New(const std::string& dataDir, const std::string& nowText) {
     auto& game = CommonLibrary::GameManager::Instance();
     game.SaveData();
     const auto path = runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName);
-    if (!runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
-        fmt::print(stderr, "velmora-save: could not write {}\n", path.string());
+    if (!game.SaveError().empty()) {
+        fmt::print(stderr, "velmora-save: could not write {}: {}\n", path.string(), game.SaveError());
         return 1;
     }
     fmt::print("{}\n", path.string());
@@ -59,9 +73,9 @@ int New(const std::string& dataDir, const std::string& nowText) {
 }
 
 int Dump(const std::string& file) {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadSaveFile(file);
     if (!text) {
-        fmt::print(stderr, "velmora-save: cannot read {}\n", file);
+        fmt::print(stderr, "velmora-save: {}\n", text.error());
         return 2;
     }
     const CommonLibrary::SaveFileInspector inspector(*text);
@@ -75,9 +89,9 @@ int Dump(const std::string& file) {
 }
 
 int Check(const std::string& file) {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadSaveFile(file);
     if (!text) {
-        fmt::print(stderr, "velmora-save: cannot read {}\n", file);
+        fmt::print(stderr, "velmora-save: {}\n", text.error());
         return 2;
     }
     const CommonLibrary::SaveFileInspector inspector(*text);

@@ -1,0 +1,25 @@
+# Run as a script: makes WORK hold what KIND names (a directory, an empty file, or a save cut after its
+# first entry, copied from SAVE), runs "TOOL COMMAND WORK" and fails unless the tool refuses it with
+# output containing EXPECT.
+file(REMOVE_RECURSE ${WORK})
+if(KIND STREQUAL "directory")
+  file(MAKE_DIRECTORY ${WORK})
+elseif(KIND STREQUAL "empty")
+  file(WRITE ${WORK} "")
+elseif(KIND STREQUAL "cut")
+  file(READ ${SAVE} text)
+  string(FIND "${text}" " ; " at)
+  string(SUBSTRING "${text}" 0 ${at} text)
+  file(WRITE ${WORK} "${text}")
+endif()
+execute_process(COMMAND ${TOOL} ${COMMAND} ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+message("${output}")
+file(REMOVE_RECURSE ${WORK})
+if(status EQUAL 0)
+  message(FATAL_ERROR "${COMMAND} accepted ${KIND}")
+endif()
+string(FIND "${output}" "${EXPECT}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "${COMMAND} did not report '${EXPECT}'")
+endif()
