@@ -24,6 +24,11 @@ public:
     virtual void EndFrame() {}
     // The graphics device's name as the driver reports it; empty when there is none (headless).
     virtual std::string GpuName() const { return {}; }
+    // Opens a web address in the system browser; false when the platform cannot.
+    virtual bool OpenUrl(const std::string& url) {
+        (void)url;
+        return false;
+    }
 
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }

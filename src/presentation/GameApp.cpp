@@ -15,6 +15,7 @@
 #include "roster/BattleItemUse.h"
 #include "roster/ItemListManager.h"
 #include "roster/CharaListManager.h"
+#include "summon/GachaManager.h"
 
 namespace Velmora {
 
@@ -27,6 +28,7 @@ void StartGame() {
     scenes.Register(BattleManager::kSceneName, [] { return std::make_unique<BattleManager>(); });
     scenes.Register(BattleUIManager::kSceneName, [] { return std::make_unique<BattleUIManager>(); });
     scenes.Register(ItemListManager::kSceneName, [] { return std::make_unique<ItemListManager>(); });
+    scenes.Register(GachaManager::kSceneName, [] { return std::make_unique<GachaManager>(); });
     BattleItemUse::Install();
     scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });

@@ -25,6 +25,12 @@
 #include "roster/ItemInfoPopupController.h"
 #include "roster/BattleMemberSelectPopupController.h"
 #include "roster/SupportCharaSelectPopupController.h"
+#include "services/RequestReviewPopupController.h"
+#include "summon/CharaInfoPopupController.h"
+#include "summon/GachaConfirmPopupController.h"
+#include "summon/GachaConsecutiveResultPopupController.h"
+#include "summon/GachaGettableCharaListPopupController.h"
+#include "summon/SelectGachaConfirmPopupController.h"
 
 namespace Velmora {
 
@@ -96,6 +102,27 @@ public:
     }
     ::Velmora::LoginBonusPopupController& LoginBonusPopupController() {
         return Open<::Velmora::LoginBonusPopupController>(::Velmora::LoginBonusPopupController::kName);
+    }
+    ::Velmora::CharaInfoPopupController& CharaInfoPopupController() {
+        return Open<::Velmora::CharaInfoPopupController>("CharaInfoPopupController");
+    }
+    ::Velmora::GachaConfirmPopupController& GachaConfirmPopupController() {
+        return Open<::Velmora::GachaConfirmPopupController>("GachaConfirmPopupController");
+    }
+    ::Velmora::GachaConsecutiveConfirmPopupController& GachaConsecutiveConfirmPopupController() {
+        return Open<::Velmora::GachaConsecutiveConfirmPopupController>("GachaConsecutiveConfirmPopupController");
+    }
+    ::Velmora::GachaConsecutiveResultPopupController& GachaConsecutiveResultPopupController() {
+        return Open<::Velmora::GachaConsecutiveResultPopupController>("GachaConsecutiveResultPopupController");
+    }
+    ::Velmora::SelectGachaConfirmPopupController& SelectGachaConfirmPopupController() {
+        return Open<::Velmora::SelectGachaConfirmPopupController>("SelectGachaConfirmPopupController");
+    }
+    ::Velmora::GachaGettableCharaListPopupController& GachaGettableCharaListPopupController() {
+        return Open<::Velmora::GachaGettableCharaListPopupController>("GachaGettableCharaListPopupController");
+    }
+    ::Velmora::RequestReviewPopupController& RequestReviewPopupController() {
+        return Open<::Velmora::RequestReviewPopupController>("RequestReviewPopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

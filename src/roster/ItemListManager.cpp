@@ -1,6 +1,5 @@
 #include "roster/ItemListManager.h"
 
-#include "battle/BattleModel.h"
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
@@ -42,7 +41,7 @@ ItemListManager::ItemListManager() : MenuManagerBase(kSceneName), frame_(Root(),
     list.Stretch(0, 104, 0, 0);
     list.SetPadding(4);
     grid_ = std::make_unique<ItemGrid>(list, 750 - 2 * 14 - 2 * 18 - 8);
-    frame_.CloseButton().SetOnClick([this] { Close(); });
+    frame_.CloseButton().SetOnClick([this] { OnCloseButtonClicked(); });
     model_.OnShopOrExchangeClosed = [this] { CreateItemList(); };
 }
 
@@ -76,9 +75,9 @@ void ItemListManager::CreateItemList() {
     }
 }
 
-void ItemListManager::Close() {
+void ItemListManager::OnCloseButtonClicked() {
     HeaderManager::Instance().ShowInfo(true, true, true);
-    Scene::SceneManager::Instance().UnloadScene(kSceneName, [] { BattleModel::Instance().SetBattleViewActive(true); });
+    Close();  // the battle takes its view back once the screen has gone
 }
 
 }  // namespace Velmora

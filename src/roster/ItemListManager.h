@@ -37,7 +37,7 @@ public:
     void CreateItemList();
 
 private:
-    void Close();
+    void OnCloseButtonClicked();
 
     MenuScreenFrame frame_;
     std::unique_ptr<ItemGrid> grid_;

@@ -8,6 +8,7 @@
 
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
@@ -55,6 +56,11 @@ protected:
     // Runs frames until the named screen is loaded (or gone, with loaded false).
     bool WaitForScene(const char* name, bool loaded = true, double seconds = 2) {
         return RunUntil([&] { return Scene::SceneManager::Instance().IsLoaded(name) == loaded; }, seconds);
+    }
+    // A text node's text with its colour tags; empty when there is no such text.
+    std::string RichText(const std::string& path) const {
+        const auto* text = ui.FindAs<UI::Text>(path);
+        return text != nullptr ? text->RichText() : std::string("(no text " + path + ")");
     }
     // Lets pop-up animations and button gates pass.
     void Settle(double seconds = 0.6) { Rt().RunSeconds(seconds); }

@@ -3,6 +3,7 @@
 // (offline rewards, cool-downs) through FakeWallClock().
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/FrameRuntime.h"
@@ -21,6 +22,12 @@ public:
     double WaitNextFrame() override;
     // Tests play a device with a given graphics chip.
     std::string GpuName() const override { return gpuName_; }
+    // Headless, nothing opens: the addresses are kept for tests to read.
+    bool OpenUrl(const std::string& url) override {
+        openedUrls_.push_back(url);
+        return true;
+    }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     void SetGpuName(std::string name) { gpuName_ = std::move(name); }
 
 private:
@@ -28,6 +35,7 @@ private:
     Render::NullRenderer renderer_;
     InputQueue input_;
     SilentAudioOutput audio_;
+    std::vector<std::string> openedUrls_;
     std::string gpuName_;
     int64_t frameRemainder_ = 0;  // keeps 30 frames exactly one second of ticks
 };

@@ -136,6 +136,12 @@ void SdlBackend::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
+bool SdlBackend::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Get("platform").warn("cannot open a web address: {}", SDL_GetError());
+    return false;
+}
+
 double SdlBackend::WaitNextFrame() {
     if (InBackground()) {
         // Nothing to draw and no game frames to step: sleep until the window comes back (or closes).

@@ -42,6 +42,7 @@ public:
     double WaitNextFrame() override;
     void EndFrame() override;
     std::string GpuName() const override { return renderer_->DeviceName(); }
+    bool OpenUrl(const std::string& url) override;
 
     GlRenderer& Gl() { return *renderer_; }
     bool HasAudioDevice() const { return hasAudioDevice_; }

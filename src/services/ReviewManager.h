@@ -1,0 +1,24 @@
+#pragma once
+// Asking the player for a store review: the request pop-up, whose review button closes it and opens
+// the game's store page in the system browser. The store page is a machine setting; without one the
+// button only closes the pop-up and the missing setting is logged.
+#include <string>
+
+namespace Velmora {
+
+class ReviewManager {
+public:
+    static ReviewManager& Instance();
+
+    static void ShowReviewPopup();
+
+    const std::string& StoreUrl() const { return storeUrl_; }
+    void SetStoreUrl(std::string url) { storeUrl_ = std::move(url); }
+    // Opens the store page; false when there is none or the platform could not open it.
+    bool OpenStorePage() const;
+
+private:
+    std::string storeUrl_;
+};
+
+}  // namespace Velmora
