@@ -185,7 +185,9 @@ TEST_F(BattleScenarioTest, AMenuOverTheBattleSwitchesTheFieldOffAndClosingItSwit
     ASSERT_TRUE(Tap("Chara2SkillButton"));
     EXPECT_EQ(Reservation("Chara2SkillButton"), "予約 1");
     EXPECT_TRUE(ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton"));
-    EXPECT_FALSE(ui.IsInteractable("BattleUI/Menu/Footer/GachaButton")) << "no summoning screen yet";
+    EXPECT_EQ(ui.IsInteractable("BattleUI/Menu/Footer/ExpeditionListButton"),
+              Scene::SceneManager::Instance().IsRegistered("ExpeditionList"))
+        << "a footer button works once its screen exists";
     auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
     ASSERT_NE(battle, nullptr);
     BattleCharaManager& charas = *battle->CharaManager();
