@@ -192,11 +192,12 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
     BattleCharaController* own = Controller(number);
     if (view == nullptr || !view->IsDataValid() || own == nullptr) return;
     const int other = number == 1 ? 2 : 1;
-    BattleCharaController* focus = own;
+    // The copy character borrows its partner's sequence and plays it on itself.
+    BattleCharaController* sequenceOwner = own;
     const BattleCharaData* partner = model.GetTheOtherBattleCharaData(number);
     if (view->IsCopyShotSpellcardChara()) {
         if (partner == nullptr || !partner->IsDataValid() || Controller(other) == nullptr) return;
-        focus = Controller(other);
+        sequenceOwner = Controller(other);
     }
 
     model.ResetCoolTime(number, attackType);
@@ -234,12 +235,11 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
         if (overlay_ != nullptr) overlay_->ShowDamage(damage);
     };
     // The model may be replaced during the sequence: the hooks look it up each time.
-    const int focusNumber = focus == own ? number : other;
-    cameraWork.ChangeCharaFaceAction = [this, focusNumber](const std::string& face) {
-        if (BattleCharaController* c = Controller(focusNumber)) c->SetFace(face);
+    cameraWork.ChangeCharaFaceAction = [this, number](const std::string& face) {
+        if (BattleCharaController* c = Controller(number)) c->SetFace(face);
     };
-    cameraWork.SetCharaTransparentAction = [this, focusNumber](float alpha, float duration, bool isRealtime) {
-        BattleCharaController* c = Controller(focusNumber);
+    cameraWork.SetCharaTransparentAction = [this, number](float alpha, float duration, bool isRealtime) {
+        BattleCharaController* c = Controller(number);
         if (c == nullptr) return;
         // A linear ramp from the current opacity, on the character's own frame work.
         Tweening::Tween::Float(
@@ -255,7 +255,7 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
         SoundManager::Instance().PlaySe(
             SoundEffectManager::Instance().SkillSound(sound.clip, sound.isLoop, sound.localVolume, sound.localPitch));
     };
-    cameraWork.Execute(*stands_[focusNumber - 1], focus->SharedSequence(attackType), [this, charaId, attackType, levelUp] {
+    cameraWork.Execute(*stands_[number - 1], sequenceOwner->SharedSequence(attackType), [this, charaId, attackType, levelUp] {
         for (int n : {1, 2}) {
             if (BattleCharaController* c = Controller(n)) {
                 c->SetSeeThrough(false);

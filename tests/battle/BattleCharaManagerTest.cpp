@@ -123,6 +123,36 @@ TEST_F(BattleCharaManagerTest, CopyCharacterWithoutPartnerDropsItsReservation) {
     EXPECT_LE(Cool(1, T::Skill), 0.0f);
 }
 
+TEST_F(BattleCharaManagerTest, CopyCharacterPlaysItsPartnersSequenceOnItself) {
+    tables.enemyLvMaster.param[0].SetHp(1000000000);
+    UseTables();
+    Own(14);
+    Player().SetBattleCharaId1(14);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return charas_->Controller(1) && charas_->Controller(2) && EnemyReady(); }));
+    const auto& cameraWork = charas_->Camera().Executor();
+    for (T type : {T::Skill, T::SpecialSkill}) {
+        SCOPED_TRACE(type == T::Skill ? "shot" : "spell card");
+        Model().SetAllCooltimeZero();
+        charas_->AddOrDeleteSkillPlayQueue(1, type);
+        ASSERT_TRUE(RunUntil([&] { return charas_->IsSkillCameraWorkPlaying(); }));
+        BattleCharaController& copy = *charas_->Controller(1);
+        BattleCharaController& partner = *charas_->Controller(2);
+        EXPECT_EQ(cameraWork.LastCameraWorkObject(), &partner.Sequence(type));
+        ASSERT_NE(cameraWork.FocusTr(), nullptr);
+        EXPECT_EQ(cameraWork.FocusTr()->Name(), "Chara1");
+        // The sequence's faces and fades are the copy character's own.
+        cameraWork.ChangeCharaFaceAction("Smirk");
+        cameraWork.SetCharaTransparentAction(0.5f, 0, false);
+        Rt().RunFrames(2);
+        EXPECT_EQ(copy.Face(), "Smirk");
+        EXPECT_FLOAT_EQ(copy.Alpha(), 0.5f);
+        EXPECT_EQ(partner.Face(), "Normal");
+        EXPECT_FLOAT_EQ(partner.Alpha(), 1.0f);
+        ASSERT_TRUE(RunUntil([&] { return !charas_->IsSkillCameraWorkPlaying(); }));
+    }
+}
+
 TEST_F(BattleCharaManagerTest, FirstSetUpResumesSavedCoolDownsAndReplacementsStartFull) {
     tables.enemyLvMaster.param[0].SetHp(1000000000);
     UseTables();

@@ -75,6 +75,7 @@ void CameraWorkExecutor::Execute(Node3D& focusTr, std::shared_ptr<const CameraWo
     playing_ = true;
 
     auto run = std::make_shared<Run>();
+    lastObject_ = cameraWorkObject;
     run->object = std::move(cameraWorkObject);
     run->generation = ++runGeneration_;
     run->onCompleted = std::move(onCompleted);

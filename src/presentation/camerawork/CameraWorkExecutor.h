@@ -44,6 +44,9 @@ public:
                  std::function<void()> onCompleted);
     // A run has started and not reached its length yet.
     bool IsPlaying() const { return playing_; }
+    // The node the last run was focused on and the sequence it played (null before the first run).
+    const Velmora::Spatial::Node3D* FocusTr() const { return focusTr_.Get(); }
+    const CameraWorkObject* LastCameraWorkObject() const { return lastObject_.get(); }
 
     // The screen filter: its colour and whether the quad is shown.
     Velmora::Color FilterColor() const { return filterColor_; }
@@ -87,6 +90,7 @@ private:
     Velmora::Spatial::CameraNode3D& cameraTr_;
     Velmora::Spatial::World3D* filterWorld_;
     NodeRef focusTr_;
+    std::shared_ptr<const CameraWorkObject> lastObject_;
     NodeRef focusAnimatorNode_;
     NodeRef animationObjectTr_;
     NodeRef animationCameraPosTr_;
