@@ -16,11 +16,24 @@ struct PointerEvent {
     Vec2 position;
 };
 
+// A turn of the mouse wheel over a point: `notches` > 0 scrolls down the list under the pointer (the
+// content moves up), < 0 scrolls up. Fractions come from smooth-scrolling touchpads.
+struct WheelEvent {
+    Vec2 position;
+    float notches = 0;
+};
+
 // Collected by the back-end between frames, consumed by the engine at the start of the next one.
 // Typed text (UTF-8, as the platform's text input delivers it) goes to the focused input field;
 // a backspace is the text "\b".
 class InputQueue {
 public:
+    void PushWheel(const WheelEvent& e) { wheel_.push_back(e); }
+    std::vector<WheelEvent> TakeWheel() {
+        std::vector<WheelEvent> out;
+        out.swap(wheel_);
+        return out;
+    }
     void PushText(std::string utf8) { text_.push_back(std::move(utf8)); }
     std::vector<std::string> TakeText() {
         std::vector<std::string> out;
@@ -36,6 +49,7 @@ public:
 
 private:
     std::vector<PointerEvent> events_;
+    std::vector<WheelEvent> wheel_;
     std::vector<std::string> text_;
 };
 

@@ -84,6 +84,25 @@ TEST_F(PointerTest, TheMouseIsOneTouchInDesignUnits) {
     EXPECT_NEAR(events[2].position.y, 1334, 1);
 }
 
+TEST_F(PointerTest, TheWheelTowardsThePlayerScrollsDown) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Backend().HandleEvent(wheel);
+    wheel.wheel.preciseY = -0.5f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports the other way
+    Backend().HandleEvent(wheel);
+    wheel.wheel.preciseY = 0;  // a sideways turn only
+    Backend().HandleEvent(wheel);
+    const auto events = Backend().Input().TakeWheel();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_FLOAT_EQ(events[0].notches, 1);
+    EXPECT_FLOAT_EQ(events[1].notches, -0.5f);
+    EXPECT_TRUE(Backend().Input().Take().empty()) << "no touch";
+}
+
 TEST_F(PointerTest, LosingFocusCancelsAHeldTouchAndMinimisingIsTheBackground) {
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;

@@ -133,6 +133,32 @@ TEST_F(ControlsTest, DraggingAScrollListEntryScrollsInsteadOfClicking) {
     EXPECT_FALSE(ui.Tap("Root/List/Content/Entry0"));  // scrolled out of the clipped view
 }
 
+TEST_F(ControlsTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    auto& list = root->Add<ScrollList>("List", 0.0f);
+    list.Place({0, 0}, {0, 0}, {400, 300});
+    for (int i = 0; i < 10; ++i) list.Content().Add<Button>("Entry" + std::to_string(i)).SetSize({0, 100});
+    // A list inside the list with nothing to scroll passes the wheel on to the outer one.
+    auto& inner = list.Content().Add<ScrollList>("Inner", 0.0f);
+    inner.SetSize({0, 100});
+    inner.Content().Add<Button>("Only").SetSize({0, 50});
+    auto& elsewhere = root->Add<Button>("Elsewhere");
+    elsewhere.Place({0, 0}, {500, 0}, {100, 100});
+    Rt().RunFrame();
+
+    ASSERT_TRUE(ui.Wheel("Root/List/Content/Entry1", 2));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 2 * ScrollList::kWheelStep);
+    ASSERT_TRUE(ui.Wheel("Root/List", -5));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0) << "clamped at the top";
+    ASSERT_TRUE(ui.Wheel("Root/List", 0.5f));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.5f * ScrollList::kWheelStep) << "a touchpad's fraction of a notch";
+    ASSERT_TRUE(ui.Wheel("Root/Elsewhere", 3));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.5f * ScrollList::kWheelStep) << "not over the list";
+    ASSERT_TRUE(ui.Wheel("Root/List", 100));
+    ASSERT_TRUE(ui.Wheel("Root/List/Content/Inner/Content/Only", -1));
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), list.MaxScroll() - ScrollList::kWheelStep);
+    EXPECT_FLOAT_EQ(inner.ScrollOffset(), 0);
+}
+
 TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {
     auto group = std::make_shared<ToggleGroup>();
     std::vector<Toggle*> toggles;

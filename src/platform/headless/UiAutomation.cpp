@@ -170,6 +170,13 @@ Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, 
     return {};
 }
 
+Result<void, std::string> UiAutomation::Wheel(std::string_view path, float notches) {
+    VELMORA_TRY(const Vec2 point, Reachable(path, {0.5f, 0.5f}));
+    Runtime::Current().Platform().Input().PushWheel({point, notches});
+    Runtime::Current().RunFrame();
+    return {};
+}
+
 Result<void, std::string> UiAutomation::TypeText(std::string_view path, std::string_view text) {
     VELMORA_TRY_VOID(Tap(path));
     Runtime::Current().Platform().Input().PushText(std::string(text));

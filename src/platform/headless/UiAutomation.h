@@ -38,6 +38,8 @@ public:
     // Presses at the point a fraction of the node's box from its top-left (0..1), e.g. a slider's 75 %.
     Result<void, std::string> TapAt(std::string_view path, Vec2 fraction);
     void TapPoint(Vec2 point);
+    // Turns the mouse wheel over the node's centre (notches > 0 scroll down) and runs the frame.
+    Result<void, std::string> Wheel(std::string_view path, float notches);
     // Taps an input field and types into it, as the platform's text input would.
     Result<void, std::string> TypeText(std::string_view path, std::string_view text);
 

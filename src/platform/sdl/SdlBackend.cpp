@@ -119,6 +119,15 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (pointerDown_) input_.Push({PointerEvent::Phase::Move, 0, ToDesign(event.motion.x, event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls what lies under the pointer, pressed or not.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float notches = -event.wheel.preciseY;  // SDL: positive is away from the player, up the list
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) input_.PushWheel({ToDesign(x, y), notches});
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
                 pointerDown_ = false;

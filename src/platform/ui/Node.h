@@ -140,6 +140,9 @@ public:
     virtual void OnBeginDrag(const PointerData&) {}
     virtual void OnDrag(const PointerData&) {}
     virtual void OnEndDrag(const PointerData&) {}
+    // The mouse wheel turned over this node or a child; true when this node scrolled (the wheel then
+    // goes no further up the tree).
+    virtual bool OnWheel(float /*notches*/) { return false; }
 
     // Places children before input and drawing each frame (layout groups such as scroll lists).
     virtual void Arrange() {}

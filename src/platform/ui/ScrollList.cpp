@@ -26,6 +26,14 @@ void ScrollList::OnDrag(const PointerData& e) {
     SetScrollOffset(offset_ - e.delta.y / (scale > 0 ? scale : 1));
 }
 
+bool ScrollList::OnWheel(float notches) {
+    // A list with nothing to scroll lets an enclosing list have the wheel.
+    if (MaxScroll() <= 0) return false;
+    SetScrollOffset(offset_ + notches * kWheelStep);
+    content_->SetPosition({0, -offset_});
+    return true;
+}
+
 void ScrollList::Arrange() {
     float y = padding_;
     for (const auto& child : content_->Children()) {

@@ -21,6 +21,9 @@ public:
 
     bool HandlesDrag() const override { return true; }
     void OnDrag(const PointerData& e) override;
+    bool OnWheel(float notches) override;
+    // How far one notch of the mouse wheel moves the content, in design units.
+    static constexpr float kWheelStep = 90;
     void Arrange() override;
     std::string Describe() const override;
 

@@ -205,6 +205,11 @@ void Stage::EndFrame() {
 
     auto& input = Runtime::Current().Platform().Input();
     for (const PointerEvent& e : input.Take()) Dispatch(e);
+    for (const WheelEvent& e : input.TakeWheel()) {
+        for (Node* n = HitTest(e.position); n != nullptr; n = n->Parent()) {
+            if (n->OnWheel(e.notches)) break;
+        }
+    }
     for (const std::string& text : input.TakeText()) {
         if (focus_ == nullptr) continue;
         if (text == "\b") {
