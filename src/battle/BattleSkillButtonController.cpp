@@ -42,7 +42,8 @@ BattleSkillButtonController::BattleSkillButtonController(UI::Node& parent, std::
     useCountGauge_ = &button.Add<UI::Gauge>("UseCountGauge", UiTheme::kGold);
     useCountGauge_->Place({0.5f, 0.5f}, {0, 68}, {130, 10});
     reservationText_ = &UiTheme::Label(button, "ReservationText", "", 30, UiTheme::kGold, UI::HAlign::Center, true);
-    reservationText_->Place({0.5f, 0.5f}, {0, -95}, {160, 40});
+    // On the button's face, where the cool-down count stands while it cools (a reserved skill never is).
+    reservationText_->Place({0.5f, 0.5f}, {0, 4}, {146, 44});
     reservationText_->SetVisible(false);
     reservationFadeText_ =
         &UiTheme::Label(*reservationText_, "ReservationFadeText", "", 30, UiTheme::kGold, UI::HAlign::Center, true);

@@ -180,13 +180,35 @@ void BattleUIManager::ShowOrHideMenuUI(bool isShow) {
     }
 }
 
-void BattleUIManager::FollowEnemy(UI::Node& node, float up) {
-    auto place = [this, &node, up] {
+void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
+    auto place = [this, &node, up, keepClear] {
         const std::optional<Vec2> at = enemyPosition_ ? enemyPosition_() : std::nullopt;
         node.SetPosition(at ? Vec2{at->x, at->y - up} : Vec2{5000, 5000});
+        if (at && keepClear) KeepClear(node);
     };
     place();
     Runtime::Current().Frames().EveryFrame(node, place);
+}
+
+void BattleUIManager::KeepClear(UI::Node& node) {
+    constexpr float margin = 8;
+    const Rect r = node.WorldRect();
+    const Vec2 screen = UI::Node::RootSize();
+    Vec2 shift{0, 0};
+    // On the field: inside the screen's sides and below the header's bar.
+    if (r.x < margin) shift.x = margin - r.x;
+    if (r.x + r.w > screen.x - margin) shift.x = screen.x - margin - (r.x + r.w);
+    if (r.y < HeaderManager::kBarHeightThree + margin) shift.y = HeaderManager::kBarHeightThree + margin - r.y;
+    // Beside the upcoming-enemy strip rather than under it.
+    UI::Node& strip = enemyQueue_->Root();
+    if (strip.VisibleInHierarchy()) {
+        const Rect s = strip.WorldRect();
+        const Rect moved{r.x + shift.x, r.y + shift.y, r.w, r.h};
+        if (moved.Overlaps({s.x - margin, s.y - margin, s.w + 2 * margin, s.h + 2 * margin})) {
+            shift.x = s.x - margin - (r.x + r.w);
+        }
+    }
+    node.SetPosition(node.Position() + shift);
 }
 
 void BattleUIManager::ShowSkillName(const std::string& skillName) {
@@ -218,16 +240,19 @@ void BattleUIManager::ShowCutin(int battleCharaId) {
 }
 
 void BattleUIManager::ShowDamage(const BattleDamageData& damageData) {
-    // Successive numbers fan out a little so that they do not cover each other.
-    const float spread = static_cast<float>((damageCount_++ % 3) - 1) * 40.0f;
-    DamageImageController label(*labels_, damageData, spread);
-    FollowEnemy(label.Root(), 100);
+    // Successive numbers fan out sideways and a little downwards (never up into the enemy's label), so
+    // that two of them neither cover each other nor read as one long number.
+    constexpr float kSideways[3] = {-84, 0, 84};
+    constexpr float kDown[3] = {0, 26, 13};
+    const int slot = damageCount_++ % 3;
+    DamageImageController label(*labels_, damageData, kSideways[slot]);
+    FollowEnemy(label.Root(), kDamageUp - kDown[slot]);
 }
 
 void BattleUIManager::CreateEnemyInfo(int enemyLv, const CurrentEnemyData& enemy) {
     if (enemyInfo_ && enemyInfo_->IsAlive()) enemyInfo_->Root().Destroy();
     enemyInfo_ = std::make_unique<BattleEnemyInfoController>(*labels_, enemyLv, enemy);
-    FollowEnemy(enemyInfo_->Root(), 180);
+    FollowEnemy(enemyInfo_->Root(), kEnemyInfoUp, true);
 }
 
 void BattleUIManager::UpdateEnemyInfoGauge(float hpRate, bool isDead) {

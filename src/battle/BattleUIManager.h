@@ -52,8 +52,14 @@ public:
     BattleSkillButtonController& SkillButton(int number, CommonLibrary::BattleAttackType attackType);
 
 private:
-    // Keeps `node` at the enemy's on-screen place plus `up` units upwards, every frame.
-    void FollowEnemy(UI::Node& node, float up);
+    // Keeps `node` at the enemy's on-screen place plus `up` units upwards, every frame; keepClear also
+    // keeps it on the field, clear of the header and the upcoming-enemy strip.
+    void FollowEnemy(UI::Node& node, float up, bool keepClear = false);
+    void KeepClear(UI::Node& node);
+    // Above the enemy's head: the damage numbers, and higher up its label, so that a number that has
+    // risen to its highest still stays under the label's hit-point bar.
+    static constexpr float kDamageUp = 70;
+    static constexpr float kEnemyInfoUp = 210;
     void BuildFooter();
 
     UI::Node* menu_;

@@ -16,12 +16,13 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
     root_->SetAnchor({0, 0});
     root_->SetSize({kDigitSlots * 34.0f, 80});
     auto& digits = root_->Add<UI::Node>("Digits");
-    digits.Place({0.5f, 0.5f}, {spread, 0}, {kDigitSlots * 34.0f, 60});
+    digits.Place({0.5f, 0.5f}, {spread, 0}, {kDigitSlots * 34.0f, 2 * kDigitsHalfHeight});
     const std::string text = fmt::format("{}", damage.Damage);
     float scale = 1;
     Color tint = UiTheme::kPaper;
+    // The marks go under the number: above it they would rise into the enemy's hit-point bar.
     auto& info = UiTheme::Label(*root_, "Info", "", 22, UiTheme::kPaper, UI::HAlign::Center, true);
-    info.Place({0.5f, 0.5f}, {spread, -46}, {200, 28});
+    info.Place({0.5f, 0.5f}, {spread, 44}, {200, 28});
     info.SetVisible(false);
     if (damage.DamageElementType == BattleDamageElementType::Disadvantage) {
         scale = 0.8f;
@@ -50,7 +51,8 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
     }
     auto& critical =
         UiTheme::Label(*root_, "CriticalMark", "CRITICAL!", 26, UiTheme::kDanger, UI::HAlign::Center, true);
-    critical.Place({0.5f, 0.5f}, {spread, 42}, {220, 30});
+    critical.Place({0.5f, 0.5f}, {spread, damage.DamageElementType == BattleDamageElementType::Normal ? 44.0f : 74.0f},
+                   {220, 30});
     critical.SetVisible(false);
     critical.Animations().AddState("Show", {0.3, {{P::Scale, 1.6f, 1, Tweening::EaseType::EaseOut}}, false});
     if (damage.IsCritical) {
@@ -61,7 +63,7 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
     }
     root_->Animations().AddState(
         "Show", {1.0,
-                 {{P::OffsetY, 0, -70, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}},
+                 {{P::OffsetY, 0, -kRise, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}},
                  false});
     root_->Animations().Play("Show", [root = root_] { root->Destroy(); });
 }

@@ -1,0 +1,111 @@
+// The battle as the desktop draws it: a fresh game from the title into the battle, a spell card with
+// its cut-in, and the environment settings, all through OpenGL without an error. With
+// VELMORA_TEST_PICTURES=DIR set the window has the full design size and each stage is written there as
+// a PNG for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "DesktopTest.h"
+#include "battle/BattleManager.h"
+#include "platform/Runtime.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/PngFile.h"
+#include "presentation/GameApp.h"
+#include "presentation/TransitionManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora::Testing {
+namespace {
+
+class BattleScreenDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseOffscreenDrivers();
+        pictures_ = std::getenv("VELMORA_TEST_PICTURES");
+        Sdl::SdlBackend::Options options;
+        // Small unless someone looks at the pictures: software rendering pays for every pixel.
+        options.width = pictures_ != nullptr ? 750 : 300;
+        options.height = pictures_ != nullptr ? 1334 : 534;
+        options.paced = false;
+        options.fixedStep = true;
+        options.hidden = true;
+        auto created = Sdl::SdlBackend::Create(options);
+        ASSERT_TRUE(created.ok()) << created.error();
+        backend_ = created->get();
+        Runtime::Options runtimeOptions;
+        runtimeOptions.backend = std::move(*created);
+        runtimeOptions.dataDir = dir_.Path();
+        runtimeOptions.seed = 1;
+        runtime_ = std::make_unique<Runtime>(std::move(runtimeOptions));
+    }
+    void TearDown() override { runtime_.reset(); }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (condition()) return true;
+            runtime_->RunFrame();
+        }
+        return condition();
+    }
+    bool TapWhenReady(const std::string& path, double seconds) {
+        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
+    }
+    void Picture(const std::string& name) {
+        if (pictures_ == nullptr) return;
+        auto pixels = backend_->Gl().ReadPixels();
+        ASSERT_TRUE(pixels.ok()) << pixels.error();
+        ASSERT_TRUE(Sdl::PngFile::Write(std::filesystem::path(pictures_) / ("battle-" + name + ".png"), *pixels).ok());
+    }
+
+    UiAutomation ui;
+    Sdl::SdlBackend* backend_ = nullptr;
+
+private:
+    TempDir dir_;
+    std::unique_ptr<Runtime> runtime_;
+    const char* pictures_ = nullptr;
+};
+
+TEST_F(BattleScreenDesktopTest, TheBattleASpellCardAndTheFieldSettingsDrawWithoutGlErrors) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+    ASSERT_TRUE(TapWhenReady("Title/StartButton", 5)) << ui.DumpTree();
+    ASSERT_TRUE(RunUntil(
+        [] { return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading(); },
+        5));
+    // A few hits in, with their damage numbers and the upcoming enemies.
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/DamageLabel"); }, 8)) << ui.DumpTree();
+    RunUntil([] { return false; }, 0.3);
+    Picture("fight");
+    // A new game starts with the skills charged: a reservation, then the spell card and its cut-in.
+    ASSERT_TRUE(TapWhenReady("BattleUI/Menu/CharaPanel1/Chara1SpecialSkillButton", 3));
+    ASSERT_TRUE(TapWhenReady("BattleUI/Menu/CharaPanel2/Chara2SkillButton", 1));
+    Picture("reserved");
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/Cutin"); }, 10)) << ui.DumpTree();
+    RunUntil([] { return false; }, 0.4);
+    Picture("cutin");
+    ASSERT_TRUE(RunUntil([&] { return !ui.Exists("BattleUI/Labels/Cutin"); }, 5));
+    EXPECT_EQ(backend_->Gl().ErrorCount(), 0);
+
+    // The header comes back after the skills; a tap while it slides in could land on another button.
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const BattleCharaManager* charas = battle->CharaManager();
+            return charas->SkillPlayQueue().empty() && !charas->IsSkillCameraWorkPlaying();
+        },
+        30));
+    RunUntil([] { return false; }, 1);
+    ASSERT_TRUE(TapWhenReady("SettingsButton", 2));
+    ASSERT_TRUE(TapWhenReady("EnvironmentSettingsButton", 2)) << ui.DumpTree();
+    RunUntil([] { return false; }, 0.6);
+    Picture("environment");
+    EXPECT_EQ(backend_->Gl().ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velmora::Testing

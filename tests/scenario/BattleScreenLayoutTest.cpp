@@ -1,0 +1,103 @@
+// What the player reads on the battle screen stays readable while the fight goes on: the enemy's
+// label keeps clear of the upcoming-enemy strip and the header, the damage numbers and their marks
+// keep off the enemy's hit-point bar, and a reservation does not run into the character's name.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/TransitionManager.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+std::string Describe(const Rect& r) { return fmt::format("({:.0f}, {:.0f}) {:.0f}×{:.0f}", r.x, r.y, r.w, r.h); }
+
+class BattleScreenLayoutTest : public Testing::HeadlessTest {
+protected:
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (condition()) return true;
+            Rt().RunFrame();
+        }
+        return condition();
+    }
+    void EnterBattle() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
+        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
+        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
+    }
+    // Nodes that are drawn this frame: visible all the way up and not fully faded.
+    static bool Shown(const UI::Node* n) { return n != nullptr && !n->IsDestroyed() && n->VisibleInHierarchy(); }
+
+    UiAutomation ui;
+};
+
+TEST_F(BattleScreenLayoutTest, LabelsOfTheFightKeepClearOfEachOther) {
+    EnterBattle();
+    UI::Node* labels = ui.Find("BattleUI/Labels");
+    UI::Node* strip = ui.Find("BattleUI/Menu/EnemyQueue");
+    ASSERT_TRUE(labels != nullptr && strip != nullptr);
+    int infoFrames = 0, damageChecks = 0, failures = 0;
+    // Ten minutes: the camera's orbit goes round and bosses, bigger than the others, come by.
+    for (int frame = 0; frame < 10 * 60 * 30 && failures < 5; ++frame) {
+        Rt().RunFrame();
+        UI::Node* info = labels->Find("EnemyInfo");
+        if (!Shown(info)) continue;
+        ++infoFrames;
+        const Rect infoRect = info->WorldRect();
+        if (Shown(strip) && infoRect.Overlaps(strip->WorldRect())) {
+            ++failures;
+            ADD_FAILURE() << "frame " << frame << ": the enemy label " << Describe(infoRect)
+                          << " runs under the upcoming-enemy strip " << Describe(strip->WorldRect());
+        }
+        if (infoRect.y < HeaderManager::kBarHeightThree || infoRect.x < 0 || infoRect.x + infoRect.w > 750) {
+            ++failures;
+            ADD_FAILURE() << "frame " << frame << ": the enemy label " << Describe(infoRect) << " leaves the field";
+        }
+        const Rect gauge = info->Find("HpGauge")->WorldRect();
+        for (const auto& child : labels->Children()) {
+            if (child->Name() != "DamageLabel" || !Shown(child.get())) continue;
+            for (const char* part : {"Digits/Digit0", "Info", "CriticalMark"}) {
+                const UI::Node* n = child->Find(part);
+                if (!Shown(n) || n->Alpha() <= 0) continue;
+                ++damageChecks;
+                if (n->WorldRect().Overlaps(gauge)) {
+                    ++failures;
+                    ADD_FAILURE() << "frame " << frame << ": " << part << " " << Describe(n->WorldRect())
+                                  << " covers the hit-point bar " << Describe(gauge);
+                }
+            }
+        }
+    }
+    EXPECT_GT(infoFrames, 10 * 60 * 15) << "the enemy label was there most of the time";
+    EXPECT_GT(damageChecks, 1000);
+}
+
+TEST_F(BattleScreenLayoutTest, AReservationSitsOnItsButtonClearOfTheName) {
+    EnterBattle();
+    ASSERT_TRUE(RunUntil(
+        [&] { return static_cast<bool>(ui.Tap("BattleUI/Menu/CharaPanel1/Chara1SkillButton")); }, 5));
+    ASSERT_TRUE(ui.Tap("BattleUI/Menu/CharaPanel2/Chara2SpecialSkillButton"));
+    for (const char* button : {"CharaPanel1/Chara1SkillButton", "CharaPanel2/Chara2SpecialSkillButton"}) {
+        SCOPED_TRACE(button);
+        const std::string path = std::string("BattleUI/Menu/") + button;
+        ASSERT_TRUE(ui.IsVisible(path + "/ReservationText"));
+        const Rect reservation = ui.Find(path + "/ReservationText")->WorldRect();
+        const Rect name = ui.Find(path)->Parent()->Find("NameText")->WorldRect();
+        const Rect own = ui.Find(path)->WorldRect();
+        EXPECT_FALSE(reservation.Overlaps(name)) << Describe(reservation) << " and the name " << Describe(name);
+        EXPECT_TRUE(own.Contains({reservation.x, reservation.y}) &&
+                    own.Contains({reservation.x + reservation.w - 1, reservation.y + reservation.h - 1}))
+            << Describe(reservation) << " outside its button " << Describe(own);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
