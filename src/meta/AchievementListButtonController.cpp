@@ -50,8 +50,7 @@ void AchievementListButtonController::SetUp(CommonLibrary::AchievementData& achi
     quantity.Place({1, 1}, {-8, -4}, {120, 32});
     quantity.SetVisible(isItem);
     const int type = m.RewardType(), id = m.RewardId(), count = m.RewardQuantity();
-    iconButton.SetOnClick(
-        [type, id, count] { PopupManager::Instance().RewardInfoPopupController().SetUp(type, id, count); });
+    iconButton.SetOnClick([type, id, count] { RewardIcon::ShowInfo(type, id, count); });
 
     UiTheme::Label(*this, "TitleText", achievementData.Title(), 30, UiTheme::kInk, UI::HAlign::Left, true)
         .Stretch(kIconBox + 30, 16, 136, kHeight - 64);

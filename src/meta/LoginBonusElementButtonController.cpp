@@ -7,7 +7,6 @@
 #include "meta/RewardIcon.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -41,9 +40,7 @@ void LoginBonusElementButtonController::SetUp(const Master::LoginBonusMaster::Pa
     const int quantity = loginBonusMaster.Quantity();
     auto& icon = RewardIcon::Add(gift, "GiftIcon", type, id);
     icon.SetScale(std::min(1.0f, (kGiftBox - 12) / RewardIcon::DisplaySize(type).y));
-    gift.SetOnClick([type, id, quantity] {
-        PopupManager::Instance().RewardInfoPopupController().SetUp(type, id, quantity);
-    });
+    gift.SetOnClick([type, id, quantity] { RewardIcon::ShowInfo(type, id, quantity); });
     // The gift comes in from clear once its icon is there.
     using P = UI::AnimationTrack::Property;
     gift.SetAlpha(0);

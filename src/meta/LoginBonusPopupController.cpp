@@ -17,7 +17,7 @@ namespace Velmora {
 namespace {
 
 constexpr float kEffectSize = 300;
-constexpr float kCalendarTop = kEffectSize + 70;
+constexpr float kCalendarTop = kEffectSize + 96;
 constexpr float kCellGap = 10;
 
 // The decoration behind today's gift: slow rays turning round a warm glow.
@@ -74,7 +74,7 @@ void LoginBonusPopupController::SetUp(std::function<void()> onClosed) {
         element.SetUp(*list[i], totalLoginCount + static_cast<int>(i), i == 0);
         if (i == 0) {
             auto& today = element.Add<UI::Image>("TodayMark", UiTheme::kDanger);
-            today.Place({0.5f, 0}, {0, -14}, {96, 30});
+            today.Place({0.5f, 0}, {0, -34}, {96, 30});
             today.SetCornerRadius(15);
             UiTheme::Label(today, "Text", "今日", 20, UiTheme::kPaper, UI::HAlign::Center, true).Stretch();
             element.SetColor(Color::Rgb(0xfff0c8));

@@ -1,6 +1,6 @@
 #pragma once
-// What a reward is, opened by tapping a reward's icon in the achievement list or the login calendar:
-// the icon, the name, the quantity (items) and the description.
+// What a character or music reward is, opened by tapping its icon in the achievement list or the
+// login calendar: the icon, the name and the description (items have their own information pop-up).
 #include <string>
 
 #include "presentation/PopupControllerBase.h"

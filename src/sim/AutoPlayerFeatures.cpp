@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
+#include "sim/AchievementAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
 #include "sim/SkillAutoPlayer.h"
 
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     std::vector<std::unique_ptr<AutoPlayerFeature>> features;
     // One line per feature; the skills come last, so that a flow another feature starts is not
     // interrupted by a skill tap in the same frame.
+    features.push_back(std::make_unique<AchievementAutoPlayer>());
     features.push_back(std::make_unique<ResumeRewardAutoPlayer>());
     features.push_back(std::make_unique<SkillAutoPlayer>());
     return features;

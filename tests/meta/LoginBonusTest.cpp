@@ -107,11 +107,11 @@ TEST_F(LoginBonusTest, TappingAGiftShowsWhatItIs) {
     Rt().RunSeconds(1);
     auto tapped = ui.Tap("LoginBonusPopupController/Window/Content/Calendar/LoginBonusElement1/GiftImage");
     ASSERT_TRUE(tapped) << tapped.error();
-    const std::string info = "PopupManager/PopupHolder/RewardInfoPopupController/Window";
+    const std::string info = "PopupManager/PopupHolder/ItemInfoPopupController/Window";
     const auto* item = Master::MasterDataManager::Instance().GetItemMasterById(103);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(ui.Text(info + "/TitleBand/Title"), item->Name());
-    EXPECT_EQ(ui.Text(info + "/Content/QuantityText"), "×3");
+    EXPECT_EQ(ui.Text(info + "/Content/QuantityText"), "x3");
 }
 
 }  // namespace
