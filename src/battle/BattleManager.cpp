@@ -6,6 +6,7 @@
 #include "expedition/ExpeditionProcessor.h"
 #include "meta/AchievementManager.h"
 #include "meta/BattleAchievementCheck.h"
+#include "meta/BgmManager.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
@@ -64,6 +65,7 @@ void BattleManager::OnOverlayLoaded() {
     ui_ = Scene::SceneManager::Instance().FindAs<BattleUIManager>(BattleUIManager::kSceneName);
     charaManager_ = std::make_unique<BattleCharaManager>(ui_);
     enemyManager_ = std::make_unique<EnemyManager>(ui_);
+    CommonLibrary::BgmManager::Instance().PlayBgm(CommonLibrary::GameManager::Instance().PlayerInfo().PlayingBgmId());
     charaManager_->Initialize();
     enemyManager_->Initialize();
     if (ui_ != nullptr) {

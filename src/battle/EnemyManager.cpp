@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
+#include "meta/BgmManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
@@ -147,6 +148,11 @@ void EnemyManager::AfterDeath() {
     CommonLibrary::AchievementManager::Instance().CheckEnemyDefeatCount(game.PlayerInfo().EnemyLv());
     game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
+    // Random music changes every fifty levels.
+    const auto& player = game.PlayerInfo();
+    if (player.EnemyLv() % CommonLibrary::Define::RANDOM_BGM_CHANGE_ENEMY_LV == 0 && player.IsPlayingBgmRandom()) {
+        CommonLibrary::BgmManager::Instance().PlayBgm(0);
+    }
     // Not while a pop-up is open: the player may be in the middle of a choice it saves itself.
     if (!PopupManager::Instance().HasActivePopup()) game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {

@@ -1,11 +1,13 @@
 #pragma once
 // A platform back-end: where time comes from and how frames are paced. The headless back-end steps
 // fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
+#include <memory>
 #include <string>
 
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/MidiRenderer.h"
 #include "platform/RenderFrame.h"
 
 namespace Velmora {
@@ -30,6 +32,10 @@ public:
         return false;
     }
 
+    // What renders the music's scores; nothing where no music is rendered (headless, or no sound font).
+    MidiRenderer* Music() { return music_.get(); }
+    void SetMusicRenderer(std::shared_ptr<MidiRenderer> renderer) { music_ = std::move(renderer); }
+
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -40,6 +46,7 @@ public:
     void SetInBackground(bool background) { inBackground_ = background; }
 
 private:
+    std::shared_ptr<MidiRenderer> music_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
 };

@@ -10,6 +10,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
 #include "presentation/TitleManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
@@ -34,6 +36,8 @@ void StartGame() {
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });
     scenes.Register(CharaListManager::kSceneName, [] { return std::make_unique<CharaListManager>(); });
     MetaMenus::Install();
+    HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().BgmButton(),
+                                              [] { PopupManager::Instance().BgmSelectPopupController().SetUp(); });
     scenes.LoadScene(BootManager::kSceneName);
 }
 

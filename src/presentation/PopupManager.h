@@ -18,6 +18,9 @@
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
+#include "meta/BgmInfoPopupController.h"
+#include "meta/BgmSelectPopupController.h"
+#include "meta/TitleSelectPopupController.h"
 #include "presentation/PopupControllerBase.h"
 #include "presentation/SettingsPopupController.h"
 #include "roster/BattleItemSelectPopupController.h"
@@ -123,6 +126,16 @@ public:
     }
     ::Velmora::RequestReviewPopupController& RequestReviewPopupController() {
         return Open<::Velmora::RequestReviewPopupController>("RequestReviewPopupController");
+    }
+
+    ::Velmora::BgmSelectPopupController& BgmSelectPopupController() {
+        return Open<::Velmora::BgmSelectPopupController>("BgmSelectPopupController");
+    }
+    ::Velmora::BgmInfoPopupController& BgmInfoPopupController() {
+        return Open<::Velmora::BgmInfoPopupController>("BgmInfoPopupController");
+    }
+    ::Velmora::TitleSelectPopupController& TitleSelectPopupController() {
+        return Open<::Velmora::TitleSelectPopupController>("TitleSelectPopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

@@ -9,9 +9,12 @@
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
+#include "meta/BgmManager.h"
+#include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 namespace {
@@ -173,6 +176,14 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     start.Animations().AddState("Idle", {1.6, {{P::Alpha, 1, 0.55f, Tweening::EaseType::EaseInOut}}, false, false});
     start.Animations().AddState("Pulse", {1.6, {{P::Alpha, 0.55f, 1, Tweening::EaseType::EaseInOut}}, false, false});
 
+    // The title's settings: which variant (picture and music) greets the player.
+    auto& settings = UiTheme::SubButton(Root(), "SettingsButton", "設定", {120, 72});
+    settings.Place({1, 0}, {-84, 60}, {120, 72});
+    settings.SetOnClick([] {
+        PopupManager::Instance().TitleSelectPopupController().SetUp();
+        SoundEffectManager::Instance().PlayOkButtonSound();
+    });
+
     UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.7f), UI::HAlign::Right)
         .Place({1, 1}, {-24, -20}, {300, 40});
     UiTheme::Label(Root(), "Copyright", "© Velmora Project", 24, Color::Rgb(0xffffff, 0.7f))
@@ -235,6 +246,11 @@ void TitleManager::ShowVariant(int titleId) {
     ground.SetPivot({0.5f, 1});
     ground.SetSize({0, 240});
     ground.SetGradient(Color::Rgb(look.groundTop), Color::Rgb(look.groundBottom));
+
+    if (row != nullptr) {
+        UiTheme::Label(backdrop, "BgmText", "♪" + row->BgmName(), 26, Color::Rgb(0xffffff, 0.85f))
+            .Place({0.5f, 1}, {0, -112}, {600, 40});
+    }
 }
 
 void TitleManager::Start() {
@@ -254,6 +270,8 @@ void TitleManager::Initialize() {
         [this](const int& titleId) {
             const bool first = variantShown_ == 0;
             ShowVariant(titleId);
+            const auto* row = Master::MasterDataManager::Instance().GetTitleMasterById(titleId);
+            CommonLibrary::BgmManager::Instance().PlayBgm(row != nullptr ? row->BgmId() : 0);
             if (first) TransitionManager::Instance().FadeIn();
         });
 }

@@ -95,7 +95,8 @@ FluidSynthRenderer::FluidSynthRenderer(std::filesystem::path soundFont, float ga
     RouteFluidLog();
 }
 
-Result<std::shared_ptr<AudioClip>> FluidSynthRenderer::Render(std::span<const uint8_t> midi) {
+Result<std::shared_ptr<AudioClip>> FluidSynthRenderer::Render(std::span<const uint8_t> midi,
+                                                              const std::atomic<bool>* cancel) {
     VELMORA_TRY_VOID(CheckStructure(midi));
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     if (!settings) return Err{std::string("FluidSynth settings could not be created")};
@@ -130,6 +131,7 @@ Result<std::shared_ptr<AudioClip>> FluidSynthRenderer::Render(std::span<const ui
     constexpr size_t kMaxFrames = static_cast<size_t>(kSampleRate) * 3600;
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
         if (clip->samples.size() / 2 > kMaxFrames) return Err{std::string("the MIDI file does not end")};
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return Err{std::string("cancelled")};
         writeBlock();
     }
     // Let the last notes ring out, and stop early once everything is quiet.

@@ -19,7 +19,9 @@ public:
 
     explicit FluidSynthRenderer(std::filesystem::path soundFont, float gain = 0.45f);
 
-    Result<std::shared_ptr<AudioClip>> Render(std::span<const uint8_t> midi) override;
+    Result<std::shared_ptr<AudioClip>> Render(std::span<const uint8_t> midi,
+                                              const std::atomic<bool>* cancel = nullptr) override;
+    const std::filesystem::path& SoundFont() const { return soundFont_; }
 
 private:
     std::filesystem::path soundFont_;
