@@ -8,6 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/synth/CachedMidiRenderer.h"
+#include "platform/synth/FluidSynthRenderer.h"
 
 namespace Velmora {
 namespace {
@@ -54,6 +56,25 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
     return options;
 }
 
+namespace {
+
+// Music is rendered where it is heard: with an audio device (not SDL's dummy driver, which the tests use)
+// and a General MIDI sound font. Rendered tracks are kept in the cache folder.
+void InstallMusicRenderer(Sdl::SdlBackend& backend) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!backend.HasAudioDevice() || driver == nullptr || std::string_view(driver) == "dummy") return;
+    const auto soundFont = Synth::FluidSynthRenderer::FindSoundFont();
+    if (!soundFont) {
+        Log::Get("sound").warn("no General MIDI sound font found (timgm6mb-soundfont); the game plays without music");
+        return;
+    }
+    auto renderer = std::make_shared<Synth::FluidSynthRenderer>(*soundFont);
+    backend.SetMusicRenderer(std::make_shared<Synth::CachedMidiRenderer>(
+        renderer, Synth::CachedMidiRenderer::DefaultFolder(), soundFont->string()));
+}
+
+}  // namespace
+
 int DesktopApp::Run(const Options& options, const std::function<void()>& startGame) {
     auto& log = Log::Get("app");
     Sdl::SdlBackend::Options window;
@@ -77,6 +98,7 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     runtimeOptions.backend = std::move(*created);
     if (options.dataDir) runtimeOptions.dataDir = *options.dataDir;
     Runtime runtime(std::move(runtimeOptions));
+    InstallMusicRenderer(backend);
 
     startGame();
     for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {

@@ -17,7 +17,7 @@ public:
     // GM font is; nothing when none is installed.
     static std::optional<std::filesystem::path> FindSoundFont();
 
-    explicit FluidSynthRenderer(std::filesystem::path soundFont, float gain = 0.45f);
+    explicit FluidSynthRenderer(std::filesystem::path soundFont, float gain = 1.0f);
 
     Result<std::shared_ptr<AudioClip>> Render(std::span<const uint8_t> midi,
                                               const std::atomic<bool>* cancel = nullptr) override;
