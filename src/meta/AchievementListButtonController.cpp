@@ -9,6 +9,7 @@
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 namespace {
@@ -89,6 +90,7 @@ void AchievementListButtonController::OnTapped() {
     const auto& m = data_->Master();
     PopupManager::Instance().GetRewardPopupController().SetUp(m.RewardType(), m.RewardId(), m.RewardQuantity());
     CommonLibrary::AchievementManager::Instance().ObtainReward(*data_);
+    SoundEffectManager::Instance().PlayOkButtonSound();
     UpdateStamp();
     HeaderManager::Instance().Refresh();
     if (onRewardObtained_) onRewardObtained_();

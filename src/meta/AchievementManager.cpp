@@ -39,8 +39,17 @@ AchievementData* AchievementManager::GetAchievementDataById(int id) {
 }
 
 bool AchievementManager::HasUnObtainedAchievement() const {
-    return std::any_of(achievementList_.begin(), achievementList_.end(),
-                       [](const AchievementData& data) { return data.IsAchievedButNotObtained(); });
+    // Asked every frame by the header's badge: the records say it even when a restore has replaced
+    // them behind the views.
+    for (const auto& info : GameManager::Instance().AchievedInfoList()) {
+        if (info.IsObtained()) continue;
+        const int id = info.Id();
+        if (std::any_of(achievementList_.begin(), achievementList_.end(),
+                        [id](const AchievementData& data) { return data.Id() == id; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AchievementManager::RefreshAll() {

@@ -49,6 +49,12 @@ protected:
         options.screenshot = dir.Path() / (std::string(name) + ".png");
         options.dataDir = dir.Path() / "data";
         options.paced = false;
+        // The check needs no full-size picture; the README's are taken at the design size.
+        const char* keep = std::getenv("VELMORA_TEST_PICTURES");
+        if (keep == nullptr) {
+            options.width = 375;
+            options.height = 667;
+        }
         Steps steps(std::move(script));
         Owner owner;
         int after = 0;
@@ -69,7 +75,7 @@ protected:
             ++colours[(uint32_t{picture->rgba[i]} << 16) | (uint32_t{picture->rgba[i + 1]} << 8) | picture->rgba[i + 2]];
         }
         EXPECT_GT(colours.size(), 200u) << "too few colours for a drawn pop-up";
-        if (const char* keep = std::getenv("VELMORA_TEST_PICTURES")) {
+        if (keep != nullptr) {
             std::filesystem::copy_file(options.screenshot, std::filesystem::path(keep) / options.screenshot.filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }

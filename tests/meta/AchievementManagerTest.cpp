@@ -136,6 +136,7 @@ TEST_F(AchievementManagerTest, RecordsPutInPlaceBehindTheViewsAreNotReachedTwice
     auto& manager = Use({{1, 0, 6, 0, 0}});
     // As a restore does: the record arrives without the view knowing.
     GameManager::Instance().SetAchieved(1);
+    EXPECT_TRUE(manager.HasUnObtainedAchievement()) << "the badge follows the records";
     manager.CheckTakeGacha();
     EXPECT_TRUE(batches.empty());
     EXPECT_TRUE(manager.GetAchievementDataById(1)->IsAchieved());
