@@ -35,6 +35,21 @@ bool TapClose(UiAutomation& ui, const PopupControllerBase& popup) {
     return static_cast<bool>(ui.Tap(fmt::format("{}{}/Window/CloseButton", kHolder, popup.Name())));
 }
 
+enum class Look { Gone, Wait, Ready };
+
+// The pop-up on top, once it can be acted on: a fading one is waited for, and a reward pop-up is
+// closed first (the player has seen what came).
+Look LookAtTop(UiAutomation& ui, PopupControllerBase*& top) {
+    top = Top();
+    if (top == nullptr) return Look::Gone;
+    if (top->IsHiding()) return Look::Wait;
+    if (dynamic_cast<GetRewardPopupController*>(top) != nullptr) {
+        TapClose(ui, *top);
+        return Look::Wait;
+    }
+    return Look::Ready;
+}
+
 }  // namespace
 
 AutoPlayerFeature::Turn AchievementAutoPlayer::Step(AutoPlayContext& ctx) {
@@ -70,13 +85,8 @@ AutoPlayerFeature::Turn AchievementAutoPlayer::Idle(AutoPlayContext& ctx) {
 }
 
 AutoPlayerFeature::Turn AchievementAutoPlayer::LoginBonus(AutoPlayContext& ctx) {
-    PopupControllerBase* top = Top();
-    if (top == nullptr) return Finish();
-    if (top->IsHiding()) return Turn::Busy;
-    if (dynamic_cast<GetRewardPopupController*>(top) != nullptr) {
-        TapClose(ctx.ui, *top);
-        return Turn::Busy;
-    }
+    PopupControllerBase* top = nullptr;
+    if (const Look look = LookAtTop(ctx.ui, top); look != Look::Ready) return look == Look::Gone ? Finish() : Turn::Busy;
     if (dynamic_cast<LoginBonusPopupController*>(top) == nullptr) return Finish();  // something else came up
     // The close button shows once the gift's pop-up has come up.
     if (TapClose(ctx.ui, *top)) {
@@ -87,13 +97,8 @@ AutoPlayerFeature::Turn AchievementAutoPlayer::LoginBonus(AutoPlayContext& ctx) 
 }
 
 AutoPlayerFeature::Turn AchievementAutoPlayer::List(AutoPlayContext& ctx) {
-    PopupControllerBase* top = Top();
-    if (top == nullptr) return Finish();
-    if (top->IsHiding()) return Turn::Busy;
-    if (dynamic_cast<GetRewardPopupController*>(top) != nullptr) {
-        TapClose(ctx.ui, *top);
-        return Turn::Busy;
-    }
+    PopupControllerBase* top = nullptr;
+    if (const Look look = LookAtTop(ctx.ui, top); look != Look::Ready) return look == Look::Gone ? Finish() : Turn::Busy;
     auto* list = dynamic_cast<AchievementPopupController*>(top);
     if (list == nullptr) return Finish();
     // Reached rows come first; tap the first one whose stamp says so and that the list shows.

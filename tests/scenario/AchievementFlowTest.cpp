@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "core/GameManager.h"
 #include "meta/AchievementFixture.h"
 #include "meta/BattleAchievementCheck.h"
-#include "platform/headless/UiAutomation.h"
-#include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
-#include "presentation/PopupManager.h"
-#include "presentation/TransitionManager.h"
-#include "support/HeadlessTest.h"
+#include "support/MenuFlowTest.h"
 
 namespace Velmora {
 namespace {
@@ -28,37 +22,19 @@ constexpr const char* kReward = "PopupManager/PopupHolder/GetRewardPopupControll
 constexpr const char* kBadge = "HeaderManager/Header/CounterRow/AchievementButton/AchievementBadge";
 constexpr int kLockedTrack = 9;
 
-class AchievementFlowTest : public Testing::HeadlessTest {
+class AchievementFlowTest : public Testing::MenuFlowTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
-    void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
-        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
-    }
-    bool TapWhenReady(const std::string& path, double seconds) {
-        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
-    }
     static bool Achieved(int id) { return GameManager::Instance().GetAchievedInfoById(id) != nullptr; }
     static bool Obtained(int id) {
         const auto* info = GameManager::Instance().GetAchievedInfoById(id);
         return info != nullptr && info->IsObtained();
     }
-    UiAutomation ui;
 };
 
 TEST_F(AchievementFlowTest, AFreshGameReachesAChainStepByStepAndClaimsBothFromTheList) {
     // A: the first enemy beaten pays crystals; B, behind A, asks the same and unlocks a track.
     Testing::UseAchievementTable({{1, 0, 1, 1, 0, 1, 3, 50, 1}, {2, 1, 1, 1, 0, 4, kLockedTrack, 1, 2}});
-    EnterBattle();
+    EnterBattle(false);
     auto& player = GameManager::Instance().PlayerInfo();
     ASSERT_TRUE(RunUntil([] { return Achieved(1); }, 120)) << "the first enemy falls";
     EXPECT_FALSE(Achieved(2)) << "B waits for the next report";
@@ -104,7 +80,7 @@ TEST_F(AchievementFlowTest, TheBattleStartLooksAtEachCharacterATenthOfASecondApa
     auto& game = GameManager::Instance();
     game.IncrementSuppressionBeatCount(7);
     game.IncrementSuppressionBeatCount(7);
-    EnterBattle();
+    EnterBattle(false);
     double first = -1, second = -1, boss = -1;
     ASSERT_TRUE(RunUntil(
         [&] {
