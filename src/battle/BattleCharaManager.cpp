@@ -13,6 +13,7 @@
 #include "presentation/sound/CharaVoiceManager.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora {
 
@@ -100,6 +101,9 @@ void BattleCharaManager::LoadPlayer(int number) {
 }
 
 bool BattleCharaManager::IsEnemyAttackable() const {
+    // A suppression fight whose time has run out: no more attacks and no skill starts.
+    const auto& suppression = SuppressionBattleModel::Instance();
+    if (suppression.IsSuppressionBattle() && !suppression.IsWithInTimeLimit()) return false;
     const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
     return enemy != nullptr && enemy->IsAlive() && enemy->IsReady();
 }

@@ -3,6 +3,7 @@
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
 #include "core/GameManager.h"
+#include "core/AppLifecycle.h"
 #include "expedition/ExpeditionProcessor.h"
 #include "meta/AchievementManager.h"
 #include "meta/BattleAchievementCheck.h"
@@ -14,6 +15,8 @@
 #include "presentation/HeaderManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
+#include "suppression/SuppressionBattleController.h"
+#include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora {
 
@@ -31,6 +34,8 @@ void BattleManager::Start() {
 }
 
 void BattleManager::Initialize() {
+    CommonLibrary::AppLifecycle::Instance().SetSuppressionBattleQuery(
+        [] { return SuppressionBattleModel::Instance().IsSuppressionBattle(); });
     // The view flag outlives the screen: a menu that left the battle for a suppression fight (or a
     // restore) never closed over it, and this fresh screen has nothing on top.
     BattleModel::Instance().SetBattleViewActive(true);
@@ -68,6 +73,7 @@ void BattleManager::OnOverlayLoaded() {
     CommonLibrary::BgmManager::Instance().PlayBgm(CommonLibrary::GameManager::Instance().PlayerInfo().PlayingBgmId());
     charaManager_->Initialize();
     enemyManager_->Initialize();
+    const bool isSuppressionBattle = SuppressionBattleModel::Instance().IsSuppressionBattle();
     if (ui_ != nullptr) {
         ui_->Initialize(
             [this]() -> std::optional<Vec2> {
@@ -83,9 +89,18 @@ void BattleManager::OnOverlayLoaded() {
                 return enemyScreenPosition_;
             },
             [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
-            false);
+            isSuppressionBattle);
     }
     auto& header = HeaderManager::Instance();
+    if (isSuppressionBattle) {
+        // The suppression header stands in for the ordinary one, and nothing of the normal battle's
+        // lifecycle runs.
+        header.ShowOrHideMenuUI(false);
+        suppression_ = std::make_unique<SuppressionBattleController>(*charaManager_, *enemyManager_);
+        suppression_->Initialize();
+        TransitionManager::Instance().FadeIn();
+        return;
+    }
     header.ShowOrHideMenuUI(true);
     header.Refresh();
     header.ShowInfo(true, true, true);

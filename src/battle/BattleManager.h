@@ -14,6 +14,7 @@
 namespace Velmora {
 
 class BattleUIManager;
+class SuppressionBattleController;
 
 class BattleManager : public Scene::Screen {
 public:
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<BattleFieldView> fieldView_;
     std::unique_ptr<BattleCharaManager> charaManager_;
     std::unique_ptr<EnemyManager> enemyManager_;
+    std::unique_ptr<SuppressionBattleController> suppression_;
     BattleUIManager* ui_ = nullptr;
     bool isLoginBonusPopupOpen_ = false;
     // Every label that follows the enemy asks for its place; it is worked out once a frame.

@@ -35,6 +35,16 @@ public:
     virtual void ShowDrop(int exp, int gold, int crystal, bool isExpUp) = 0;
     // Calls onShown when the banner's "Show" animation has ended.
     virtual void ShowBossAppearance(std::function<void()> onShown) = 0;
+
+    // The end of a suppression fight: the boss-died effect after its death, then the success or the
+    // failure effect; each calls onEnd when it has played.
+    virtual void ShowSuppressionEnemyDied(std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+    }
+    virtual void ShowSuppressionResult(bool isSuccess, std::function<void()> onEnd) {
+        (void)isSuccess;
+        if (onEnd) onEnd();
+    }
 };
 
 }  // namespace Velmora

@@ -279,4 +279,44 @@ void BattleUIManager::ShowBossAppearance(std::function<void()> onShown) {
     });
 }
 
+void BattleUIManager::ShowSuppressionEnemyDied(std::function<void()> onEnd) {
+    // A burst of light where the boss stood.
+    auto& flash = labels_->Add<UI::Image>("SuppressionEnemyDied", Color{1.0f, 0.95f, 0.8f, 0.9f});
+    flash.Place({0.5f, 0.5f}, {0, 0}, {260, 260});
+    flash.SetCornerRadius(130);
+    FollowEnemy(flash, 40);
+    flash.Animations().AddState(
+        "Show", {0.9, {{P::Scale, 0.4f, 3.2f, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}}});
+    flash.Animations().Play("Show", [&flash, onEnd = std::move(onEnd)] {
+        flash.Destroy();
+        if (onEnd) onEnd();
+    });
+}
+
+void BattleUIManager::ShowSuppressionResult(bool isSuccess, std::function<void()> onEnd) {
+    auto& banner = labels_->Add<UI::Image>(isSuccess ? "SuppressionSuccess" : "SuppressionFailure");
+    banner.SetAnchors({0, 0.5f}, {1, 0.5f});
+    banner.SetSize({0, 220});
+    banner.SetPosition({0, -160});
+    if (isSuccess) {
+        banner.SetGradient(Color{0.95f, 0.7f, 0.2f, 0.92f}, Color{0.6f, 0.3f, 0.05f, 0.92f});
+    } else {
+        banner.SetGradient(Color{0.2f, 0.22f, 0.35f, 0.92f}, Color{0.06f, 0.06f, 0.12f, 0.92f});
+    }
+    auto& text = UiTheme::Label(banner, "Text", isSuccess ? "討伐成功！" : "討伐失敗…", 76,
+                                isSuccess ? UiTheme::kPaper : UiTheme::kMuted, UI::HAlign::Center, true);
+    text.Stretch(0, 0, 0, 50);
+    UI::TextStyle style = text.Style();
+    style.outline = isSuccess ? Color::Rgb(0x7a3a08) : UiTheme::kNightDeep;
+    text.SetStyle(style);
+    UiTheme::Label(banner, "SubText", isSuccess ? "強敵を倒した" : "時間切れ", 30, UiTheme::kPaper)
+        .Place({0.5f, 1}, {0, -18}, {600, 40});
+    banner.Animations().AddState(
+        "Show", {1.8, {{P::Scale, 1.4f, 1.0f, Tweening::EaseType::EaseOut}, {P::Alpha, 0, 1, Tweening::EaseType::EaseOut}}});
+    banner.Animations().Play("Show", [&banner, onEnd = std::move(onEnd)] {
+        banner.Destroy();
+        if (onEnd) onEnd();
+    });
+}
+
 }  // namespace Velmora

@@ -48,6 +48,8 @@ public:
     void UpdateEnemyInfoGauge(float hpRate, bool isDead) override;
     void ShowDrop(int exp, int gold, int crystal, bool isExpUp) override;
     void ShowBossAppearance(std::function<void()> onShown) override;
+    void ShowSuppressionEnemyDied(std::function<void()> onEnd) override;
+    void ShowSuppressionResult(bool isSuccess, std::function<void()> onEnd) override;
 
     BattleSkillButtonController& SkillButton(int number, CommonLibrary::BattleAttackType attackType);
 

@@ -1,5 +1,6 @@
 #include "battle/EnemyManager.h"
 
+#include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
@@ -7,9 +8,14 @@
 #include "meta/BgmManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "presentation/TransitionManager.h"
 #include "presentation/sound/SoundEffectManager.h"
+#include "suppression/SuppressionBattleModel.h"
+#include "suppression/SuppressionHeaderManager.h"
+#include "suppression/SuppressionResultItemListPopupController.h"
 
 namespace Velmora {
 
@@ -17,6 +23,11 @@ using CommonLibrary::Define;
 using CommonLibrary::GameManager;
 
 void EnemyManager::Initialize() {
+    if (SuppressionBattleModel::Instance().IsSuppressionBattle()) {
+        SetSuppressionEnemyData();
+        LoadSuppressionEnemy();
+        return;
+    }
     SetCurrentEnemyData(false);
     LoadEnemy();
 }
@@ -140,6 +151,140 @@ void EnemyManager::Die() {
     enemyController_->PlayDeath([this, reward] {
         if (overlay_ != nullptr) overlay_->ShowDrop(reward.exp, reward.gold, reward.crystal, reward.isExpUp);
         Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this] { AfterDeath(); });
+    });
+}
+
+void EnemyManager::SetSuppressionEnemyData() {
+    const SuppressionEnemyData* boss = SuppressionBattleModel::Instance().GetSuppressionEnemyData();
+    if (boss == nullptr || !boss->IsDataValid()) {
+        Log::Get("battle").error("no suppression enemy {}", SuppressionBattleModel::Instance().SuppressionEnemyId());
+        return;
+    }
+    currentEnemyEncountMaster_ = nullptr;
+    currentEnemyLvMaster_ = nullptr;
+    BattleModel::Instance().SetCurrentEnemyData(CurrentEnemyData(boss->Master()->EnemyId(), boss->Master()->Hp()));
+    if (boss->HasInvalidElement()) {
+        const int bossId = boss->Id();
+        BattleLogicProcessor::Instance().SetValidEffectFilter([bossId](CommonLibrary::AttackEffectType effect) {
+            const SuppressionEnemyData* current = SuppressionBattleModel::Instance().GetSuppressionEnemyData();
+            return current == nullptr || current->Id() != bossId || current->IsValidElement(effect);
+        });
+    } else {
+        BattleLogicProcessor::Instance().ClearValidEffectFilter();
+    }
+}
+
+void EnemyManager::LoadSuppressionEnemy() {
+    enemyController_.reset();
+    const int thisLoad = ++loadGeneration_;
+    const SuppressionEnemyData* boss = SuppressionBattleModel::Instance().GetSuppressionEnemyData();
+    if (boss == nullptr || !boss->IsDataValid() || BattleModel::Instance().GetCurrentEnemyData() == nullptr) return;
+    const int enemyId = boss->EnemyMaster()->Id();
+    const int species = boss->EnemyMaster()->Species();
+    const std::string resource = boss->EnemyMaster()->ResourceName();
+    const float scale = boss->Master()->Scale();
+    const int recommendLv = boss->Master()->RecommendLv();
+
+    Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, recommendLv] {
+        if (thisLoad != loadGeneration_) return;
+        enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, true);
+        EnemyController& model = *enemyController_;
+        if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) {
+            if (overlay_ != nullptr) overlay_->CreateEnemyInfo(recommendLv, *current);
+        }
+        auto& frames = Runtime::Current().Frames();
+        frames.Delay(model, DURATION_TO_READY, [] {
+            if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) current->SetReady();
+        });
+        frames.Watch<int>(
+            model,
+            [] {
+                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+                return current != nullptr ? current->Hp() : 0;
+            },
+            [this](const int& hp) {
+                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+                if (overlay_ != nullptr && current != nullptr)
+                    overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
+                if (hp <= 0 && SuppressionBattleModel::Instance().IsWithInTimeLimit()) SetSuppressionEnemyDie();
+            });
+    });
+}
+
+void EnemyManager::SetSuppressionEnemyDie() {
+    if (suppressionFightOver_) return;
+    suppressionFightOver_ = true;
+    auto finish = [this] {
+        auto after = [this] {
+            CommonLibrary::GameManager::Instance().IncrementSuppressionBeatCount(
+                SuppressionBattleModel::Instance().SuppressionEnemyId());
+            GetSuppressionRewardItemAndReturn(true);
+        };
+        if (overlay_ != nullptr) {
+            overlay_->ShowSuppressionEnemyDied(after);
+        } else {
+            after();
+        }
+    };
+    if (enemyController_ == nullptr) {
+        finish();
+        return;
+    }
+    enemyController_->PlayDeath(finish);
+}
+
+void EnemyManager::SetSuppressionTimeOver() {
+    if (suppressionFightOver_) return;
+    suppressionFightOver_ = true;
+    GetSuppressionRewardItemAndReturn(false);
+}
+
+void EnemyManager::LeaveSuppression() {
+    if (suppressionFightOver_) return;
+    suppressionFightOver_ = true;
+    MoveToNormalBattle();
+}
+
+void EnemyManager::GetSuppressionRewardItemAndReturn(bool beated) {
+    auto& popups = PopupManager::Instance();
+    if (popups.HasActivePopup()) popups.HideAll();
+    const CurrentEnemyData* boss = BattleModel::Instance().GetCurrentEnemyData();
+    const bool paid = beated || (boss != nullptr && boss->HpRate() < 0.5f);
+    std::vector<CommonLibrary::GottenItemData> rewards;
+    if (paid) rewards = SuppressionBattleModel::Instance().GetRewardItemList(beated);
+    auto& game = CommonLibrary::GameManager::Instance();
+    for (const auto& item : rewards) game.AddItemOwnData(item.ItemId(), item.Quantity());
+    // The win and its items reach the file now: the fight is over, whatever happens to the game next.
+    game.SaveDataImmediately();
+    HeaderManager::Instance().Refresh();
+
+    Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this, beated, rewards] {
+        auto showResult = [rewards] {
+            PopupManager::Instance().SuppressionResultItemListPopupController().SetUp(
+                rewards, [] { MoveToNormalBattle(); });
+        };
+        if (overlay_ != nullptr) {
+            overlay_->ShowSuppressionResult(beated, showResult);
+        } else {
+            showResult();
+        }
+    });
+}
+
+void EnemyManager::MoveToNormalBattle() {
+    auto& transition = TransitionManager::Instance();
+    if (transition.IsFading()) return;
+    transition.FadeOut([] {
+        SuppressionBattleModel::Instance().Release();
+        SuppressionHeaderManager::Instance().Remove();
+        BattleLogicProcessor::Instance().ClearValidEffectFilter();
+        PopupManager::Instance().ClearAll();
+        Scene::SceneManager::Instance().LoadScene(std::string(CommonLibrary::Define::SCENE_NAME_BATTLE),
+                                                  Scene::LoadMode::Single, [] {
+                                                      CommonLibrary::GameManager::Instance()
+                                                          .PlayerInfo()
+                                                          .RestoreNormalBattleChara();
+                                                  });
     });
 }
 

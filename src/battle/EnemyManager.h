@@ -23,6 +23,20 @@ public:
     void LoadEnemy();
     void Die();
 
+    // A suppression fight: the boss of the suppression model instead of the ladder.
+    void SetSuppressionEnemyData();
+    void LoadSuppressionEnemy();
+    void SetSuppressionEnemyDie();
+    void SetSuppressionTimeOver();
+    // The player left: no reward, straight back to the normal battle.
+    void LeaveSuppression();
+    // Grants the rewards at once, plays the success or failure effect, then shows the result pop-up
+    // whose close button returns to the normal battle.
+    void GetSuppressionRewardItemAndReturn(bool beated);
+    // Back to the ladder with the normal pair and the enemy's stored hit points.
+    static void MoveToNormalBattle();
+    bool IsSuppressionFightOver() const { return suppressionFightOver_; }
+
     EnemyController* Controller() const { return enemyController_.get(); }
     const Master::EnemyEncountMaster::Param* CurrentEnemyEncountMaster() const { return currentEnemyEncountMaster_; }
     const Master::EnemyLvMaster::Param* CurrentEnemyLvMaster() const { return currentEnemyLvMaster_; }
@@ -49,6 +63,7 @@ private:
     int loadGeneration_ = 0;
     int defeatedCount_ = 0;
     int defeatedBossCount_ = 0;
+    bool suppressionFightOver_ = false;
 };
 
 }  // namespace Velmora

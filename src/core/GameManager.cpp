@@ -175,7 +175,15 @@ std::vector<std::pair<std::string, std::string>> GameManager::SaveEntries() cons
     std::vector<std::pair<std::string, std::string>> entries;
     entries.reserve(8);
     entries.emplace_back(Define::PLAYERPREFS_KEY_SETTING, settingInfo.ToJson());
-    entries.emplace_back(Define::PLAYERPREFS_KEY_PLAYERINFO, playerInfo.ToJson());
+    if (playerInfo.IsSuppressionSally()) {
+        // The members of a suppression fight are borrowed for it: the file keeps the normal pair, so a
+        // game that ends in the middle of the fight starts again with its own pair in the slots.
+        ::CommonLibrary::PlayerInfo stored = playerInfo;
+        stored.RestoreNormalBattleChara();
+        entries.emplace_back(Define::PLAYERPREFS_KEY_PLAYERINFO, stored.ToJson());
+    } else {
+        entries.emplace_back(Define::PLAYERPREFS_KEY_PLAYERINFO, playerInfo.ToJson());
+    }
     entries.emplace_back(Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST, RecordList::ToJson(battleCharaOwnList));
     entries.emplace_back(Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST, RecordList::ToJson(supportCharaOwnList));
     entries.emplace_back(Define::PLAYERPREFS_KEY_ITEMOWNLIST, RecordList::ToJson(itemOwnList));

@@ -106,6 +106,7 @@ void PlayerInfo::SetSallyBattleCharas(int charaId1, int charaId2) {
 void PlayerInfo::SetSallyBattleCharaForSuppression(int charaId1, int charaId2) {
     tempBattleCharaId1 = BattleCharaId1();
     tempBattleCharaId2 = BattleCharaId2();
+    isSuppressionSally = true;
     SetSallyBattleCharas(charaId1, charaId2);
 }
 
@@ -113,6 +114,7 @@ void PlayerInfo::RestoreNormalBattleChara() {
     SetSallyBattleCharas(tempBattleCharaId1, tempBattleCharaId2);
     tempBattleCharaId1 = 0;
     tempBattleCharaId2 = 0;
+    isSuppressionSally = false;
 }
 
 bool PlayerInfo::IsSallying(int charaId) const { return charaId == BattleCharaId1() || charaId == BattleCharaId2(); }

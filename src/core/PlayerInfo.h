@@ -46,6 +46,8 @@ public:
     // The battle pair set aside during a suppression battle; held in memory only.
     int TempBattleCharaId1() const { return tempBattleCharaId1; }
     int TempBattleCharaId2() const { return tempBattleCharaId2; }
+    // Between SetSallyBattleCharaForSuppression and RestoreNormalBattleChara.
+    bool IsSuppressionSally() const { return isSuppressionSally; }
 
     // What the Increase calls have added since the game started (after the caps), held in memory only:
     // what the player earned, whatever was spent meanwhile.
@@ -101,6 +103,7 @@ private:
     VELMORA_PLAYERINFO_FIELDS(VELMORA_RECORD_MEMBER)
     int tempBattleCharaId1 = 0;
     int tempBattleCharaId2 = 0;
+    bool isSuppressionSally = false;
     Earned earned_;
 };
 

@@ -15,9 +15,11 @@
 #include "presentation/TitleManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
-#include "roster/ItemListManager.h"
 #include "roster/CharaListManager.h"
+#include "roster/ItemListManager.h"
 #include "summon/GachaManager.h"
+#include "suppression/SuppressionListManager.h"
+#include "suppression/SuppressionReadyManager.h"
 
 namespace Velmora {
 
@@ -38,6 +40,8 @@ void StartGame() {
     MetaMenus::Install();
     HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().BgmButton(),
                                               [] { PopupManager::Instance().BgmSelectPopupController().SetUp(); });
+    scenes.Register(SuppressionListManager::kSceneName, [] { return std::make_unique<SuppressionListManager>(); });
+    scenes.Register(SuppressionReadyManager::kSceneName, [] { return std::make_unique<SuppressionReadyManager>(); });
     scenes.LoadScene(BootManager::kSceneName);
 }
 

@@ -10,6 +10,9 @@
 #include "expedition/ExpeditionResultItemListPopupController.h"
 #include "expedition/GettableItemListPopupController.h"
 #include "presentation/EnvironmentSettingsPopupController.h"
+#include "suppression/SuppressionEnemyInfoPopupController.h"
+#include "suppression/SuppressionMemberSelectPopupController.h"
+#include "suppression/SuppressionResultItemListPopupController.h"
 #include "presentation/GetResumeRewardPopupController.h"
 #include "meta/AchievementPopupController.h"
 #include "meta/GetRewardPopupController.h"
@@ -76,6 +79,18 @@ public:
     }
     ::Velmora::GettableItemListPopupController& GettableItemListPopupController() {
         return Open<::Velmora::GettableItemListPopupController>(::Velmora::GettableItemListPopupController::kName);
+    }
+    ::Velmora::SuppressionEnemyInfoPopupController& SuppressionEnemyInfoPopupController() {
+        return Open<::Velmora::SuppressionEnemyInfoPopupController>(
+            ::Velmora::SuppressionEnemyInfoPopupController::kName);
+    }
+    ::Velmora::SuppressionMemberSelectPopupController& SuppressionMemberSelectPopupController() {
+        return Open<::Velmora::SuppressionMemberSelectPopupController>(
+            ::Velmora::SuppressionMemberSelectPopupController::kName);
+    }
+    ::Velmora::SuppressionResultItemListPopupController& SuppressionResultItemListPopupController() {
+        return Open<::Velmora::SuppressionResultItemListPopupController>(
+            ::Velmora::SuppressionResultItemListPopupController::kName);
     }
 
     ::Velmora::ItemInfoPopupController& ItemInfoPopupController() {

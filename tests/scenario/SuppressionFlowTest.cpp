@@ -1,0 +1,294 @@
+// Suppression battles as a player fights them: the 討伐 list, a boss's information, the members, the
+// entrance, the fight with its countdown, victory and time-over with their rewards, leaving, the
+// cool-downs, and a fight cut short by quitting the game.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
+#include "core/GameManager.h"
+#include "master/MasterDataLoader.h"
+#include "master/MasterDataManager.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
+#include "presentation/TransitionManager.h"
+#include "suppression/SuppressionBattleModel.h"
+#include "suppression/SuppressionMemberSelectPopupController.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+constexpr const char* kInfo = "SuppressionEnemyInfoPopupController/Window/";
+constexpr const char* kMembers = "SuppressionMemberSelectPopupController/Window/";
+constexpr const char* kResult = "SuppressionResultItemListPopupController/Window/";
+
+class SuppressionFlowTest : public Testing::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        UseTables();
+    }
+    // The game's own tables, with the first boss's hit points and rewards set by the test.
+    void UseTables() {
+        Master::MasterTables tables = Master::MasterDataLoader::Builtin();
+        auto& boss = tables.suppressionEnemyMaster.param.at(0);
+        boss.SetHp(bossHp);
+        boss.SetTimeLimit(timeLimit);
+        for (auto& row : tables.suppressionItemMaster.param) {
+            if (row.Id() == 1) row.SetPercent(200);  // every roll pays, even at half chances
+        }
+        Master::MasterDataManager::ReplaceForTesting(std::move(tables));
+    }
+    void Restart(DateTime at) {
+        StartRuntime(at);
+        UseTables();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (condition()) return true;
+            Rt().RunFrame();
+        }
+        return condition();
+    }
+    bool TapWhenReady(const std::string& path, double seconds = 2) {
+        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
+    }
+    static bool Loaded(std::string_view scene) { return Scene::SceneManager::Instance().IsLoaded(scene); }
+    static SuppressionBattleModel& Model() { return SuppressionBattleModel::Instance(); }
+    void EnterBattle() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
+        ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
+        ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
+        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
+    }
+    void OpenBoss(int bossId) {
+        ASSERT_TRUE(TapWhenReady("BattleUI/Menu/Footer/SuppressionListButton")) << ui.DumpTree();
+        ASSERT_TRUE(RunUntil([] { return Loaded("SuppressionList"); }, 2));
+        ASSERT_TRUE(TapWhenReady("Boss" + std::to_string(bossId))) << ui.DumpTree();
+        ASSERT_TRUE(RunUntil([&] { return ui.Exists(kInfo); }, 1));
+        Rt().RunFrames(10);
+    }
+    // From the battle into the fight against boss 1 with characters 3 and 1.
+    void StartFight() {
+        OpenBoss(1);
+        ASSERT_TRUE(TapWhenReady(std::string(kInfo) + "YesButton"));
+        Rt().RunFrames(10);  // the member pop-up's show
+        ASSERT_TRUE(TapWhenReady("Chara3"));
+        ASSERT_TRUE(TapWhenReady("Chara1"));
+        ASSERT_TRUE(TapWhenReady(std::string(kMembers) + "YesButton"));
+        EXPECT_EQ(ui.Text("OKCancelPopupController/Window/Content/Message"), "出撃しますか？\n");
+        ASSERT_TRUE(TapWhenReady("OKCancelPopupController/Window/OKButton"));
+        ASSERT_TRUE(RunUntil([] { return Loaded("SuppressionReady"); }, 3));
+        ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 8));
+        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
+    }
+    std::map<int, int> OwnedItems() {
+        std::map<int, int> owned;
+        for (const auto& item : GameManager::Instance().ItemOwnList()) owned[item.Id()] = item.Quantity();
+        return owned;
+    }
+    void BackToNormalBattle() {
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap(std::string(kResult) + "CloseButton")); }, 8))
+            << ui.DumpTree();
+        ASSERT_TRUE(RunUntil([] { return !Model().IsSuppressionBattle(); }, 3));
+        Rt().RunFrames(3);  // the normal battle screen loads under the cover
+        ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI") && !TransitionManager::Instance().IsFading(); }, 3));
+    }
+
+    static int EnemyHp() {
+        const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+        return enemy != nullptr ? enemy->Hp() : -1;
+    }
+
+    int bossHp = 1;
+    int timeLimit = 180;
+    UiAutomation ui;
+};
+
+TEST_F(SuppressionFlowTest, ABeatenBossPaysItsRewardsAndCoolsDown) {
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    auto& player = game.PlayerInfo();
+    game.AddBattleCharaOwnData(3);
+    Rt().RunSeconds(3);
+    const int normalHp = EnemyHp();
+    const auto owned = OwnedItems();
+    const DateTime start = Rt().Now();
+
+    StartFight();
+    EXPECT_TRUE(Model().IsSuppressionBattle());
+    EXPECT_EQ(player.BattleCharaId1(), 3);
+    EXPECT_EQ(player.BattleCharaId2(), 1);
+    EXPECT_EQ(player.BattlingEnemyHp(), normalHp);
+    EXPECT_FALSE(ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton"));
+    EXPECT_TRUE(ui.IsVisible("SuppressionHeader/Bar/EnemyNameText"));
+    EXPECT_EQ(ui.Text("SuppressionHeader/Bar/EnemyNameText"), Model().EnemyName());
+    const auto& info = game.GetSuppressionInfoById(1);
+    EXPECT_GE((info.CooltimeEndDateTime() - start).TotalSeconds(), 3600) << "the cool-down starts with the fight";
+
+    // One hit fells it; the reward pop-up follows the effects.
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResult); }, 20)) << ui.DumpTree();
+    EXPECT_EQ(info.BeatCount(), 1);
+    const auto after = OwnedItems();
+    for (const auto* row : Master::MasterDataManager::Instance().GetSuppressionItemMasterListById(1)) {
+        EXPECT_GE(after.at(row->ItemId()) - (owned.count(row->ItemId()) ? owned.at(row->ItemId()) : 0),
+                  row->Quantity())
+            << "every row paid, rare ones too: " << row->ItemId();
+    }
+    EXPECT_FALSE(ui.IsVisible(std::string(kResult) + "Content/NoItemText"));
+
+    BackToNormalBattle();
+    EXPECT_EQ(player.BattleCharaId1(), 1);
+    EXPECT_EQ(player.BattleCharaId2(), 2);
+    ASSERT_TRUE(RunUntil([] { return BattleModel::Instance().GetCurrentEnemyData() != nullptr; }, 2));
+    EXPECT_EQ(EnemyHp(), normalHp) << "the normal enemy as it was left";
+    EXPECT_TRUE(ui.IsVisible("BattleUI/Menu/EnemyQueue"));
+    EXPECT_FALSE(ui.IsVisible("SuppressionHeader/Bar"));
+
+    // Cooling down: the list shows the time left, the information keeps the challenge off.
+    OpenBoss(1);
+    EXPECT_TRUE(ui.IsVisible("Boss1/CooltimeGroup"));
+    EXPECT_TRUE(ui.IsVisible(std::string(kInfo) + "Content/RestTimeGroup"));
+    EXPECT_FALSE(ui.IsInteractable(std::string(kInfo) + "YesButton"));
+    // … until the end time has passed.
+    Clock().Advance(TimeSpan::FromSeconds(3600));
+    Rt().RunFrames(10);
+    EXPECT_FALSE(ui.IsVisible("Boss1/CooltimeGroup"));
+    EXPECT_TRUE(ui.IsInteractable(std::string(kInfo) + "YesButton"));
+}
+
+TEST_F(SuppressionFlowTest, TimeOverPaysOnlyBelowHalfTheBossesHitPoints) {
+    bossHp = 1'000'000;
+    timeLimit = 4;
+    UseTables();
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    for (bool belowHalf : {false, true}) {
+        SCOPED_TRACE(belowHalf ? "below half" : "at full");
+        const auto owned = OwnedItems();
+        if (belowHalf) Clock().Advance(TimeSpan::FromHours(2));  // past the first fight's cool-down
+        StartFight();
+        EXPECT_EQ(ui.Text("SuppressionHeader/Menu/RestTimeGroup/RestTimeText"), "00:00:04");
+        if (belowHalf) {
+            CurrentEnemyData* boss = BattleModel::Instance().GetCurrentEnemyData();
+            ASSERT_NE(boss, nullptr);
+            if (boss != nullptr) boss->GetDamaged(boss->Mhp() / 10 * 6);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !Model().IsWithInTimeLimit(); }, 10));
+        Rt().RunFrame();
+        EXPECT_EQ(ui.Text("SuppressionHeader/Menu/RestTimeGroup/RestTimeText"), "00:00:00");
+        ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResult); }, 10));
+        EXPECT_EQ(GameManager::Instance().GetSuppressionInfoById(1).BeatCount(), 0);
+        const auto after = OwnedItems();
+        for (const auto* row : Master::MasterDataManager::Instance().GetSuppressionItemMasterListById(1)) {
+            const auto* item = Master::MasterDataManager::Instance().GetItemMasterById(row->ItemId());
+            const int before = owned.count(row->ItemId()) ? owned.at(row->ItemId()) : 0;
+            const int now = after.count(row->ItemId()) ? after.at(row->ItemId()) : 0;
+            const bool paid = belowHalf && item->Rarity() < 4;
+            EXPECT_EQ(now - before, paid ? row->Quantity() : 0) << row->ItemId();
+        }
+        EXPECT_EQ(ui.IsVisible(std::string(kResult) + "Content/NoItemText"), !belowHalf);
+        BackToNormalBattle();
+    }
+}
+
+TEST_F(SuppressionFlowTest, LeavingPaysNothingAndKeepsTheWholeCoolDown) {
+    bossHp = 2'000'000'000;
+    UseTables();
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    const auto owned = OwnedItems();
+    const DateTime start = Rt().Now();
+    StartFight();
+    ASSERT_TRUE(TapWhenReady("SuppressionHeader/Menu/EscapeButton"));
+    EXPECT_EQ(ui.Text("OKCancelPopupController/Window/TitleBand/Title"), "討伐戦を離脱");
+    ASSERT_TRUE(TapWhenReady("OKCancelPopupController/Window/OKButton"));
+    ASSERT_TRUE(RunUntil([] { return !Model().IsSuppressionBattle(); }, 3));
+    Rt().RunFrames(5);
+    auto& game = GameManager::Instance();
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId1(), 1);
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId2(), 2);
+    EXPECT_EQ(game.GetSuppressionInfoById(1).BeatCount(), 0);
+    EXPECT_GE((game.GetSuppressionInfoById(1).CooltimeEndDateTime() - start).TotalSeconds(), 3600);
+    EXPECT_EQ(OwnedItems(), owned);
+    EXPECT_FALSE(ui.Exists(kResult));
+}
+
+TEST_F(SuppressionFlowTest, AFightCutShortByQuittingStartsAgainWithTheNormalPair) {
+    bossHp = 2'000'000'000;
+    UseTables();
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    Rt().RunSeconds(3);
+    const int normalHp = EnemyHp();
+    StartFight();
+    Rt().RunSeconds(5);
+    // Quitting in the middle of the fight.
+    Rt().Platform().SetInBackground(true);
+    Rt().RunFrames(2);
+    Restart(DefaultStart() + TimeSpan::FromMinutes(10));
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    EXPECT_FALSE(Model().IsSuppressionBattle());
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId1(), 1);
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId2(), 2);
+    EXPECT_NE(game.GetBattleCharaOwnDataById(3), nullptr);
+    EXPECT_EQ(game.PlayerInfo().BattlingEnemyHp(), normalHp);
+    EXPECT_TRUE(game.GetSuppressionInfoById(1).IsWithInCooltime()) << "it counts as left";
+    EXPECT_EQ(game.GetSuppressionInfoById(1).BeatCount(), 0);
+}
+
+TEST_F(SuppressionFlowTest, QuittingAtTheResultKeepsTheWinItsItemsAndTheNormalPair) {
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    StartFight();
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResult); }, 20));
+    const auto owned = OwnedItems();
+    // The save written with the rewards holds the normal pair, not the borrowed one.
+    Rt().Platform().SetInBackground(true);
+    Rt().RunFrames(2);
+    Restart(DefaultStart() + TimeSpan::FromMinutes(10));
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId1(), 1);
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId2(), 2);
+    EXPECT_EQ(game.GetSuppressionInfoById(1).BeatCount(), 1);
+    EXPECT_EQ(OwnedItems(), owned);
+}
+
+TEST_F(SuppressionFlowTest, TheMemberChoiceFollowsTheBossesSpeciesAndTheExpeditions) {
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    for (int id : {3, 7}) game.AddBattleCharaOwnData(id);  // 7 is human like 1; 3 is not
+    game.GetBattleCharaOwnDataById(7)->SetExpedition(1, 1800);
+    OpenBoss(3);  // humans only
+    ASSERT_TRUE(TapWhenReady(std::string(kInfo) + "YesButton"));
+    Rt().RunFrames(10);
+    EXPECT_EQ(ui.Text("Chara2/StateTag/StateText"), "出撃不可");
+    EXPECT_EQ(ui.Text("Chara3/StateTag/StateText"), "出撃不可");
+    EXPECT_EQ(ui.Text("Chara7/StateTag/StateText"), "探索中");
+    EXPECT_FALSE(ui.IsInteractable("Chara3"));
+    EXPECT_TRUE(ui.IsInteractable("Chara1")) << "fighting in the normal battle does not matter";
+    EXPECT_FALSE(ui.IsInteractable(std::string(kMembers) + "YesButton"));
+    // Choosing the other slot's character moves it over and empties the other slot.
+    ASSERT_TRUE(TapWhenReady("Chara1"));
+    ASSERT_TRUE(TapWhenReady(std::string(kMembers) + "Content/Slot2"));
+    Rt().RunSeconds(0.6);  // the button's click gate
+    ASSERT_TRUE(TapWhenReady("Chara1"));
+    auto* popup = ui.FindAs<SuppressionMemberSelectPopupController>("SuppressionMemberSelectPopupController");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SlotCharaId(1), 0);
+    EXPECT_EQ(popup->SlotCharaId(2), 1);
+    EXPECT_EQ(popup->FocusedSlot(), 1);
+    EXPECT_FALSE(ui.IsInteractable(std::string(kMembers) + "YesButton"));
+}
+
+}  // namespace
+}  // namespace Velmora
