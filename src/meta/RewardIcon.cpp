@@ -24,14 +24,10 @@ Description Describe(int rewardType, int rewardId) {
             if (const auto* item = master.GetItemMasterById(rewardId)) return {item->Name(), item->Description()};
             break;
         case RewardType::BattleChara:
-            if (const auto* chara = master.GetBattleCharaMasterById(rewardId)) {
-                return {chara->Name(), "バトルキャラ"};
-            }
+            if (const auto* chara = master.GetBattleCharaMasterById(rewardId)) return {chara->Name(), ""};
             break;
         case RewardType::SupportChara:
-            if (const auto* chara = master.GetSupportCharaMasterById(rewardId)) {
-                return {chara->Name(), "お供キャラ"};
-            }
+            if (const auto* chara = master.GetSupportCharaMasterById(rewardId)) return {chara->Name(), ""};
             break;
         case RewardType::Bgm:
             if (const auto* bgm = master.GetBgmMasterById(rewardId)) return {bgm->Name(), bgm->Description()};
@@ -74,13 +70,28 @@ UI::Image& Add(UI::Node& parent, std::string name, int rewardType, int rewardId)
 
 void ShowInfo(int rewardType, int rewardId, int quantity) {
     auto& popups = PopupManager::Instance();
-    if (rewardType == static_cast<int>(RewardType::Item)) {
-        const Description described = Describe(rewardType, rewardId);
-        popups.ItemInfoPopupController().SetUp(described.name, Art::ItemIconArt::Texture(rewardId), quantity,
-                                               described.text);
-        return;
+    const auto& master = Master::MasterDataManager::Instance();
+    switch (static_cast<RewardType>(rewardType)) {
+        case RewardType::Item: {
+            const Description described = Describe(rewardType, rewardId);
+            popups.ItemInfoPopupController().SetUp(described.name, Art::ItemIconArt::Texture(rewardId), quantity,
+                                                   described.text);
+            return;
+        }
+        case RewardType::BattleChara:
+            if (master.GetBattleCharaMasterById(rewardId) != nullptr) {
+                popups.CharaInfoPopupController().SetUp(rewardId, CommonLibrary::CharaType::BattleChara);
+            }
+            return;
+        case RewardType::SupportChara:
+            if (master.GetSupportCharaMasterById(rewardId) != nullptr) {
+                popups.CharaInfoPopupController().SetUp(rewardId, CommonLibrary::CharaType::SupportChara);
+            }
+            return;
+        case RewardType::Bgm:
+            if (const auto* bgm = master.GetBgmMasterById(rewardId)) popups.BgmInfoPopupController().SetUp({bgm});
+            return;
     }
-    popups.RewardInfoPopupController().SetUp(rewardType, rewardId, quantity);
 }
 
 }  // namespace Velmora::RewardIcon

@@ -21,8 +21,8 @@ Description Describe(int rewardType, int rewardId);
 Vec2 DisplaySize(int rewardType);
 // Adds the icon under `parent`, centred, at DisplaySize.
 UI::Image& Add(UI::Node& parent, std::string name, int rewardType, int rewardId);
-// Opens the pop-up that tells what the reward is: the item information (with the quantity given) for
-// items, the reward information for characters and music.
+// Opens the pop-up that tells what the reward is: the item information (with the quantity given), the
+// character information or the music information. Nothing for an id the tables do not have.
 void ShowInfo(int rewardType, int rewardId, int quantity);
 
 }  // namespace Velmora::RewardIcon

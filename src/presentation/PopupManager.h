@@ -17,7 +17,6 @@
 #include "meta/AchievementPopupController.h"
 #include "meta/GetRewardPopupController.h"
 #include "meta/LoginBonusPopupController.h"
-#include "meta/RewardInfoPopupController.h"
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
@@ -114,9 +113,6 @@ public:
     }
     ::Velmora::GetRewardPopupController& GetRewardPopupController() {
         return Open<::Velmora::GetRewardPopupController>(::Velmora::GetRewardPopupController::kName);
-    }
-    ::Velmora::RewardInfoPopupController& RewardInfoPopupController() {
-        return Open<::Velmora::RewardInfoPopupController>(::Velmora::RewardInfoPopupController::kName);
     }
     ::Velmora::LoginBonusPopupController& LoginBonusPopupController() {
         return Open<::Velmora::LoginBonusPopupController>(::Velmora::LoginBonusPopupController::kName);
