@@ -37,7 +37,7 @@ void BgmListButtonController::Build() {
     nameText_->Place({0, 0}, {24, 44}, {420, 44});
     nameText_->SetPivot({0, 0});
     descriptionText_ = &UiTheme::Label(*this, "DescriptionText", "", 21, UiTheme::kInk, UI::HAlign::Left);
-    descriptionText_->Place({0, 0}, {24, 92}, {540, 50});
+    descriptionText_->Place({0, 0}, {24, 94}, {600, 62});
     descriptionText_->SetPivot({0, 0});
     lockText_ = &UiTheme::Label(*this, "LockText", "", 21, UiTheme::kDanger, UI::HAlign::Right, true);
     lockText_->Place({1, 0}, {-20, 14}, {330, 30});

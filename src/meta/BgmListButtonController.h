@@ -12,7 +12,7 @@ namespace Velmora {
 
 class BgmListButtonController : public UI::Button {
 public:
-    static constexpr float kHeight = 148;
+    static constexpr float kHeight = 164;
 
     explicit BgmListButtonController(std::string name);
     // The random entry.
