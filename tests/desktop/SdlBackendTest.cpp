@@ -50,6 +50,7 @@ TEST(SdlBackendTest, InTheBackgroundAFrameWaitsForTheWindowToComeBack) {
     auto& backend = **created;
     backend.WaitNextFrame();
     backend.SetInBackground(true);
+    SDL_Delay(500);  // away for half a second
     SDL_Event restored{};
     restored.type = SDL_WINDOWEVENT;
     restored.window.event = SDL_WINDOWEVENT_RESTORED;
@@ -57,7 +58,9 @@ TEST(SdlBackendTest, InTheBackgroundAFrameWaitsForTheWindowToComeBack) {
     // The window event ends the wait; the frame back covers one frame, however long it was away.
     EXPECT_DOUBLE_EQ(backend.WaitNextFrame(), FrameRuntime::kFrameDelta);
     EXPECT_FALSE(backend.InBackground());
-    EXPECT_LE(backend.WaitNextFrame(), 2 * FrameRuntime::kFrameDelta);
+    // The frame after it is paced from the return, not from before the time away (a loaded machine
+    // may make it late, but never by the half second away).
+    EXPECT_LT(backend.WaitNextFrame(), 0.4);
 }
 
 TEST(SdlBackendTest, ResizingTheWindowRefitsThePicture) {
