@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "presentation/GameApp.h"
+#include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSynth.h"
 #include "support/HeadlessTest.h"
 
@@ -54,22 +55,26 @@ TEST(DesktopSoundTest, TheDeviceGetsTheTitleMusicAndTheButtonsEffect) {
     setenv("XDG_CACHE_HOME", (dir.Path() / "cache").c_str(), 1);
     DesktopApp::Options options;
     options.dataDir = dir.Path() / "data";
-    options.frames = 270;  // nine seconds in real time: the music is rendered meanwhile
+    // In real time, until the music (rendered meanwhile) has played for three seconds; a minute at most.
+    options.frames = 30 * 60;
     options.paced = true;
     Owner owner;
     bool tapped = false;
+    int64_t musicSince = -1;
     const int code = DesktopApp::Run(options, [&] {
         StartGame();
         Runtime::Current().Frames().EveryFrame(owner, [&] {
-            if (!tapped && Runtime::Current().Frames().FrameCount() >= 90) {
-                tapped = static_cast<bool>(UiAutomation().Tap("Title/SettingsButton"));
-            }
+            const int64_t frame = Runtime::Current().Frames().FrameCount();
+            if (!tapped && frame >= 90) tapped = static_cast<bool>(UiAutomation().Tap("Title/SettingsButton"));
+            if (musicSince < 0 && SoundManager::Instance().PlayingBgmData() != nullptr) musicSince = frame;
+            if (tapped && musicSince >= 0 && frame - musicSince >= 90) Runtime::Current().Platform().RequestQuit();
         });
     });
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("XDG_CACHE_HOME");
     ASSERT_EQ(code, DesktopApp::kOk);
     ASSERT_TRUE(tapped);
+    ASSERT_GE(musicSince, 0) << "the title's music was rendered and started";
 
     const auto samples = ReadSamples(audioFile);
     ASSERT_GT(samples.size(), 44100u * 2 * 5) << "the device played for most of the run";
@@ -79,13 +84,16 @@ TEST(DesktopSoundTest, TheDeviceGetsTheTitleMusicAndTheButtonsEffect) {
     for (size_t i = 0; i < ok->samples.size(); i += 2) okMono.push_back(ok->samples[i]);
     EXPECT_GT(BestMatch(samples, okMono), 0.6) << "the OK sound is in what the device played";
 
-    // Music in the last two seconds: every quarter second carries sound.
+    // Music: two seconds on end in which every quarter second carries sound.
     const size_t frames = samples.size() / 2;
-    for (size_t start = frames - 44100 * 2; start + 11025 <= frames; start += 11025) {
+    int longest = 0, run = 0;
+    for (size_t start = 0; start + 11025 <= frames; start += 11025) {
         double sum = 0;
         for (size_t i = start; i < start + 11025; ++i) sum += static_cast<double>(samples[i * 2]) * samples[i * 2];
-        EXPECT_GT(std::sqrt(sum / 11025), 150) << "quiet at " << static_cast<double>(start) / 44100 << " s";
+        run = std::sqrt(sum / 11025) > 150 ? run + 1 : 0;
+        longest = std::max(longest, run);
     }
+    EXPECT_GE(longest, 8) << "the music plays on";
 }
 
 }  // namespace
