@@ -1,5 +1,7 @@
 #include "app/DesktopApp.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string_view>
@@ -77,6 +79,19 @@ void InstallMusicRenderer(Sdl::SdlBackend& backend) {
 
 int DesktopApp::Run(const Options& options, const std::function<void()>& startGame) {
     auto& log = Log::Get("app");
+    // Two copies of the game on one save would write over each other's progress: the second one says
+    // so and ends before it has touched anything.
+    const DataDirectory data(options.dataDir.value_or(DataDirectory::DefaultPath()));
+    auto dataLock = data.LockExclusive();
+    if (!dataLock) {
+        log.error("{}", dataLock.error());
+        std::fprintf(stderr, "velmora: %s\n", dataLock.error().c_str());
+        const std::string text =
+            fmt::format("セーブデータのフォルダを使えません。\n別の Velmora が同じフォルダで動いていれば、\nそちらを終わらせてから起動してください。\n\n{}",
+                        dataLock.error());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
+        return kDataInUse;
+    }
     Sdl::SdlBackend::Options window;
     window.paced = options.paced;
     window.fixedStep = options.frames > 0;
@@ -96,7 +111,7 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     Sdl::SdlBackend& backend = **created;
     Runtime::Options runtimeOptions;
     runtimeOptions.backend = std::move(*created);
-    if (options.dataDir) runtimeOptions.dataDir = *options.dataDir;
+    runtimeOptions.dataDir = data.Root();
     Runtime runtime(std::move(runtimeOptions));
     InstallMusicRenderer(backend);
 

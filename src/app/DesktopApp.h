@@ -21,7 +21,7 @@ public:
         int height = 0;
         bool paced = true;
     };
-    enum ExitCode : int { kOk = 0, kUsage = 64, kNoWindow = 70, kGlErrors = 71, kScreenshotFailed = 73 };
+    enum ExitCode : int { kOk = 0, kUsage = 64, kNoWindow = 70, kGlErrors = 71, kScreenshotFailed = 73, kDataInUse = 75 };
 
     // Parses `velmora [--frames N] [--screenshot FILE] [--data-dir DIR] [--size WxH]`. On --help or a bad
     // argument, returns the exit code instead (after printing).

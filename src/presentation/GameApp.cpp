@@ -12,6 +12,7 @@
 #include "presentation/BootManager.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "presentation/SaveNotices.h"
 #include "presentation/TitleManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
@@ -26,6 +27,7 @@ namespace Velmora {
 void StartGame() {
     UI::Stage::Instance();  // the engine's end of every frame starts with the stage
     SoundManager::Instance().Initialize();  // kept for the whole run, across screens
+    SaveNotices::Install();
     auto& scenes = Scene::SceneManager::Instance();
     scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });

@@ -11,6 +11,7 @@
 #include "platform/ui/Animator.h"
 #include "meta/BgmManager.h"
 #include "presentation/PopupManager.h"
+#include "presentation/SaveNotices.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
@@ -274,6 +275,7 @@ void TitleManager::Initialize() {
             CommonLibrary::BgmManager::Instance().PlayBgm(row != nullptr ? row->BgmId() : 0);
             if (first) TransitionManager::Instance().FadeIn();
         });
+    SaveNotices::Instance().ShowUnreadableSaveOnTitle();
 }
 
 void TitleManager::OnStartButtonClicked() {

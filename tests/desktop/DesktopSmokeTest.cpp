@@ -67,6 +67,21 @@ TEST(DesktopSmokeTest, ClosingTheWindowRunsOneLastFrameThatSeesTheQuit) {
     EXPECT_EQ(frames, 4);
 }
 
+TEST(DesktopSmokeTest, ASecondCopyOnTheSameSaveEndsBeforeTouchingIt) {
+    UseOffscreenDrivers();
+    TempDir dir;
+    auto held = DataDirectory(dir.Path()).LockExclusive();
+    ASSERT_TRUE(held);
+    DesktopApp::Options options;
+    options.frames = 3;
+    options.dataDir = dir.Path();
+    options.paced = false;
+    bool started = false;
+    EXPECT_EQ(DesktopApp::Run(options, [&] { started = true; }), DesktopApp::kDataInUse);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "A.dat"));
+}
+
 TEST(DesktopSmokeTest, BadArgumentsAreRefusedWithTheUsageExitCode) {
     struct Case {
         std::vector<std::string> args;
