@@ -9,6 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "master/GachaPool.h"
 
 namespace Velmora::Master {
 namespace {
@@ -94,36 +98,74 @@ void WriteBands(const MasterTables& t, std::string& out) {
     }
 }
 
-void WriteOdds(const MasterTables& t, std::string_view title, bool everyCharaOwned, std::string& out) {
-    // A new player owns battle characters 1 and 2; the other view assumes every character is owned.
-    const auto admitted = [&](const GachaMaster::Param& r) {
-        if (r.Weight() <= 0) return false;
-        if (r.AppearanceType() == 1) return true;
-        if (r.AppearanceType() != 2) return false;
-        return everyCharaOwned || (r.CharaType() == 1 && (r.CharaId() == 1 || r.CharaId() == 2));
-    };
-    // A character may have several entries; its odds are the sum of theirs. Listed in first-entry order.
-    std::vector<std::pair<int, int>> order;
-    std::map<std::pair<int, int>, int64_t> weightOf;
-    int64_t total = 0;
+// The summoning odds as a player meets them: a new game owns battle characters 1 and 2; every
+// IfYouHave entry joins the pool once its character is owned (through the shop, the exchange,
+// achievements or evolution), so the odds change stage by stage; the last column owns everyone.
+void WriteOdds(const MasterTables& t, std::string& out) {
+    using Key = std::pair<int, int>;  // (charaType, charaId)
+    std::vector<Key> characters;      // first-entry order
+    std::vector<Key> gated;           // IfYouHave characters, first-entry order
     for (const auto& r : t.gachaMaster.param) {
-        if (!admitted(r)) continue;
-        const std::pair key{r.CharaType(), r.CharaId()};
-        if (!weightOf.contains(key)) order.push_back(key);
-        weightOf[key] += r.Weight();
-        total += r.Weight();
+        if (r.Weight() <= 0) continue;
+        const Key key{r.CharaType(), r.CharaId()};
+        if (std::find(characters.begin(), characters.end(), key) == characters.end()) characters.push_back(key);
+        const bool isNewGameChara = key.first == 1 && (key.second == 1 || key.second == 2);
+        if (r.AppearanceType() == GachaPool::kIfYouHave && !isNewGameChara &&
+            std::find(gated.begin(), gated.end(), key) == gated.end()) {
+            gated.push_back(key);
+        }
     }
-    out += fmt::format("\n== Summoning odds per character, {} (total weight {})\n", title, total);
-    if (total == 0) {
-        out += "  (the pool is empty)\n";
-        return;
+    struct Stage {
+        std::string name;
+        std::vector<Key> owned;
+        bool everyone = false;
+    };
+    std::vector<Stage> stages{{"a new game", {{1, 1}, {1, 2}}, false}};
+    for (const Key& key : gated) {
+        Stage next = stages.back();
+        next.name = "+ " + CharaName(t, key.first, key.second);
+        next.owned.push_back(key);
+        stages.push_back(std::move(next));
     }
-    for (const auto& key : order) {
-        const int64_t weight = weightOf[key];
-        out += fmt::format("  {:>7.3f}%  weight {:>6}  {}\n",
-                           100.0 * static_cast<double>(weight) / static_cast<double>(total), weight,
-                           CharaName(t, key.first, key.second));
+    stages.push_back({"every character owned", {}, true});
+
+    out += fmt::format("\n== Summoning odds per character at each stage ({} stages; \"-\" not in the pool)\n",
+                       stages.size());
+    out +=
+        "  A new game's first draw is always battle character 3, whatever the weights; an evolved support\n"
+        "  character leaves the pool for good (not shown).\n";
+    std::vector<std::map<Key, int64_t>> weights(stages.size());
+    std::vector<int64_t> totals(stages.size(), 0);
+    for (size_t s = 0; s < stages.size(); ++s) {
+        out += fmt::format("  [{:>2}] {}\n", s + 1, stages[s].name);
+        for (const auto& r : t.gachaMaster.param) {
+            const Key key{r.CharaType(), r.CharaId()};
+            const bool owned = stages[s].everyone ||
+                               std::find(stages[s].owned.begin(), stages[s].owned.end(), key) != stages[s].owned.end();
+            if (!GachaPool::Admits(r, owned, false)) continue;
+            weights[s][key] += r.Weight();
+            totals[s] += r.Weight();
+        }
     }
+    out += fmt::format("  {:<34}", "");
+    for (size_t s = 0; s < stages.size(); ++s) out += fmt::format(" [{:>2}]  ", s + 1);
+    out += "\n";
+    for (const Key& key : characters) {
+        std::string line = fmt::format("  {:<34}", CharaName(t, key.first, key.second));
+        for (size_t s = 0; s < stages.size(); ++s) {
+            const auto it = weights[s].find(key);
+            if (it == weights[s].end() || totals[s] == 0) {
+                line += fmt::format(" {:>6} ", "-");
+            } else {
+                line += fmt::format(" {:>5.2f}% ",
+                                    100.0 * static_cast<double>(it->second) / static_cast<double>(totals[s]));
+            }
+        }
+        out += line + "\n";
+    }
+    std::string line = fmt::format("  {:<34}", "total weight");
+    for (size_t s = 0; s < stages.size(); ++s) line += fmt::format(" {:>6} ", totals[s]);
+    out += line + "\n";
 }
 
 void WriteChains(const MasterTables& t, std::string& out) {
@@ -163,8 +205,7 @@ std::string MasterDataReport::Write(const MasterTables& tables) {
     WriteCounts(tables, out);
     WriteLadder(tables, out);
     WriteBands(tables, out);
-    WriteOdds(tables, "a new player", false, out);
-    WriteOdds(tables, "every character owned", true, out);
+    WriteOdds(tables, out);
     WriteChains(tables, out);
     return out;
 }

@@ -6,7 +6,9 @@
 #include "battle/BattleUIManager.h"
 #include "expedition/ExpeditionInfoManager.h"
 #include "expedition/ExpeditionListManager.h"
+#include "meta/ExchangeManager.h"
 #include "meta/MetaMenus.h"
+#include "meta/ShopManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
@@ -25,7 +27,7 @@
 namespace Velmora {
 
 void StartGame() {
-    UI::Stage::Instance();  // the engine's end of every frame starts with the stage
+    UI::Stage::Instance();                  // the engine's end of every frame starts with the stage
     SoundManager::Instance().Initialize();  // kept for the whole run, across screens
     SaveNotices::Install();
     auto& scenes = Scene::SceneManager::Instance();
@@ -35,6 +37,8 @@ void StartGame() {
     scenes.Register(BattleUIManager::kSceneName, [] { return std::make_unique<BattleUIManager>(); });
     scenes.Register(ItemListManager::kSceneName, [] { return std::make_unique<ItemListManager>(); });
     scenes.Register(GachaManager::kSceneName, [] { return std::make_unique<GachaManager>(); });
+    scenes.Register(ShopManager::kSceneName, [] { return std::make_unique<ShopManager>(); });
+    scenes.Register(ExchangeManager::kSceneName, [] { return std::make_unique<ExchangeManager>(); });
     BattleItemUse::Install();
     scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });

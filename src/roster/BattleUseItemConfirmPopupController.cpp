@@ -1,6 +1,7 @@
 #include "roster/BattleUseItemConfirmPopupController.h"
 
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
 
 namespace Velmora {
@@ -29,6 +30,7 @@ BattleUseItemConfirmPopupController::BattleUseItemConfirmPopupController(std::st
     useButton_->Place({0.5f, 1}, {140, -32}, {240, 84});
     useButton_->SetOnClick([this] {
         if (onUse_) onUse_(itemId_);
+        SoundEffectManager::Instance().PlayOkButtonSound();
         Hide();
     });
 }

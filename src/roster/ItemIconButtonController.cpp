@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -32,7 +33,10 @@ void ItemIconButtonController::SetUp(Render::TextureId iconSprite, std::string q
     icon_->SetTexture(iconSprite);
     quantityText_->SetText(std::move(quantityText));
     quantityText_->SetVisible(!quantityText_->RichText().empty());
-    SetOnClick(std::move(onCompleted));
+    SetOnClick([onCompleted = std::move(onCompleted)] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        if (onCompleted) onCompleted();
+    });
 }
 
 void ItemIconButtonController::SetUpAsOwnedItem(Render::TextureId iconSprite, int quantity,

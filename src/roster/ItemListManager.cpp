@@ -10,6 +10,7 @@
 #include "presentation/ScreenInitialization.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/ItemIconArt.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemInfoPopupController.h"
 
 namespace Velmora {
@@ -28,12 +29,14 @@ ItemListManager::ItemListManager() : MenuManagerBase(kSceneName), frame_(Root(),
     auto& shop = UiTheme::MainButton(body, "ShopButton", "ショップ", {300, 84});
     shop.Place({0.5f, 0}, {-160, 0}, {300, 84});
     shop.SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
         Scene::SceneManager::Instance().LoadScene(std::string(CommonLibrary::Define::SCENE_NAME_SHOP),
                                                   Scene::LoadMode::Additive);
     });
     auto& exchange = UiTheme::MainButton(body, "ExchangeButton", "交換所", {300, 84});
     exchange.Place({0.5f, 0}, {160, 0}, {300, 84});
     exchange.SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
         Scene::SceneManager::Instance().LoadScene(std::string(CommonLibrary::Define::SCENE_NAME_EXCHANGE),
                                                   Scene::LoadMode::Additive);
     });
@@ -78,6 +81,7 @@ void ItemListManager::CreateItemList() {
 void ItemListManager::OnCloseButtonClicked() {
     HeaderManager::Instance().ShowInfo(true, true, true);
     Close();  // the battle takes its view back once the screen has gone
+    SoundEffectManager::Instance().PlayCancelButtonSound();
 }
 
 }  // namespace Velmora

@@ -5,8 +5,10 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "sim/AchievementAutoPlayer.h"
+#include "sim/ItemAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
 #include "sim/SkillAutoPlayer.h"
+#include "sim/SummonAutoPlayer.h"
 
 namespace Velmora::Sim {
 
@@ -27,6 +29,8 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     // interrupted by a skill tap in the same frame.
     features.push_back(std::make_unique<AchievementAutoPlayer>());
     features.push_back(std::make_unique<ResumeRewardAutoPlayer>());
+    features.push_back(std::make_unique<SummonAutoPlayer>());
+    features.push_back(std::make_unique<ItemAutoPlayer>());
     features.push_back(std::make_unique<SkillAutoPlayer>());
     return features;
 }

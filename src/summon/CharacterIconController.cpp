@@ -4,6 +4,7 @@
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/CharaIconArt.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "summon/CharaInfoPopupController.h"
 
 namespace Velmora {
@@ -36,6 +37,7 @@ void CharacterIconController::SetUpAsAction(int charaId, CharaType charaType,
     charaType_ = charaType;
     portrait_->SetTexture(Art::CharaIconArt::Texture(charaType, charaId));
     SetOnClick([this, onButtonClicked = std::move(onButtonClicked)] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
         if (onButtonClicked) onButtonClicked(charaId_, charaType_);
     });
     Animations().Play("FadeIn");

@@ -2,6 +2,7 @@
 
 #include "presentation/UiTheme.h"
 #include "presentation/art/ItemIconArt.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
 
 namespace Velmora {
@@ -26,6 +27,7 @@ GachaConfirmPopupController::GachaConfirmPopupController(std::string name)
     yesButton_->SetOnClick([this] {
         if (onYes_) onYes_();
         Hide();
+        SoundEffectManager::Instance().PlayOkButtonSound();
     });
 }
 

@@ -9,6 +9,8 @@
 #include "presentation/art/CharaIconArt.h"
 #include "presentation/art/MeshCache.h"
 #include "presentation/art/TextureCanvas.h"
+#include "presentation/sound/SoundEffectManager.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Velmora {
 
@@ -37,6 +39,10 @@ Render::TextureData PaintCircle() {
         c.FillEllipse({0.5f + 0.445f * std::cos(a), 0.5f + 0.445f * std::sin(a)}, {0.008f, 0.008f}, white);
     }
     return c.ToTexture();
+}
+
+void PlaySound(const char* name) {
+    SoundManager::Instance().PlaySe(SoundEffectManager::Instance().SkillSound(name, false, 1.0f, 1.0f));
 }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -106,6 +112,8 @@ void GachaEffectController::Play(CommonLibrary::CharaType charaType, int charaId
     }
     elapsed_ = 0;
     playing_ = true;
+    flashSounded_ = false;
+    PlaySound("summon_charge");
     MoveToFront();
     SetVisible(true);
     Pose(0);
@@ -117,6 +125,12 @@ void GachaEffectController::Play(CommonLibrary::CharaType charaType, int charaId
             return false;
         }
         Pose(static_cast<float>(elapsed_));
+        // The light bursts: a bright release, and a bell on top for a rare find.
+        if (!flashSounded_ && elapsed_ >= kFlashSeconds) {
+            flashSounded_ = true;
+            PlaySound("summon_release");
+            if (rank_ == Rank::Rare) PlaySound("bell_hit");
+        }
         return true;
     });
 }

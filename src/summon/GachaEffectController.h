@@ -16,6 +16,7 @@ namespace Velmora {
 class GachaEffectController : public UI::Node {
 public:
     static constexpr double kDuration = 3.2;
+    static constexpr double kFlashSeconds = 1.8;
     // How rare a result is: 0 a support character, 1 a battle character, 2 a rare one.
     enum class Rank { Common, Fine, Rare };
 
@@ -41,6 +42,7 @@ private:
     Rank rank_ = Rank::Common;
     double elapsed_ = 0;
     bool playing_ = false;
+    bool flashSounded_ = false;
     std::function<void()> onShown_;
 };
 

@@ -14,6 +14,7 @@
 #include "presentation/UiTheme.h"
 #include "presentation/art/CharaIconArt.h"
 #include "presentation/art/ItemIconArt.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "services/ReviewManager.h"
 #include "summon/GachaConfirmPopupController.h"
 #include "summon/GachaConsecutiveResultPopupController.h"
@@ -267,6 +268,7 @@ void GachaManager::HideResultPanel() {
 
 void GachaManager::OnCloseButtonClicked() {
     HeaderManager::Instance().ShowInfo(true, true, true);
+    SoundEffectManager::Instance().PlayCancelButtonSound();
     const bool askForReview = didSelectGacha;
     Scene::SceneManager::Instance().UnloadScene(kSceneName, [askForReview] {
         auto& player = GameManager::Instance().PlayerInfo();

@@ -1,0 +1,34 @@
+#include "meta/ShopProductListButtonController.h"
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "presentation/art/ItemIconArt.h"
+
+namespace Velmora {
+
+namespace {
+constexpr int kGoldItemId = 1;
+}
+
+void ShopProductListButtonController::SetUp(const Master::ShopProductMaster::Param& shopProduct,
+                                            Render::TextureId productIconSprite, std::string productName,
+                                            std::function<void()> onButtonClicked) {
+    shopProductId_ = shopProduct.Id();
+    price_ = shopProduct.Price();
+    ProductButton::SetUp({static_cast<CommonLibrary::ProductType>(shopProduct.ProductType()), shopProduct.ProductId(),
+                          shopProduct.Quantity()},
+                         productIconSprite, std::move(productName), Art::ItemIconArt::Texture(kGoldItemId),
+                         fmt::format("{0}", price_), std::move(onButtonClicked));
+    CheckPurchassable();
+}
+
+void ShopProductListButtonController::CheckPurchassable() {
+    const auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
+    const bool purchased = player.IsPurchased(shopProductId_);
+    BuyButton().SetInteractable(!purchased && player.Gold() >= price_);
+    BuyButton().SetVisible(!purchased);
+    PurchasedMark().SetVisible(purchased);
+}
+
+}  // namespace Velmora
