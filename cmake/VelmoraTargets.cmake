@@ -35,9 +35,10 @@ function(velmora_library target)
   velmora_warnings(${target})
 endfunction()
 
-# One test program per folder of tests/, each test case registered with ctest.
+# One test program per folder of tests/, each test case registered with ctest. FIXTURE names a ctest
+# fixture every test of the folder needs (the cloud tests' backup server).
 function(velmora_test_dir dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -47,6 +48,10 @@ function(velmora_test_dir dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} velmora_testsupport GTest::gmock GTest::gtest_main)
   velmora_warnings(${target})
+  set(fixture_properties)
+  if(ARG_FIXTURE)
+    set(fixture_properties FIXTURES_REQUIRED ${ARG_FIXTURE})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${fixture_properties})
 endfunction()

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/HeaderManager.h"
+#include "services/SaveData.h"
 
 namespace CommonLibrary {
 namespace {
@@ -211,6 +212,53 @@ void GameManager::SaveDataImmediately() {
     } else {
         saveError.clear();
     }
+}
+
+::Velmora::SaveData GameManager::CreateBackupSaveData() const {
+    return ::Velmora::SaveData(Define::BACKUP_DATA_VERSION, playerInfo.BackUpUserCode(), playerInfo.BackUpPassword(),
+                               settingInfo.ToJson(), playerInfo.ToJson(), RecordList::ToJson(battleCharaOwnList),
+                               RecordList::ToJson(supportCharaOwnList), RecordList::ToJson(itemOwnList),
+                               RecordList::ToJson(achievedInfoList), RecordList::ToJson(unlockedDataList),
+                               RecordList::ToJson(suppressionInfoList));
+}
+
+::Velmora::Result<void> GameManager::ApplyRestoreSaveData(const ::Velmora::SaveData& saveData) {
+    using ::Velmora::Err;
+    auto named = [](std::string_view what, const std::string& why) { return fmt::format("{}: {}", what, why); };
+    auto settings = ::CommonLibrary::SettingInfo::FromJson(saveData.SettingData());
+    if (!settings) return Err{named("SettingData", settings.error())};
+    auto player = ::CommonLibrary::PlayerInfo::FromJson(saveData.PlayerData());
+    if (!player) return Err{named("PlayerData", player.error())};
+    auto battleCharas = RecordList::FromJson<BattleCharaOwnData>(saveData.BattleCharaOwnList());
+    if (!battleCharas) return Err{named("BattleCharaOwnList", battleCharas.error())};
+    auto supportCharas = RecordList::FromJson<SupportCharaOwnData>(saveData.SupportCharaOwnList());
+    if (!supportCharas) return Err{named("SupportCharaOwnList", supportCharas.error())};
+    auto items = RecordList::FromJson<ItemOwnData>(saveData.ItemOwnList());
+    if (!items) return Err{named("ItemOwnList", items.error())};
+    auto achieved = RecordList::FromJson<AchievedInfo>(saveData.AchievedDataList());
+    if (!achieved) return Err{named("AchievedDataList", achieved.error())};
+    auto unlocked = RecordList::FromJson<UnlockedData>(saveData.UnlockedDataList());
+    if (!unlocked) return Err{named("UnlockedDataList", unlocked.error())};
+    std::optional<std::deque<SuppressionInfo>> suppressions;
+    if (!saveData.SuppressionDataList().empty()) {
+        auto list = RecordList::FromJson<SuppressionInfo>(saveData.SuppressionDataList());
+        if (!list) return Err{named("SuppressionDataList", list.error())};
+        suppressions = std::move(list).value();
+    }
+    // The battle needs its two characters: a backup without any is not one the game wrote.
+    if (battleCharas->empty()) return Err{std::string("BattleCharaOwnList: no battle characters")};
+
+    settingInfo = std::move(settings).value();
+    playerInfo = std::move(player).value();
+    battleCharaOwnList = std::move(battleCharas).value();
+    supportCharaOwnList = std::move(supportCharas).value();
+    itemOwnList = std::move(items).value();
+    achievedInfoList = std::move(achieved).value();
+    unlockedDataList = std::move(unlocked).value();
+    if (suppressions) suppressionInfoList = std::move(*suppressions);
+    playerInfo.UpdateBackUpInfo();
+    SaveDataImmediately();
+    return {};
 }
 
 std::vector<BattleCharaOwnData*> GameManager::BattleCharaOwnList() {

@@ -20,6 +20,11 @@
 #include "platform/DateTime.h"
 #include "platform/FrameRuntime.h"
 #include "platform/Owner.h"
+#include "platform/Result.h"
+
+namespace Velmora {
+class SaveData;
+}
 
 namespace CommonLibrary {
 
@@ -117,6 +122,13 @@ public:
     SuppressionInfo& GetSuppressionInfoById(int id);
     void UpdateSuppressionCoolTime(int id, int seconds);
     void IncrementSuppressionBeatCount(int id);
+
+    // The cloud backup of the eight records: their JSON texts as the save file holds them.
+    ::Velmora::SaveData CreateBackupSaveData() const;
+    // Replaces the eight records by those of a backup (the suppression states only when the backup
+    // has them), starts the backup cool-down and writes the save file once. Every text is read
+    // before anything is replaced: a backup that does not read leaves the device as it was.
+    ::Velmora::Result<void> ApplyRestoreSaveData(const ::Velmora::SaveData& saveData);
 
     // Player summary for the analytics service, in a fixed order.
     std::vector<std::pair<std::string, int>> GetAnalyticsDict() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/RandomUtils.h"
 #include "master/MasterDataManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -153,12 +154,10 @@ void PlayerInfo::SetExpUpTime(int minutes) {
 bool PlayerInfo::IsWithInExpUpTime() const { return Now() <= ExpUpEndDateTime(); }
 
 void PlayerInfo::GenerateBackUpUserCodeAndPassword() {
-    // The code and password guard the player's cloud backup: they come from the operating system's
-    // cryptographic source, never from a clock-seeded generator that could be replayed.
     backUpUserCode =
-        Velmora::SecureRandomString(Define::BACKUP_USERCODE_PASSWORD_CHARS, Define::BACKUP_USERCODE_LENGTH);
+        RandomUtils::GenerateRandomPassword(Define::BACKUP_USERCODE_LENGTH, Define::BACKUP_USERCODE_PASSWORD_CHARS);
     backUpPassword =
-        Velmora::SecureRandomString(Define::BACKUP_USERCODE_PASSWORD_CHARS, Define::BACKUP_PASSWORD_LENGTH);
+        RandomUtils::GenerateRandomPassword(Define::BACKUP_PASSWORD_LENGTH, Define::BACKUP_USERCODE_PASSWORD_CHARS);
 }
 
 bool PlayerInfo::IsBackUpUserCodeAndPasswordFixed() const {

@@ -35,6 +35,9 @@ public:
     // What renders the music's scores; nothing where no music is rendered (headless, or no sound font).
     MidiRenderer* Music() { return music_.get(); }
     void SetMusicRenderer(std::shared_ptr<MidiRenderer> renderer) { music_ = std::move(renderer); }
+    // Puts a text on the system clipboard. Headless back-ends keep it here.
+    virtual void SetClipboardText(const std::string& text) { clipboardText_ = text; }
+    const std::string& ClipboardText() const { return clipboardText_; }
 
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }
@@ -49,6 +52,9 @@ private:
     std::shared_ptr<MidiRenderer> music_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
+
+protected:
+    std::string clipboardText_;
 };
 
 }  // namespace Velmora

@@ -8,6 +8,7 @@
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
 #include "services/AdManager.h"
+#include "services/CloudBackupManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace Velmora {
@@ -47,6 +48,7 @@ void BootManager::Initialize() {
                 "エラー", "動画の準備ができていません。\nしばらく待ってからもう一度お試しください。");
             AnalyticsManager::SendMovieNotReadyEvent();
         });
+    CloudBackupManager::Instance().Initialize([] { CloudBackupManager::Instance().SendBootEvent(); });
     UI::Node& mark = *Root().Find("StudioMark");
     mark.Animations().Play("Boot", [this] {
         Runtime::Current().Frames().Delay(

@@ -25,6 +25,9 @@
 #include "meta/TitleSelectPopupController.h"
 #include "presentation/PopupControllerBase.h"
 #include "presentation/SettingsPopupController.h"
+#include "services/BackupPopupController.h"
+#include "services/BackupResultPopupController.h"
+#include "services/RestorePopupController.h"
 #include "roster/BattleItemSelectPopupController.h"
 #include "roster/BattleUseItemConfirmPopupController.h"
 #include "roster/ItemInfoPopupController.h"
@@ -147,6 +150,15 @@ public:
     }
     ::Velmora::TitleSelectPopupController& TitleSelectPopupController() {
         return Open<::Velmora::TitleSelectPopupController>("TitleSelectPopupController");
+    }
+    ::Velmora::BackupPopupController& BackupPopupController() {
+        return Open<::Velmora::BackupPopupController>("BackupPopupController");
+    }
+    ::Velmora::BackupResultPopupController& BackupResultPopupController() {
+        return Open<::Velmora::BackupResultPopupController>("BackupResultPopupController");
+    }
+    ::Velmora::RestorePopupController& RestorePopupController() {
+        return Open<::Velmora::RestorePopupController>("RestorePopupController");
     }
 
     // Opens a new instance of a pop-up kind in the layer and plays its "Show".

@@ -7,12 +7,14 @@
 
 namespace Velmora {
 
-SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 700}) {
+SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 800}) {
     bgmSlider_ = &VolumeRow("BgmRow", "BgmSlider", "BGM", 0);
     seSlider_ = &VolumeRow("SeRow", "SeSlider", "効果音", 110);
     voiceSlider_ = &VolumeRow("VoiceRow", "VoiceSlider", "ボイス", 220);
     environmentButton_ = &UiTheme::MainButton(Content(), "EnvironmentSettingsButton", "環境設定", {360, 84});
     environmentButton_->Place({0.5f, 0}, {0, 350}, {360, 84});
+    backupButton_ = &UiTheme::MainButton(Content(), "BackupButton", "バックアップ", {360, 84});
+    backupButton_->Place({0.5f, 0}, {0, 454}, {360, 84});
     CloseButton().SetLabel("閉じる");
 }
 
@@ -47,6 +49,7 @@ void SettingsPopupController::SetUp() {
     voiceSlider_->SetOnValueChanged(
         [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetVoiceVolume(v); });
     environmentButton_->SetOnClick([] { PopupManager::Instance().EnvironmentSettingsPopupController().SetUp(); });
+    backupButton_->SetOnClick([] { PopupManager::Instance().BackupPopupController().SetUp(); });
 }
 
 }  // namespace Velmora

@@ -1,6 +1,6 @@
 #pragma once
-// The settings pop-up: music, sound-effect and voice volumes (each stored the moment it moves) and the
-// way to the environment settings.
+// The settings pop-up: music, sound-effect and voice volumes (each stored the moment it moves), the
+// way to the environment settings and to the cloud backup.
 #include <string>
 
 #include "platform/ui/Slider.h"
@@ -17,6 +17,7 @@ public:
     UI::Slider& SeSlider() { return *seSlider_; }
     UI::Slider& VoiceSlider() { return *voiceSlider_; }
     UI::Button& EnvironmentSettingsButton() { return *environmentButton_; }
+    UI::Button& BackupButton() { return *backupButton_; }
 
 private:
     UI::Slider& VolumeRow(const char* rowName, const char* sliderName, const char* label, float top);
@@ -25,6 +26,7 @@ private:
     UI::Slider* seSlider_;
     UI::Slider* voiceSlider_;
     UI::Button* environmentButton_;
+    UI::Button* backupButton_;
 };
 
 }  // namespace Velmora

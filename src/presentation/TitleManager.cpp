@@ -185,6 +185,11 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
         SoundEffectManager::Instance().PlayOkButtonSound();
     });
 
+    auto& restore = UiTheme::SubButton(Root(), "RestoreButton", "データを引き継ぐ", {320, 72});
+    restore.Place({0.5f, 0}, {0, 1136}, {320, 72});
+    restore.SetOnClick([this] { OnRestoreButtonClicked(); });
+    restore.SetVisible(false);
+
     UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.7f), UI::HAlign::Right)
         .Place({1, 1}, {-24, -20}, {300, 40});
     UiTheme::Label(Root(), "Copyright", "© Velmora Project", 24, Color::Rgb(0xffffff, 0.7f))
@@ -264,6 +269,8 @@ void TitleManager::Initialize() {
     start->Animations().SetStateEndListener(
         [start](const std::string& state) { start->Animations().Play(state == "Idle" ? "Pulse" : "Idle"); });
     start->Animations().Play("Idle");
+    // A restore replaces a fresh game's data; once the tutorial is done there is a game to lose.
+    Root().Find("RestoreButton")->SetVisible(!CommonLibrary::GameManager::Instance().PlayerInfo().IsTutorialEnd());
     // The variant's background (and, with the music, its track) follows the setting; the first one
     // shown fades the screen in.
     Runtime::Current().Frames().Watch<int>(
@@ -276,6 +283,13 @@ void TitleManager::Initialize() {
             if (first) TransitionManager::Instance().FadeIn();
         });
     SaveNotices::Instance().ShowUnreadableSaveOnTitle();
+}
+
+void TitleManager::OnRestoreButtonClicked() {
+    PopupManager::Instance().RestorePopupController().SetUp([] {
+        PopupManager::Instance().HideAll();
+        TransitionManager::Instance().FadeOut(std::string(CommonLibrary::Define::SCENE_NAME_BATTLE));
+    });
 }
 
 void TitleManager::OnStartButtonClicked() {

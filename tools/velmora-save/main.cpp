@@ -2,9 +2,13 @@
 //   velmora-save new --data-dir DIR [--now "YYYY-MM-DD HH:MM:SS"]
 //   velmora-save dump FILE
 //   velmora-save check FILE
+//   velmora-save backup --data-dir DIR          backs the save up to the cloud, prints its code and password
+//   velmora-save restore CODE PASSWORD --data-dir DIR   replaces the save by a cloud backup
+// The cloud commands run the game's own backup and restore, against the server of config.toml.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +16,16 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveFileInspector.h"
 #include "platform/Clock.h"
+#include "platform/Owner.h"
 #include "platform/Runtime.h"
+#include "services/CloudBackupManager.h"
+#include "services/CloudProcedures.h"
 
 namespace {
 
@@ -103,6 +111,110 @@ int Check(const std::string& file) {
     return 0;
 }
 
+// A headless game on the data directory at the machine's time, as the desktop would start it, but
+// without counting a login day: the tool only carries the save.
+std::unique_ptr<Velmora::Runtime> CloudRuntime(const std::string& dataDir) {
+    auto runtime = Velmora::Runtime::Headless(dataDir, Velmora::SystemClock().Now());
+    CommonLibrary::GameManager::Instance().SetIsResumed(false);
+    return runtime;
+}
+
+// Steps the game at its real pace (so that its clock keeps the machine's time) until `done` and every
+// request sent has its answer (the restore stamp is sent without waiting for it), within a bound far
+// above the requests' own time-outs.
+bool RunUntilDone(Velmora::Runtime& runtime, const bool& done) {
+    auto& cloud = Velmora::CloudBackupManager::Instance();
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(Velmora::FrameRuntime::kFrameDelta));
+    const auto limit =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(cloud.Settings().timeoutSeconds * 30 + 10);
+    auto next = std::chrono::steady_clock::now();
+    while ((!done || cloud.PendingRequests() > 0) && std::chrono::steady_clock::now() < limit) {
+        next += frame;
+        std::this_thread::sleep_until(next);
+        runtime.RunFrame();
+    }
+    return done;
+}
+
+int Backup(const std::string& dataDir) {
+    auto runtime = CloudRuntime(dataDir);
+    if (!runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
+        fmt::print(stderr, "velmora-save: {} holds no save to back up\n", dataDir);
+        return 2;
+    }
+    auto& game = CommonLibrary::GameManager::Instance();
+    if (game.Store().IsUnreadable()) {
+        fmt::print(stderr, "velmora-save: the save in {} does not read; not backing it up\n", dataDir);
+        return 1;
+    }
+    const auto& player = game.PlayerInfo();
+    if (player.IsWithInNextBackUpTime()) {
+        // The backup pop-up's own words: the time left until the next backup.
+        const int64_t seconds = (player.NextBackUpValidDateTime() - runtime->Now()).Ticks() / Velmora::TimeSpan::kTicksPerSecond;
+        fmt::print(stderr, "あと{0:02}:{1:02}:{2:02}\n", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+        return 1;
+    }
+    Velmora::Owner owner;
+    int retryCounter = 0;
+    bool done = false;
+    std::optional<Velmora::CloudErrorType> error;
+    Velmora::CloudBackupProcedure::Run(
+        owner, &retryCounter, [&] { done = true; },
+        [&](Velmora::CloudErrorType e) {
+            error = e;
+            done = true;
+        });
+    if (!RunUntilDone(*runtime, done)) error = Velmora::CloudErrorType::CannotConnect;
+    if (error) {
+        fmt::print(stderr, "{}\n", Velmora::CloudMessages::Backup(*error));
+        return 1;
+    }
+    game.SaveDataImmediately();
+    // A write that failed leaves the store changed: flushing again says so.
+    if (auto flushed = game.Store().Flush(); !flushed) {
+        fmt::print(stderr, "velmora-save: backed up, but {} could not be written ({}); keep the code and password below\n",
+                   runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string(), flushed.error());
+    }
+    fmt::print("code: {}\npassword: {}\n", player.BackUpUserCode(), player.BackUpPassword());
+    return 0;
+}
+
+int Restore(const std::string& userCode, const std::string& password, const std::string& dataDir) {
+    if (userCode.empty() || password.empty()) {
+        fmt::print(stderr, "{}\n", Velmora::CloudMessages::kRequired);
+        return 1;
+    }
+    auto runtime = CloudRuntime(dataDir);
+    auto& game = CommonLibrary::GameManager::Instance();
+    if (game.PlayerInfo().IsTutorialEnd()) {
+        // The title screen offers a restore only to a game that has not begun.
+        fmt::print(stderr, "velmora-save: the game in {} is past its tutorial; a restore would replace it\n", dataDir);
+        return 1;
+    }
+    Velmora::Owner owner;
+    bool done = false;
+    std::optional<Velmora::CloudErrorType> error;
+    Velmora::CloudRestoreProcedure::Run(
+        owner, userCode, password, [&] { done = true; },
+        [&](Velmora::CloudErrorType e) {
+            error = e;
+            done = true;
+        });
+    if (!RunUntilDone(*runtime, done)) error = Velmora::CloudErrorType::CannotConnect;
+    if (error) {
+        fmt::print(stderr, "{}\n", Velmora::CloudMessages::Restore(*error));
+        return 1;
+    }
+    const auto path = runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string();
+    if (auto flushed = game.Store().Flush(); !flushed) {
+        fmt::print(stderr, "velmora-save: restored, but {} could not be written: {}\n", path, flushed.error());
+        return 1;
+    }
+    fmt::print("{}\n", path);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,8 +235,22 @@ int main(int argc, char** argv) {
     auto* checkCommand = app.add_subcommand("check", "exit 0 when every record of the save reads");
     checkCommand->add_option("FILE", checkFile, "the save file (A.dat)")->required();
 
+    std::string backupDir;
+    auto* backupCommand = app.add_subcommand("backup", "back the save of DIR up to the cloud (config.toml's server)");
+    backupCommand->add_option("--data-dir", backupDir, "the data directory whose A.dat is backed up")->required();
+
+    std::string restoreCode;
+    std::string restorePassword;
+    std::string restoreDir;
+    auto* restoreCommand = app.add_subcommand("restore", "replace the save of DIR by a cloud backup");
+    restoreCommand->add_option("CODE", restoreCode, "the backup's user code")->required();
+    restoreCommand->add_option("PASSWORD", restorePassword, "the backup's password")->required();
+    restoreCommand->add_option("--data-dir", restoreDir, "the data directory whose A.dat is replaced")->required();
+
     CLI11_PARSE(app, argc, argv);
     if (newCommand->parsed()) return New(dataDir, nowText);
+    if (backupCommand->parsed()) return Backup(backupDir);
+    if (restoreCommand->parsed()) return Restore(restoreCode, restorePassword, restoreDir);
     if (dumpCommand->parsed()) return Dump(dumpFile);
     return Check(checkFile);
 }

@@ -192,4 +192,9 @@ void SdlBackend::EndFrame() {
     SDL_GL_SwapWindow(window_);
 }
 
+void SdlBackend::SetClipboardText(const std::string& text) {
+    clipboardText_ = text;
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Get("platform").warn("clipboard: {}", SDL_GetError());
+}
+
 }  // namespace Velmora::Sdl

@@ -43,6 +43,7 @@ public:
     void EndFrame() override;
     std::string GpuName() const override { return renderer_->DeviceName(); }
     bool OpenUrl(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
 
     GlRenderer& Gl() { return *renderer_; }
     bool HasAudioDevice() const { return hasAudioDevice_; }

@@ -1,0 +1,31 @@
+#pragma once
+// Where the backup database is and how the game signs in to it: the [cloud] table of the machine's
+// config.toml ($XDG_CONFIG_HOME/velmora/config.toml). The defaults reach a server started from cloud/
+// on this machine (cloud/start --port 5757). The password is a secret: it is never logged or shown.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora {
+
+struct CloudSettings {
+    std::string url = "http://127.0.0.1:5757";
+    std::string database = "velmora";
+    std::string email = "backup@velmora.example";
+    std::string password = "velmora-backup-2026";
+    // The web page that explains backup and restore to the player.
+    std::string aboutUrl = "https://velmora.example/backup";
+    // How long one request may take before it counts as failed.
+    double timeoutSeconds = 10.0;
+
+    // $XDG_CONFIG_HOME/velmora/config.toml, or ~/.config/velmora/config.toml.
+    static std::filesystem::path DefaultPath();
+    // The settings of the file; a missing file gives the defaults, a broken one the defaults and warnings.
+    static CloudSettings Load(const std::filesystem::path& file = DefaultPath());
+    // The [cloud] table of a config.toml text over the defaults. Problems (a syntax error, a value of the
+    // wrong type) are appended to `problems`; the setting concerned keeps its default.
+    static CloudSettings Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
+};
+
+}  // namespace Velmora

@@ -1,0 +1,107 @@
+#pragma once
+// The cloud tests' fixture: a headless game whose cloud client talks to the backup server that ctest
+// started for them (tests/cloud/server-fixture), and ways to wait for answers without guessing times.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/Runtime.h"
+#include "services/CloudBackupManager.h"
+#include "services/CloudHttpClient.h"
+#include "services/CloudRecord.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora::Testing {
+
+class CloudTest : public HeadlessTest {
+protected:
+    static constexpr const char* kServerDir = VELMORA_CLOUD_SERVER_DIR;
+
+    // The address of the server the fixture runs (read anew: a test may restart it).
+    static std::string ServerUrl(const std::string& serverDir = kServerDir) {
+        std::ifstream in(serverDir + "/url");
+        std::string url;
+        std::getline(in, url);
+        return url;
+    }
+
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        url_ = ServerUrl();
+        ASSERT_FALSE(url_.empty()) << "no backup server: " << kServerDir << "/url is missing";
+        UseServer(url_);
+    }
+
+    // Points the cloud client of the current runtime at `url`.
+    void UseServer(const std::string& url, double timeoutSeconds = 10) {
+        CloudSettings settings;
+        settings.url = url;
+        settings.timeoutSeconds = timeoutSeconds;
+        CloudBackupManager::Instance().SetSettings(settings);
+    }
+    const std::string& Url() const { return url_; }
+
+    // Runs frames until `done`, at most `seconds` of real time. Frames are stepped only as answers
+    // come in (with a short rest in between), so the game's clock moves little while it waits.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 30) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            if (!Rt().Frames().Dispatcher().HasPending()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Rt().RunFrame();
+        }
+        return true;
+    }
+
+    // Like RunUntil, with the game's clock held so that every frame's "now" is `at` or one tick before.
+    bool RunUntilAt(const std::function<bool()>& done, DateTime at, double seconds = 30) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const TimeSpan longestFrame(TimeSpan::kTicksPerSecond / FrameRuntime::kFrameRate + 1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            if (!Rt().Frames().Dispatcher().HasPending()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Clock().Set(at - longestFrame);
+            Rt().RunFrame();
+        }
+        return true;
+    }
+
+    // One request to the database outside the game's client, signed in with the shared account:
+    // records the game would not write, and what the server holds. Returns the answer's body.
+    std::string Raw(const std::string& method, const std::string& path, const std::string& body = {}) {
+        const auto& settings = CloudBackupManager::Instance().Settings();
+        CloudHttpClient http(Rt().Frames().Dispatcher(), 10);
+        std::optional<HttpResponse> signedIn;
+        http.Send({"POST", settings.url + "/auth/" + settings.database + "/signin",
+                   R"({"method":"email","email":")" + settings.email + R"(","password":")" + settings.password + R"("})",
+                   {}},
+                  [&](HttpResponse r) { signedIn = std::move(r); });
+        EXPECT_TRUE(RunUntil([&] { return signedIn.has_value(); }));
+        const auto token = nlohmann::json::parse(signedIn->body, nullptr, false).value("access_token", "");
+        EXPECT_FALSE(token.empty()) << signedIn->body;
+        std::optional<HttpResponse> answer;
+        http.Send({method, settings.url + "/data/" + settings.database + "/" + path, body, token},
+                  [&](HttpResponse r) { answer = std::move(r); });
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_TRUE(answer->Ok()) << answer->status << " " << answer->body;
+        return answer->body;
+    }
+    // The record of a user code as the server holds it.
+    std::optional<CloudRecord> RawRecord(const std::string& userCode) {
+        auto record = CloudRecordCodec::ParseRecord(Raw("GET", "SaveData/" + userCode));
+        EXPECT_TRUE(record) << record.error();
+        return record ? *record : std::nullopt;
+    }
+
+private:
+    std::string url_;
+};
+
+}  // namespace Velmora::Testing

@@ -1,0 +1,63 @@
+// The [cloud] settings of config.toml over their defaults, which reach a server started from cloud/.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/CloudSettings.h"
+
+namespace Velmora {
+namespace {
+
+TEST(CloudSettingsTest, TheFileOverridesWhatItSetsAndKeepsTheRest) {
+    std::vector<std::string> problems;
+    const auto settings = CloudSettings::Parse(R"(
+[cloud]
+url = "https://backup.example.org"
+password = "another-secret"
+timeout_seconds = 4
+[ads]
+unit = "x"
+)",
+                                               &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(settings.url, "https://backup.example.org");
+    EXPECT_EQ(settings.password, "another-secret");
+    EXPECT_DOUBLE_EQ(settings.timeoutSeconds, 4);
+    EXPECT_EQ(settings.database, CloudSettings().database);
+    EXPECT_EQ(settings.email, CloudSettings().email);
+}
+
+TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"[cloud]\nurl = 5\n", "[cloud] url wants a text"},
+        {"[cloud]\npassword = [\"s3cret-value\"]\n", "[cloud] password wants a text"},
+        {"[cloud]\ntimeout_seconds = -1\n", "timeout_seconds wants a number above 0"},
+        {"[cloud]\ndatabase = \"velmora/../x\"\n", "[cloud] database wants letters, digits, '-' or '_'"},
+        {"cloud = 3\n", "[cloud] is not a table"},
+        {"[cloud\nurl = \"x\"\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        const auto settings = CloudSettings::Parse(c.text, &problems);
+        ASSERT_EQ(problems.size(), 1u) << c.text;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(problems[0].find("s3cret"), std::string::npos);
+        EXPECT_EQ(settings.url, CloudSettings().url);
+        EXPECT_EQ(settings.database, CloudSettings().database);
+        EXPECT_EQ(settings.password, CloudSettings().password);
+    }
+}
+
+TEST(CloudSettingsTest, AMissingFileGivesTheDefaults) {
+    const auto settings = CloudSettings::Load("/nonexistent/velmora/config.toml");
+    EXPECT_EQ(settings.url, "http://127.0.0.1:5757");
+    EXPECT_EQ(settings.database, "velmora");
+}
+
+}  // namespace
+}  // namespace Velmora
