@@ -7,6 +7,7 @@
 #include "platform/ui/Animator.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/CharaListAttendedSupportCharaController.h"
 #include "roster/RosterArt.h"
 #include "roster/RosterEffects.h"
@@ -175,6 +176,7 @@ void BattleCharaListButtonController::DoLevelUp(const std::function<void()>& onL
     }
     RosterEffects::ShowLvUp(*this);
     if (onLevelUp) onLevelUp();
+    SoundEffectManager::Instance().PlayLvupSound();
 }
 
 }  // namespace Velmora

@@ -6,6 +6,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/ScrollList.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/RosterArt.h"
 
 namespace Velmora {
@@ -73,6 +74,7 @@ BattleMemberSelectPopupController::BattleMemberSelectPopupController(std::string
     yesButton_->SetOnClick([this] {
         if (onYes_) onYes_(slots_[0], slots_[1]);
         Hide();
+        SoundEffectManager::Instance().PlayOkButtonSound();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "master/MasterDataManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/RosterArt.h"
 
 namespace Velmora {
@@ -50,6 +51,7 @@ void CharaListAttendedSupportCharaController::UpdateInfo() {
 }
 
 void CharaListAttendedSupportCharaController::OnTapped() {
+    SoundEffectManager::Instance().PlayOkButtonSound();
     const auto* own = GameManager::Instance().GetBattleCharaOwnDataById(battleCharaId_);
     if (own == nullptr) return;
     const bool open = slotIndex_ == 0 ? own->IsAttendant1Open() : own->IsAttendant2Open();

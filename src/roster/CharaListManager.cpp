@@ -8,12 +8,14 @@
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/AchievementManager.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/MessageBus.h"
 #include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/AttendedSupportCharaChangedMessage.h"
 #include "roster/BattleCharaListButtonController.h"
 #include "roster/CharaMenuModel.h"
@@ -54,13 +56,22 @@ CharaListManager::CharaListManager() : MenuManagerBase(kSceneName) {
 
     battleTab_ = &UiTheme::SubButton(panel, "BattleTabButton", "バトルキャラ", {230, 72});
     battleTab_->Place({0, 0}, {20, 18}, {230, 72});
-    battleTab_->SetOnClick([this] { CreateCharaList(CharaType::BattleChara); });
+    battleTab_->SetOnClick([this] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        CreateCharaList(CharaType::BattleChara);
+    });
     supportTab_ = &UiTheme::SubButton(panel, "SupportTabButton", "お供キャラ", {230, 72});
     supportTab_->Place({0, 0}, {262, 18}, {230, 72});
-    supportTab_->SetOnClick([this] { CreateCharaList(CharaType::SupportChara); });
+    supportTab_->SetOnClick([this] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        CreateCharaList(CharaType::SupportChara);
+    });
     memberSelectButton_ = &UiTheme::MainButton(panel, "MemberSelectButton", "編成", {190, 72});
     memberSelectButton_->Place({1, 0}, {-20, 18}, {190, 72});
-    memberSelectButton_->SetOnClick([this] { OpenMemberSelect(); });
+    memberSelectButton_->SetOnClick([this] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        OpenMemberSelect();
+    });
 
     list_ = &panel.Add<UI::ScrollList>("CharaScrollList", 14.0f);
     list_->SetAnchors({0, 0}, {1, 1});
@@ -142,11 +153,13 @@ void CharaListManager::UpdateSupportCharaButtonList() {
 }
 
 void CharaListManager::OnBattleCharaButtonClicked(int charaId) {
+    SoundEffectManager::Instance().PlayOkButtonSound();
     CharaMenuModel::Instance().SetSelectingCharaTypeAndId(CharaType::BattleChara, charaId);
     Scene::SceneManager::Instance().LoadScene(std::string(Define::SCENE_NAME_CHARAINFO), Scene::LoadMode::Additive);
 }
 
 void CharaListManager::OnSupportCharaButtonClicked(int charaId) {
+    SoundEffectManager::Instance().PlayOkButtonSound();
     CharaMenuModel::Instance().SetSelectingCharaTypeAndId(CharaType::SupportChara, charaId);
     Scene::SceneManager::Instance().LoadScene(std::string(Define::SCENE_NAME_CHARAINFO), Scene::LoadMode::Additive);
 }
@@ -164,6 +177,7 @@ void CharaListManager::OnSallyButtonClicked(int charaId) {
         return;
     }
     player.SetSallyBattleChara(charaId);
+    SoundEffectManager::Instance().PlayOkButtonSound();
     UpdateBattleCharaButtonList();
 }
 
@@ -174,6 +188,8 @@ void CharaListManager::OnBattleCharaLvUp(int charaId) {
     const int cost = data.GetNextLvupExpCost();
     game.PlayerInfo().UseExp(cost);
     data.OwnData()->LvUp();
+    CommonLibrary::AchievementManager::Instance().CheckBattleCharaLv(charaId, data.OwnData()->Lv(),
+                                                                     data.OwnData()->ReviveCount());
     UpdateBattleCharaButtonList();
     HeaderManager::Instance().Refresh();
 }
@@ -185,8 +201,10 @@ void CharaListManager::OnSupportCharaLvUp(int charaId) {
     const int cost = data.GetNextLvupExpCost();
     game.PlayerInfo().UseExp(cost);
     data.OwnData()->LvUp();
+    CommonLibrary::AchievementManager::Instance().CheckSupportCharaLv(charaId, data.OwnData()->Lv());
     UpdateSupportCharaButtonList();
     HeaderManager::Instance().Refresh();
+    SoundEffectManager::Instance().PlayLvupSound();
 }
 
 void CharaListManager::OpenMemberSelect() {
@@ -204,6 +222,7 @@ void CharaListManager::CloseList() {
     BattleModel::Instance().ResetBothCharaBuffList();
     HeaderManager::Instance().ShowInfo(true, true, true);
     MenuManagerBase::Close(true);
+    SoundEffectManager::Instance().PlayCancelButtonSound();
 }
 
 }  // namespace Velmora

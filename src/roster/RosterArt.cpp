@@ -1,6 +1,7 @@
 #include "roster/RosterArt.h"
 
 #include "master/MasterDataManager.h"
+#include "presentation/art/CharaIconArt.h"
 #include "presentation/art/CharaLook.h"
 
 namespace Velmora::RosterArt {
@@ -13,8 +14,7 @@ Art::CharaLook LookOf(CharaType type, int charaId) {
     const auto& master = Master::MasterDataManager::Instance();
     if (type == CharaType::BattleChara) {
         const auto* row = master.GetBattleCharaMasterById(charaId);
-        return Art::CharaLook::Of(charaId, row != nullptr ? row->Species() : 1,
-                                  row != nullptr ? row->Attack1Effect() : 0);
+        return Art::CharaLook::Of(charaId, row != nullptr ? row->Species() : 1, row != nullptr ? row->Attack1Effect() : 0);
     }
     const auto* row = master.GetSupportCharaMasterById(charaId);
     // Support characters take a look from the ids past the battle characters', so the two kinds differ.
@@ -29,12 +29,9 @@ Color CharaColor(CharaType type, int charaId) {
 }
 
 void SetCharaPicture(UI::Image& image, CharaType type, int charaId, bool owned) {
-    if (!owned) {
-        image.SetColor(Color{0, 0, 0, 1});
-        return;
-    }
-    const Art::CharaLook look = LookOf(type, charaId);
-    image.SetGradient(look.hair, look.outfit);
+    image.SetTexture(Art::CharaIconArt::Texture(type, charaId));
+    // Tinted black, the portrait becomes the silhouette of a character still to be met.
+    image.SetColor(owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
 }
 
 }  // namespace Velmora::RosterArt

@@ -5,10 +5,12 @@
 #include "battle/SupportCharaData.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/AchievementManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/MessageBus.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "roster/AttendedSupportCharaChangedMessage.h"
 #include "roster/RosterArt.h"
 #include "roster/SupportCharaSelectListButtonController.h"
@@ -45,7 +47,10 @@ SupportCharaSelectPopupController::SupportCharaSelectPopupController(std::string
     }
     auto& detach = UiTheme::SubButton(Content(), "DetachButton", "はずす", {180, 64});
     detach.Place({0.5f, 0}, {0, 200}, {180, 64});
-    detach.SetOnClick([this] { SwitchSelectedSlotToEmpty(); });
+    detach.SetOnClick([this] {
+        SwitchSelectedSlotToEmpty();
+        SoundEffectManager::Instance().PlayCancelButtonSound();
+    });
 
     list_ = &Content().Add<UI::ScrollList>("SupportCharaList", 10.0f);
     list_->SetAnchors({0, 0}, {1, 1});
@@ -149,6 +154,7 @@ void SupportCharaSelectPopupController::Publish() {
 }
 
 void SupportCharaSelectPopupController::OnListButtonClicked(int supportCharaId) {
+    SoundEffectManager::Instance().PlayOkButtonSound();
     auto& game = GameManager::Instance();
     const int attending = game.GetAttendingBattleCharaIdBySupportCharaId(supportCharaId);
     auto refreshEntries = [this] {
@@ -158,6 +164,7 @@ void SupportCharaSelectPopupController::OnListButtonClicked(int supportCharaId) 
         SetCharaId(true, supportCharaId);
         Publish();
         FocusFirstEmptyOpenSlot();
+        CommonLibrary::AchievementManager::Instance().CheckSetSupportChara();
         refreshEntries();
         return;
     }
