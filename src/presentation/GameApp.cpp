@@ -18,6 +18,7 @@
 #include "presentation/TitleManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
+#include "roster/CharaInfoManager.h"
 #include "roster/CharaListManager.h"
 #include "roster/ItemListManager.h"
 #include "summon/GachaManager.h"
@@ -43,6 +44,7 @@ void StartGame() {
     scenes.Register(ExpeditionListManager::kSceneName, [] { return std::make_unique<ExpeditionListManager>(); });
     scenes.Register(ExpeditionInfoManager::kSceneName, [] { return std::make_unique<ExpeditionInfoManager>(); });
     scenes.Register(CharaListManager::kSceneName, [] { return std::make_unique<CharaListManager>(); });
+    scenes.Register(CharaInfoManager::kSceneName, [] { return std::make_unique<CharaInfoManager>(); });
     MetaMenus::Install();
     HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().BgmButton(),
                                               [] { PopupManager::Instance().BgmSelectPopupController().SetUp(); });

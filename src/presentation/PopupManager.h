@@ -33,6 +33,14 @@
 #include "roster/ItemInfoPopupController.h"
 #include "roster/BattleMemberSelectPopupController.h"
 #include "roster/SupportCharaSelectPopupController.h"
+#include "roster/AwakeningConfirmPopupController.h"
+#include "roster/BelongingsLvUpConfirmPopupController.h"
+#include "roster/CharaIllustPopupController.h"
+#include "roster/EvolutionConfirmPopupController.h"
+#include "roster/ProtectionJewelConfirmPopupController.h"
+#include "roster/ReleaseSealConfirmPopupController.h"
+#include "roster/ReleaseSupportConfirmPopupController.h"
+#include "roster/ReviveConfirmPopupController.h"
 #include "services/RequestReviewPopupController.h"
 #include "summon/CharaInfoPopupController.h"
 #include "summon/GachaConfirmPopupController.h"
@@ -103,6 +111,30 @@ public:
     }
     ::Velmora::BattleUseItemConfirmPopupController& BattleUseItemConfirmPopupController() {
         return Open<::Velmora::BattleUseItemConfirmPopupController>("BattleUseItemConfirmPopupController");
+    }
+    ::Velmora::AwakeningConfirmPopupController& AwakeningConfirmPopupController() {
+        return Open<::Velmora::AwakeningConfirmPopupController>("AwakeningConfirmPopupController");
+    }
+    ::Velmora::BelongingsLvUpConfirmPopupController& BelongingsLvUpConfirmPopupController() {
+        return Open<::Velmora::BelongingsLvUpConfirmPopupController>("BelongingsLvUpConfirmPopupController");
+    }
+    ::Velmora::CharaIllustPopupController& CharaIllustPopupController() {
+        return Open<::Velmora::CharaIllustPopupController>("CharaIllustPopupController");
+    }
+    ::Velmora::EvolutionConfirmPopupController& EvolutionConfirmPopupController() {
+        return Open<::Velmora::EvolutionConfirmPopupController>("EvolutionConfirmPopupController");
+    }
+    ::Velmora::ProtectionJewelConfirmPopupController& ProtectionJewelConfirmPopupController() {
+        return Open<::Velmora::ProtectionJewelConfirmPopupController>("ProtectionJewelConfirmPopupController");
+    }
+    ::Velmora::ReleaseSealConfirmPopupController& ReleaseSealConfirmPopupController() {
+        return Open<::Velmora::ReleaseSealConfirmPopupController>("ReleaseSealConfirmPopupController");
+    }
+    ::Velmora::ReleaseSupportConfirmPopupController& ReleaseSupportConfirmPopupController() {
+        return Open<::Velmora::ReleaseSupportConfirmPopupController>("ReleaseSupportConfirmPopupController");
+    }
+    ::Velmora::ReviveConfirmPopupController& ReviveConfirmPopupController() {
+        return Open<::Velmora::ReviveConfirmPopupController>("ReviveConfirmPopupController");
     }
     ::Velmora::SupportCharaSelectPopupController& SupportCharaSelectPopupController() {
         return Open<::Velmora::SupportCharaSelectPopupController>("SupportCharaSelectPopupController");

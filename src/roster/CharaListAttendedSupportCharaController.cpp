@@ -1,11 +1,13 @@
 #include "roster/CharaListAttendedSupportCharaController.h"
 
+#include "battle/BattleCharaData.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/RosterArt.h"
+#include "roster/RosterEffects.h"
 
 namespace Velmora {
 
@@ -60,7 +62,25 @@ void CharaListAttendedSupportCharaController::OnTapped() {
         PopupManager::Instance().SupportCharaSelectPopupController().SetUp(battleCharaId_, slotIndex_, [this, alive] {
             if (!alive.expired()) UpdateInfo();
         });
+        return;
     }
+    PopupManager::Instance().ReleaseSupportConfirmPopupController().SetUp(
+        BattleCharaData(battleCharaId_), slotIndex_, [this, alive] {
+            const BattleCharaData chara(battleCharaId_);
+            if (!chara.IsDataValid()) return;
+            const auto items = chara.GetReleaseSupportRequiredItemList(slotIndex_);
+            chara.OwnData()->OpenAttendantSlot(slotIndex_);
+            auto& game = GameManager::Instance();
+            for (const auto& item : items) game.DecreaseItemQuantity(item.ItemId(), item.RequiredQuantity());
+            if (alive.expired()) return;
+            UpdateInfo();
+            // The effect stands in front of the whole screen the slot is on.
+            UI::Node* screen = this;
+            while (screen->Parent() != nullptr) screen = screen->Parent();
+            RosterEffects::ShowBanner(*screen, "SlotOpenEffect", "スロット開放",
+                                      slotIndex_ == 0 ? "お供スロット1" : "お供スロット2", UiTheme::kSky);
+            if (onSlotReleased_) onSlotReleased_();
+        });
 }
 
 }  // namespace Velmora

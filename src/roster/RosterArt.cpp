@@ -14,7 +14,8 @@ Art::CharaLook LookOf(CharaType type, int charaId) {
     const auto& master = Master::MasterDataManager::Instance();
     if (type == CharaType::BattleChara) {
         const auto* row = master.GetBattleCharaMasterById(charaId);
-        return Art::CharaLook::Of(charaId, row != nullptr ? row->Species() : 1, row != nullptr ? row->Attack1Effect() : 0);
+        return Art::CharaLook::Of(charaId, row != nullptr ? row->Species() : 1,
+                                  row != nullptr ? row->Attack1Effect() : 0);
     }
     const auto* row = master.GetSupportCharaMasterById(charaId);
     // Support characters take a look from the ids past the battle characters', so the two kinds differ.

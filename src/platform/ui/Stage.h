@@ -41,6 +41,8 @@ public:
 
     // The 3D part of each frame comes from here (the battle view); without one the scene is off.
     void SetSceneSource(std::function<void(Render::Scene3D&)> source) { sceneSource_ = std::move(source); }
+    // The current source, for a screen that shows its own 3D scene for a while and then gives it back.
+    const std::function<void(Render::Scene3D&)>& SceneSource() const { return sceneSource_; }
     void SetClearColor(Color color) { clearColor_ = color; }
     // Headless runs build no frames unless asked; the desktop always does.
     void SetFrameBuildingEnabled(bool enabled) { buildFrames_ = enabled; }

@@ -1,0 +1,26 @@
+#include "roster/AwakeningConfirmPopupController.h"
+
+namespace Velmora {
+
+AwakeningConfirmPopupController::AwakeningConfirmPopupController(std::string name)
+    : GrowthConfirmPopupController(std::move(name), {640, 640}) {
+    SetTitle("覚醒");
+}
+
+void AwakeningConfirmPopupController::SetUp(const SupportCharaData& charaData,
+                                            std::function<void()> onYesButtonClicked) {
+    SetUpYes(std::move(onYesButtonClicked));
+    const auto* own = charaData.OwnData();
+    const auto* master = charaData.Master();
+    if (own == nullptr || master == nullptr) {
+        DisableYes();
+        return;
+    }
+    InfoText().SetText("第二の効果が開放されます");
+    DetailText().SetText(charaData.SecondBuff());
+    const bool held = ShowRequiredItems(
+        {CommonLibrary::RequiredItemData(master->AwakeningItemId(), master->AwakeningItemQuantity())});
+    if (!held || own->IsSecondEffectOpen()) DisableYes();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,88 @@
+#include "roster/CharaModelViewController.h"
+
+#include <cmath>
+
+#include "platform/Runtime.h"
+#include "platform/scene3d/CameraNode3D.h"
+#include "platform/scene3d/LightNode3D.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/Stage.h"
+#include "presentation/art/BattleCharaFigure.h"
+
+namespace Velmora {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Vec3 AimAt(float degrees) {
+    const float r = degrees * kPi / 180.0f;
+    return {std::cos(r) * CharaModelViewController::kAimRadius, 0, std::sin(r) * CharaModelViewController::kAimRadius};
+}
+
+}  // namespace
+
+CharaModelViewController::CharaModelViewController(std::string name) : UI::Node(std::move(name)) {
+    SetRaycastTarget(true);
+    auto& root = world_.Root();
+    auto& camera = root.Add<Spatial::CameraNode3D>("ModelCamera");
+    camera.fieldOfView = 32;
+    camera.SetLocalPosition({0, 1.25f, 6.2f});
+    camera.LookAt({0, 0.95f, 0});
+    world_.SetCamera(&camera);
+    auto& light = root.Add<Spatial::LightNode3D>("ModelLight");
+    light.SetLocalEuler({50, -30, 0});
+    world_.SetLight(&light);
+    world_.sky = Render::Sky::Evening;
+    stand_ = &root.Add<Spatial::Node3D>("Stand");
+    aim_ = AimAt(targetAngle_);
+
+    auto& stage = UI::Stage::Instance();
+    previousSource_ = stage.SceneSource();
+    stage.SetSceneSource([this, alive = Token()](Render::Scene3D& scene) {
+        if (alive.expired()) {
+            scene.enabled = false;
+            return;
+        }
+        world_.enabled = figure_ != nullptr && VisibleInHierarchy();
+        world_.BuildScene(scene);
+    });
+    Runtime::Current().Frames().EveryFrame(*this, [this] { Frame(); });
+}
+
+CharaModelViewController::~CharaModelViewController() {
+    // The battle's field comes back the moment the detail screen goes.
+    if (Runtime::HasCurrent() && Runtime::Current().HasSingleton<UI::Stage>()) {
+        UI::Stage::Instance().SetSceneSource(previousSource_);
+    }
+}
+
+void CharaModelViewController::SetChara(int battleCharaId) {
+    for (const auto& child : stand_->Children()) child->Destroy();
+    figure_ = nullptr;
+    if (battleCharaId <= 0) return;
+    auto figure = Art::BuildBattleCharaFigure(battleCharaId);
+    figure_ = figure.get();
+    stand_->AddChild(std::move(figure));
+    targetAngle_ = kStartAngle;
+    aim_ = AimAt(targetAngle_);
+    Frame();
+}
+
+void CharaModelViewController::OnDrag(const UI::PointerData& data) {
+    if (UI::PointerInput::Instance().TouchCount() != 1) return;
+    // Dragging right turns the figure's front to the right.
+    targetAngle_ -= data.delta.x * kDegreesPerUnit;
+}
+
+void CharaModelViewController::Frame() {
+    const Vec3 target = AimAt(targetAngle_);
+    aim_ = aim_ + (target - aim_) * kAimEase;
+    if (figure_ == nullptr) return;
+    figure_->SetLocalEuler({0, std::atan2(aim_.x, aim_.z) * 180.0f / kPi, 0});
+    figure_->Model().Apply(Runtime::Current().Frames().GameTime());
+}
+
+float CharaModelViewController::FigureYaw() const { return figure_ != nullptr ? figure_->LocalEuler().y : 0; }
+
+}  // namespace Velmora
