@@ -147,6 +147,9 @@ public:
     virtual FontMetrics& Fonts() = 0;
     virtual MeshId RegisterMesh(MeshData mesh) = 0;
     virtual TextureId RegisterTexture(TextureData texture) = 0;
+    // Draws a 3D scene once, width × height pixels, and registers the picture as a texture (thumbnails
+    // of the battle fields).
+    virtual TextureId RegisterSceneTexture(const Scene3D& scene, int width, int height) = 0;
     virtual void Draw(const Frame& frame) = 0;
     // The visible picture of the last drawn frame, or an error where nothing is drawn.
     virtual Result<TextureData> ReadPixels() { return Err{std::string("nothing is drawn by this renderer")}; }
@@ -158,6 +161,7 @@ public:
     FontMetrics& Fonts() override { return fonts_; }
     MeshId RegisterMesh(MeshData) override { return ++lastMesh_; }
     TextureId RegisterTexture(TextureData) override { return ++lastTexture_; }
+    TextureId RegisterSceneTexture(const Scene3D&, int, int) override { return ++lastTexture_; }
     void Draw(const Frame&) override { ++framesDrawn_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
 

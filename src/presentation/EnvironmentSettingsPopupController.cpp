@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "platform/Runtime.h"
 #include "platform/ui/Button.h"
+#include "presentation/art/FieldThumbnailArt.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -58,10 +61,11 @@ void EnvironmentSettingsPopupController::BuildFieldList() {
         auto& frame = entry.Add<UI::Image>("Frame", Color::Rgb(0xd9cdb5));
         frame.Place({0, 0.5f}, {12, 0}, {150, 90});
         frame.SetCornerRadius(12);
-        // The thumbnail comes from the field's content; until it has loaded it is transparent.
+        // The field's scenery drawn small; transparent until it has been drawn (LoadThumbnails).
         auto& thumbnail = frame.Add<UI::Image>("Thumbnail", Color{1, 1, 1, 0});
         thumbnail.Stretch(3, 3, 3, 3);
         thumbnail.SetCornerRadius(10);
+        thumbnails_.emplace_back(field->Id(), &thumbnail);
         UiTheme::Label(entry, "Name", field->Name(), 28, UiTheme::kInk, UI::HAlign::Left, true).Stretch(180, 0, 70, 0);
         auto& mark = UiTheme::Label(entry, "Selected", "✓", 36, UiTheme::kGoldDeep, UI::HAlign::Center, true);
         mark.Place({1, 0.5f}, {-16, 0}, {50, 60});
@@ -71,6 +75,19 @@ void EnvironmentSettingsPopupController::BuildFieldList() {
             MarkSelectedField();
         });
     }
+    LoadThumbnails();
+}
+
+void EnvironmentSettingsPopupController::LoadThumbnails() {
+    // One field a frame from the next one on, so that the pop-up opens at once.
+    auto next = std::make_shared<size_t>(0);
+    Runtime::Current().Frames().EveryFrameWhile(*this, [this, next] {
+        if (*next >= thumbnails_.size()) return false;
+        const auto [fieldId, thumbnail] = thumbnails_[(*next)++];
+        thumbnail->SetTexture(Art::FieldThumbnailArt::Texture(fieldId));
+        thumbnail->SetColor({1, 1, 1, 1});
+        return true;
+    });
 }
 
 void EnvironmentSettingsPopupController::MarkSelectedField() {

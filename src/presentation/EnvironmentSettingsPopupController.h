@@ -1,11 +1,14 @@
 #pragma once
 // The environment settings pop-up: the shadow switch, the four mutually exclusive sky switches (noon,
 // evening, night, legacy) and the list of battle fields, each stored in the settings the moment it
-// changes. A field's thumbnail stays transparent until its picture has loaded.
+// changes. A field's thumbnail, its scenery drawn small, stays transparent until it has been drawn.
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -26,6 +29,7 @@ public:
 
 private:
     void BuildFieldList();
+    void LoadThumbnails();
     void MarkSelectedField();
     UI::Toggle& Row(const char* name, const char* label, float top);
 
@@ -33,6 +37,8 @@ private:
     std::array<UI::Toggle*, 4> skyToggles_{};
     UI::ScrollList* fieldList_;
     std::shared_ptr<UI::ToggleGroup> skyGroup_ = std::make_shared<UI::ToggleGroup>();
+    // Each field's id and its thumbnail, in list order.
+    std::vector<std::pair<int, UI::Image*>> thumbnails_;
 };
 
 }  // namespace Velmora

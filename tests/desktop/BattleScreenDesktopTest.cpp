@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "DesktopTest.h"
 #include "battle/BattleManager.h"
@@ -15,6 +17,7 @@
 #include "platform/sdl/PngFile.h"
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
+#include "presentation/art/FieldThumbnailArt.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora::Testing {
@@ -104,6 +107,24 @@ TEST_F(BattleScreenDesktopTest, TheBattleASpellCardAndTheFieldSettingsDrawWithou
     ASSERT_TRUE(TapWhenReady("EnvironmentSettingsButton", 2)) << ui.DumpTree();
     RunUntil([] { return false; }, 0.6);
     Picture("environment");
+    EXPECT_EQ(backend_->Gl().ErrorCount(), 0);
+}
+
+TEST_F(BattleScreenDesktopTest, AFieldThumbnailIsAPictureOfItsScenery) {
+    std::vector<uint8_t> previous;
+    for (int fieldId = 1; fieldId <= 5; ++fieldId) {
+        SCOPED_TRACE(fieldId);
+        const Render::TextureData picture = backend_->Gl().DrawScenePicture(
+            Art::FieldThumbnailArt::Scene(fieldId), Art::FieldThumbnailArt::kWidth, Art::FieldThumbnailArt::kHeight);
+        ASSERT_EQ(picture.width, Art::FieldThumbnailArt::kWidth);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+            colours.insert((uint32_t{picture.rgba[i]} << 16) | (uint32_t{picture.rgba[i + 1]} << 8) | picture.rgba[i + 2]);
+        }
+        EXPECT_GT(colours.size(), 200u) << "sky, ground and props, not a flat box";
+        EXPECT_NE(picture.rgba, previous) << "each field looks like itself";
+        previous = picture.rgba;
+    }
     EXPECT_EQ(backend_->Gl().ErrorCount(), 0);
 }
 

@@ -1,6 +1,9 @@
 // The settings and environment pop-ups opened from the header, and what they store in the settings.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/headless/UiAutomation.h"
@@ -90,6 +93,24 @@ TEST_F(SettingsPopupTest, TappingAFieldStoresIt) {
     EXPECT_EQ(settings().FieldId(), 2);
     EXPECT_TRUE(ui.IsVisible("FieldList/Content/Field2/Selected"));
     EXPECT_FALSE(ui.IsVisible("FieldList/Content/Field1/Selected"));
+}
+
+TEST_F(SettingsPopupTest, EachFieldGetsAPictureOfItsOwnScenery) {
+    PopupManager::Instance().EnvironmentSettingsPopupController().SetUp();
+    const auto& fields = Master::MasterDataManager::Instance().FieldMaster().param;
+    auto thumbnail = [&](size_t i) {
+        return ui.FindAs<UI::Image>("FieldList/Content/Field" + std::to_string(fields[i].Id()) + "/Frame/Thumbnail");
+    };
+    ASSERT_NE(thumbnail(0), nullptr);
+    EXPECT_EQ(thumbnail(0)->Texture(), 0u) << "nothing is drawn while the pop-up opens";
+    Rt().RunFrames(static_cast<int64_t>(fields.size()) + 1);
+    std::set<Render::TextureId> textures;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        ASSERT_NE(thumbnail(i)->Texture(), 0u) << fields[i].Name();
+        EXPECT_FLOAT_EQ(thumbnail(i)->TopColor().a, 1.0f);
+        textures.insert(thumbnail(i)->Texture());
+    }
+    EXPECT_EQ(textures.size(), fields.size());
 }
 
 TEST_F(SettingsPopupTest, HelpShowsTheBuiltInText) {

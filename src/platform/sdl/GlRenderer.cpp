@@ -91,6 +91,61 @@ Render::TextureId GlRenderer::RegisterTexture(Render::TextureData texture) {
     return lastTexture_;
 }
 
+Render::TextureId GlRenderer::RegisterSceneTexture(const Render::Scene3D& scene, int width, int height) {
+    return RegisterTexture(DrawScenePicture(scene, width, height));
+}
+
+Render::TextureData GlRenderer::DrawScenePicture(const Render::Scene3D& scene, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // An off-screen target of its own; the picture is read back and registered like any drawn texture,
+    // so it reads the right way up and outlives the target.
+    GLuint fbo = 0, color = 0, depth = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    Render::TextureData image;
+    image.width = width;
+    image.height = height;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    image.rgba.assign(rowBytes * static_cast<size_t>(height), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene_->Draw(scene, fbo, 0, 0, width, height, [&](Render::TextureId id) {
+            auto it = textures_.find(id);
+            return it != textures_.end() ? it->second : 0u;
+        });
+        std::vector<uint8_t> bottomUp(image.rgba.size());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(image.rgba.data() + static_cast<size_t>(row) * rowBytes,
+                        bottomUp.data() + static_cast<size_t>(height - 1 - row) * rowBytes, rowBytes);
+        }
+        for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    } else {
+        Log::Get("platform").error("no off-screen target of {}×{} for a scene picture", width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteFramebuffers(1, &fbo);
+    CheckErrors("scene picture");
+    return image;
+}
+
 void GlRenderer::SetWindowSize(int width, int height) {
     if (width != letterBox_.WindowWidth() || height != letterBox_.WindowHeight()) {
         letterBox_ = LetterBox(width, height);

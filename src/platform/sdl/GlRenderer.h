@@ -29,6 +29,9 @@ public:
     Render::FontMetrics& Fonts() override { return *font_; }
     Render::MeshId RegisterMesh(Render::MeshData mesh) override;
     Render::TextureId RegisterTexture(Render::TextureData texture) override;
+    Render::TextureId RegisterSceneTexture(const Render::Scene3D& scene, int width, int height) override;
+    // The scene drawn off-screen, top row first (black where the target could not be made).
+    Render::TextureData DrawScenePicture(const Render::Scene3D& scene, int width, int height);
     void Draw(const Render::Frame& frame) override;
     // The graphics device's name as its driver reports it.
     const std::string& DeviceName() const { return deviceName_; }

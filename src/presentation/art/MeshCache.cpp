@@ -22,4 +22,14 @@ Render::TextureId MeshCache::Texture(const std::string& key, const std::function
     return id;
 }
 
+Render::TextureId MeshCache::SceneTexture(const std::string& key, const std::function<Render::Scene3D()>& build,
+                                          int width, int height) {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    const Render::Scene3D scene = build();
+    const Render::TextureId id = Runtime::Current().Platform().Renderer().RegisterSceneTexture(scene, width, height);
+    ++texturesBuilt_;
+    textures_.emplace(key, id);
+    return id;
+}
+
 }  // namespace Velmora::Art

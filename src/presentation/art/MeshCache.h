@@ -17,6 +17,9 @@ public:
 
     Render::MeshId Mesh(const std::string& key, const std::function<Render::MeshData()>& build);
     Render::TextureId Texture(const std::string& key, const std::function<Render::TextureData()>& build);
+    // A picture of a 3D scene, drawn once by the renderer.
+    Render::TextureId SceneTexture(const std::string& key, const std::function<Render::Scene3D()>& build, int width,
+                                   int height);
 
     // How many shapes were built and registered: figures rebuilt for the same ids add nothing.
     int64_t MeshesBuilt() const { return meshesBuilt_; }
