@@ -6,11 +6,15 @@
 #include "battle/DamageImageController.h"
 #include "battle/EnemyDropUIController.h"
 #include "core/Define.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/art/ArtColor.h"
+#include "presentation/art/CharaCutinArt.h"
+#include "presentation/art/CharaLook.h"
 
 namespace Velmora {
 
@@ -184,7 +188,9 @@ void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
     auto place = [this, &node, up, keepClear] {
         const std::optional<Vec2> at = enemyPosition_ ? enemyPosition_() : std::nullopt;
         node.SetPosition(at ? Vec2{at->x, at->y - up} : Vec2{5000, 5000});
-        if (at && keepClear) KeepClear(node);
+        // An enemy out of the picture (a skill's camera looking elsewhere) takes its label with it.
+        const Vec2 screen = UI::Node::RootSize();
+        if (at && keepClear && at->x >= 0 && at->x <= screen.x && at->y >= 0 && at->y <= screen.y) KeepClear(node);
     };
     place();
     Runtime::Current().Frames().EveryFrame(node, place);
@@ -223,20 +229,54 @@ void BattleUIManager::ShowSkillName(const std::string& skillName) {
 }
 
 void BattleUIManager::ShowCutin(int battleCharaId) {
-    auto& cutin = labels_->Add<UI::Image>("Cutin");
+    // A band in the character's colours sweeps in with her portrait and name, holds, and fades.
+    const Art::CharaLook look = Art::CharaCutinArt::LookOf(battleCharaId);
+    auto& cutin = labels_->Add<UI::Node>("Cutin");
     cutin.SetAnchors({0, 0.5f}, {1, 0.5f});
-    cutin.SetSize({0, 260});
+    cutin.SetSize({0, 240});
     cutin.SetPosition({0, -120});
-    // Each character's own colour band.
-    const Color bands[] = {Color::Rgb(0xd9464f), Color::Rgb(0x3c6fd1), Color::Rgb(0x5aa86a),
-                           Color::Rgb(0x8d5bc4), Color::Rgb(0xe58a2e), Color::Rgb(0x2a2a38)};
-    const Color band = bands[static_cast<size_t>(battleCharaId) % std::size(bands)];
-    cutin.SetGradient(band, Color{band.r * 0.4f, band.g * 0.4f, band.b * 0.4f, 0.9f});
-    cutin.Animations().AddState(
-        "Show", {1.2,
-                 {{P::OffsetX, -750, 0, Tweening::EaseType::EaseOut}, {P::Alpha, 1, 0, Tweening::EaseType::EaseIn}},
-                 false});
-    cutin.Animations().Play("Show", [&cutin] { cutin.Destroy(); });
+    auto& band = cutin.Add<UI::Image>("Band");
+    band.Stretch();
+    band.SetGradient(Art::WithAlpha(Art::Shade(look.outfit, 1.1f), 0.94f), Art::WithAlpha(Art::Shade(look.outfit, 0.45f), 0.94f));
+    for (const bool top : {true, false}) {
+        auto& edge = band.Add<UI::Image>(top ? "TopEdge" : "BottomEdge", look.accent);
+        edge.SetAnchors({0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f});
+        edge.SetPivot({0.5f, top ? 0.0f : 1.0f});
+        edge.SetSize({0, 8});
+    }
+    // Streaks running across the band, faster than the band itself.
+    for (int i = 0; i < 5; ++i) {
+        auto& streak = band.Add<UI::Image>(fmt::format("Streak{}", i), Art::WithAlpha(Art::Shade(look.accent, 1.35f), 0.45f));
+        const float y = 30.0f + 42.0f * static_cast<float>(i);
+        const float length = 160.0f + 70.0f * static_cast<float>((i * 3) % 4);
+        streak.Place({0, 0}, {100.0f * static_cast<float>((i * 2) % 5), y}, {length, 5});
+        streak.Animations().AddState(
+            "Run", {0.35 + 0.08 * i, {{P::OffsetX, 800, -400, Tweening::EaseType::Linear}}, false, true});
+        streak.Animations().Play("Run");
+    }
+    auto& portrait = cutin.Add<UI::Image>("Portrait");
+    portrait.SetTexture(Art::CharaCutinArt::Texture(battleCharaId));
+    // Larger than the band: the head rises above it.
+    portrait.Place({0, 1}, {40, 0}, {300, 300});
+    portrait.SetPivot({0, 1});
+    portrait.Animations().AddState("Drift", {1.25, {{P::OffsetX, -60, 20, Tweening::EaseType::EaseOut}}, false});
+    portrait.Animations().Play("Drift");
+    std::string name;
+    if (const auto* row = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId)) {
+        name = row->ShortName();
+    }
+    auto& label = UiTheme::Label(cutin, "Name", name, 60, UiTheme::kPaper, UI::HAlign::Right, true);
+    label.Place({1, 0.5f}, {-36, 0}, {380, 80});
+    label.SetPivot({1, 0.5f});
+    UI::TextStyle style = label.Style();
+    style.outline = Art::Shade(look.outfit, 0.3f);
+    label.SetStyle(style);
+    cutin.Animations().AddState("Show", {0.22, {{P::OffsetX, -750, 0, Tweening::EaseType::EaseOut}}, false});
+    cutin.Animations().AddState("Hold", {0.7, {}, false});
+    cutin.Animations().AddState("Hide", {0.33, {{P::Alpha, 1, 0, Tweening::EaseType::EaseIn}}, true});
+    cutin.Animations().Play("Show", [&cutin] {
+        cutin.Animations().Play("Hold", [&cutin] { cutin.Animations().Play("Hide", [&cutin] { cutin.Destroy(); }); });
+    });
 }
 
 void BattleUIManager::ShowDamage(const BattleDamageData& damageData) {

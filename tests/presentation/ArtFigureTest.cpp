@@ -4,16 +4,20 @@
 // deaths, and clears its effects when they are over.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "master/MasterDataManager.h"
 #include "platform/Log.h"
 #include "platform/scene3d/MeshNode3D.h"
 #include "presentation/art/BattleCharaFigure.h"
 #include "presentation/art/BattleFieldArt.h"
+#include "presentation/art/CharaCutinArt.h"
 #include "presentation/art/CharaFaces.h"
+#include "presentation/art/CharaLook.h"
 #include "presentation/art/EnemyFigure.h"
 #include "presentation/art/FieldScenery.h"
 #include "presentation/art/FigureAnimator.h"
@@ -218,6 +222,34 @@ TEST_F(ArtFigureTest, FieldsBuildForEveryTableRowAndLightForTheirSky) {
     EXPECT_FALSE(scene.light.shadows);
     // An unknown field still shows a field.
     EXPECT_GT(CountMeshes(*BuildFieldScenery(99)), 1);
+}
+
+TEST_F(ArtFigureTest, TheCutInPortraitIsEachCharacterInItsFiguresColours) {
+    auto near = [](const Render::TextureData& picture, Color c) {
+        int count = 0;
+        for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+            if (picture.rgba[i + 3] < 250) continue;
+            const int d = std::abs(picture.rgba[i] - static_cast<int>(c.r * 255)) +
+                          std::abs(picture.rgba[i + 1] - static_cast<int>(c.g * 255)) +
+                          std::abs(picture.rgba[i + 2] - static_cast<int>(c.b * 255));
+            count += d <= 12 ? 1 : 0;
+        }
+        return count;
+    };
+    std::set<std::vector<uint8_t>> pictures;
+    for (const auto& row : Master::MasterDataManager::Instance().BattleCharaMaster().param) {
+        SCOPED_TRACE(row.Name());
+        const Render::TextureData picture = Art::CharaCutinArt::Paint(row.Id());
+        ASSERT_EQ(picture.width, Art::CharaCutinArt::kSize);
+        const Art::CharaLook look = Art::CharaCutinArt::LookOf(row.Id());
+        const int area = picture.width * picture.height;
+        EXPECT_GT(near(picture, look.hair), area / 20) << "the hair";
+        EXPECT_GT(near(picture, look.outfit), area / 50) << "the outfit";
+        EXPECT_GT(near(picture, look.skin), area / 20) << "the face";
+        EXPECT_EQ(picture.rgba[3], 0) << "a clear background: the band shows around her";
+        pictures.insert(picture.rgba);
+    }
+    EXPECT_EQ(pictures.size(), Master::MasterDataManager::Instance().BattleCharaMaster().param.size());
 }
 
 class ArtBattleFieldTest : public Testing::HeadlessTest {

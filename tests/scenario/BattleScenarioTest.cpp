@@ -9,6 +9,7 @@
 #include "core/ResumeReward.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
 #include "presentation/GameApp.h"
 #include "presentation/MenuManagerBase.h"
@@ -159,8 +160,16 @@ TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
     EXPECT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/SkillName"); }, 3));
     EXPECT_EQ(GameManager::Instance().GetBattleCharaOwnDataById(2)->Attack2UsedCount(), 1);
 
-    // Then the second; afterwards nothing is reserved and the fight goes on.
+    // Then the second, a spell card: its cut-in shows the character's portrait and name.
     ASSERT_TRUE(RunUntil([&] { return !Charged("Chara1SpecialSkillButton"); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/Cutin"); }, 10));
+    const auto* slot1 = BattleModel::Instance().GetCurrentBattleCharaData(1);
+    ASSERT_NE(slot1, nullptr);
+    EXPECT_EQ(ui.Text("BattleUI/Labels/Cutin/Name"), slot1->Master()->ShortName());
+    auto* portrait = ui.FindAs<UI::Image>("BattleUI/Labels/Cutin/Portrait");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NE(portrait->Texture(), 0u);
+    // Afterwards nothing is reserved and the fight goes on.
     EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "");
     EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
 }

@@ -40,6 +40,60 @@ void TextureCanvas::FillEllipse(Vec2 centre, Vec2 radius, Color color) {
     });
 }
 
+void TextureCanvas::FillEllipseWith(Vec2 centre, Vec2 radius, const Render::TextureData& image) {
+    if (radius.x <= 0 || radius.y <= 0 || image.width <= 0 || image.height <= 0) return;
+    if (image.rgba.size() < static_cast<size_t>(image.width * image.height * 4)) return;
+    const float scale = std::min(radius.x * static_cast<float>(width_), radius.y * static_cast<float>(height_));
+    const Vec2 min = centre - radius;
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x * static_cast<float>(width_))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y * static_cast<float>(height_))));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((centre.x + radius.x) * static_cast<float>(width_))));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil((centre.y + radius.y) * static_cast<float>(height_))));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const Vec2 p{(static_cast<float>(x) + 0.5f) / static_cast<float>(width_),
+                         (static_cast<float>(y) + 0.5f) / static_cast<float>(height_)};
+            const float dx = (p.x - centre.x) / radius.x, dy = (p.y - centre.y) / radius.y;
+            const float coverage = std::clamp(0.5f - (std::sqrt(dx * dx + dy * dy) - 1) * scale, 0.0f, 1.0f);
+            if (coverage <= 0) continue;
+            // Nearest texel of the image across the ellipse's box.
+            const int u = std::clamp(static_cast<int>((p.x - min.x) / (2 * radius.x) * static_cast<float>(image.width)),
+                                     0, image.width - 1);
+            const int v = std::clamp(
+                static_cast<int>((p.y - min.y) / (2 * radius.y) * static_cast<float>(image.height)), 0, image.height - 1);
+            const uint8_t* t = &image.rgba[static_cast<size_t>((v * image.width + u) * 4)];
+            const float k = coverage * static_cast<float>(t[3]) / 255.0f;
+            Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
+            d = {d.r + (static_cast<float>(t[0]) / 255.0f - d.r) * k, d.g + (static_cast<float>(t[1]) / 255.0f - d.g) * k,
+                 d.b + (static_cast<float>(t[2]) / 255.0f - d.b) * k, d.a + (1 - d.a) * k};
+        }
+    }
+}
+
+void TextureCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+    const Vec2 min{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
+    const Vec2 max{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    const Vec2 w{static_cast<float>(width_), static_cast<float>(height_)};
+    // Either winding: the edges' normals point out of the triangle.
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    const float sign = area < 0 ? -1.0f : 1.0f;
+    Cover(min, max, color, [&](Vec2 p) {
+        float inside = -1e9f;
+        const Vec2 corners[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 e0{corners[i].x * w.x, corners[i].y * w.y};
+            const Vec2 e1{corners[(i + 1) % 3].x * w.x, corners[(i + 1) % 3].y * w.y};
+            const Vec2 edge = e1 - e0;
+            const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+            if (length <= 0) continue;
+            const Vec2 q{p.x * w.x - e0.x, p.y * w.y - e0.y};
+            // Distance outside this edge, in pixels (negative inside).
+            inside = std::max(inside, -sign * (edge.x * q.y - edge.y * q.x) / length);
+        }
+        return inside;
+    });
+}
+
 void TextureCanvas::Line(Vec2 a, Vec2 b, float width, Color color) {
     const float half = width * 0.5f;
     const Vec2 min{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half};
