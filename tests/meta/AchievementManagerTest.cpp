@@ -175,6 +175,20 @@ TEST_F(AchievementManagerTest, ClaimingGrantsEachRewardTypeOnceAndMarksItObtaine
     }
 }
 
+TEST_F(AchievementManagerTest, OwnedCountsAreReportedWheneverACharacterJoins) {
+    Use({{1, 0, 4, 3, 0}, {2, 0, 5, 1, 0}});
+    auto& game = GameManager::Instance();
+    Rt().RunFrames(2);
+    EXPECT_FALSE(Achieved(1)) << "a new game owns two battle characters";
+    game.AddBattleCharaOwnData(3);
+    Rt().RunFrame();
+    EXPECT_TRUE(Achieved(1));
+    EXPECT_FALSE(Achieved(2));
+    game.AddSupportCharaOwnData(1);
+    Rt().RunFrame();
+    EXPECT_TRUE(Achieved(2));
+}
+
 TEST_F(AchievementManagerTest, TitleFormatsTheThreshold) {
     auto& manager = Use({{1, 0, 1, 250, 0}, {2, 0, 6, 0, 0}});
     EXPECT_EQ(manager.GetAchievementDataById(1)->Title(), "到達250");

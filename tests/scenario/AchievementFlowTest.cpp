@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "meta/AchievementFixture.h"
 #include "meta/BattleAchievementCheck.h"
 #include "support/MenuFlowTest.h"
@@ -72,6 +73,31 @@ TEST_F(AchievementFlowTest, AFreshGameReachesAChainStepByStepAndClaimsBothFromTh
     ASSERT_TRUE(TapWhenReady(std::string(kReward) + "/Window/CloseButton", 2));
     Rt().RunSeconds(0.5);
     EXPECT_FALSE(ui.IsVisible(kBadge)) << "nothing left to claim";
+}
+
+TEST_F(AchievementFlowTest, TheShippedFirstBossChainIsReachedAndClaimedInAFreshGame) {
+    // The table's first chain: the boss of level 10, then level 20, each paying its own currency.
+    const auto& master = Master::MasterDataManager::Instance();
+    const auto* first = master.GetAchievementMasterById(1);
+    const auto* second = master.GetAchievementMasterById(2);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    ASSERT_EQ(second->TriggerId(), 1);
+    EnterBattle(false);
+    auto& player = GameManager::Instance().PlayerInfo();
+    ASSERT_TRUE(RunUntil([] { return Achieved(2); }, 20 * 60)) << "level 20 within twenty minutes";
+    const int crystal0 = player.CrystalCount(), gold0 = player.Gold();
+    Rt().Frames().SetTimeScale(0);  // the fight stands still while the rewards are taken
+    const std::string rows = std::string(kList) + "/Window/Content/AchievementList/Content/";
+    ASSERT_TRUE(TapWhenReady("HeaderManager/Header/CounterRow/AchievementButton"));
+    for (const auto* row : {first, second}) {
+        ASSERT_TRUE(TapWhenReady(rows + "Achievement" + std::to_string(row->Id())));
+        ASSERT_TRUE(TapWhenReady(std::string(kReward) + "/Window/CloseButton"));
+        ASSERT_TRUE(RunUntil([&] { return !ui.Exists(kReward); }, 2));
+    }
+    EXPECT_TRUE(Obtained(1));
+    EXPECT_TRUE(Obtained(2));
+    EXPECT_EQ(player.CrystalCount(), crystal0 + first->RewardQuantity());
+    EXPECT_EQ(player.Gold(), gold0 + second->RewardQuantity());
 }
 
 TEST_F(AchievementFlowTest, TheBattleStartLooksAtEachCharacterATenthOfASecondApartThenTheBosses) {
