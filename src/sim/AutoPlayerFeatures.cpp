@@ -5,15 +5,20 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "sim/AchievementAutoPlayer.h"
+#include "sim/ExpeditionAutoPlayer.h"
 #include "sim/ItemAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
 #include "sim/SkillAutoPlayer.h"
 #include "sim/SummonAutoPlayer.h"
+#include "sim/SuppressionAutoPlayer.h"
+#include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora::Sim {
 
 bool AutoPlayContext::IdleOnBattle() const {
     if (PopupManager::Instance().HasActivePopup() || TransitionManager::Instance().IsFading()) return false;
+    // A suppression fight is on the battle screen too, but no menu opens from it.
+    if (SuppressionBattleModel::Instance().IsSuppressionBattle()) return false;
     // The battle and its overlay, and nothing on top of them.
     for (const std::string& name : Scene::SceneManager::Instance().LoadedNames()) {
         if (name != CommonLibrary::Define::SCENE_NAME_BATTLE && name != CommonLibrary::Define::SCENE_NAME_BATTLEUI) {
@@ -31,6 +36,8 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     features.push_back(std::make_unique<ResumeRewardAutoPlayer>());
     features.push_back(std::make_unique<SummonAutoPlayer>());
     features.push_back(std::make_unique<ItemAutoPlayer>());
+    features.push_back(std::make_unique<ExpeditionAutoPlayer>());
+    features.push_back(std::make_unique<SuppressionAutoPlayer>());
     features.push_back(std::make_unique<SkillAutoPlayer>());
     return features;
 }

@@ -1,0 +1,182 @@
+#include "sim/ExpeditionAutoPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleCharaData.h"
+#include "core/GameManager.h"
+#include "master/MasterDataManager.h"
+#include "platform/FrameRuntime.h"
+#include "platform/Runtime.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/PopupManager.h"
+
+namespace Velmora::Sim {
+namespace {
+
+using CommonLibrary::GameManager;
+
+constexpr int64_t kLookInterval = 10 * FrameRuntime::kFrameRate;
+constexpr const char* kList = "ExpeditionList";
+constexpr const char* kInfo = "ExpeditionInfo";
+constexpr const char* kPlaceList = "ExpeditionList/ExpeditionListPanel/PlaceList";
+constexpr const char* kCharaList = "ExpeditionInfo/ExpeditionInfoPanel/CharaList";
+constexpr const char* kInfoPanel = "ExpeditionInfo/ExpeditionInfoPanel/";
+constexpr const char* kResultClose = "ExpeditionResultItemListPopupController/Window/CloseButton";
+constexpr const char* kConfirm = "OKCancelPopupController/Window/OKButton";
+
+bool Loaded(const char* scene) { return Scene::SceneManager::Instance().IsLoaded(scene); }
+
+bool IsIdle(const CommonLibrary::BattleCharaOwnData& chara) {
+    return !chara.IsExpediting() && !GameManager::Instance().PlayerInfo().IsSallying(chara.Id());
+}
+
+bool IsBack(const CommonLibrary::BattleCharaOwnData& chara) {
+    return chara.IsExpeditionFinished() || chara.ExpeditionEndDateTime() < Runtime::Current().Now();
+}
+
+}  // namespace
+
+std::vector<int> ExpeditionAutoPlayer::PlacesToVisit() {
+    auto& game = GameManager::Instance();
+    std::vector<int> places;
+    for (const auto& place : Master::MasterDataManager::Instance().ExpeditionPlaceMaster().param) {
+        if (!place.IsEnabled()) continue;
+        const auto* chara = game.GetBattleCharaOwnDataByExpeditionPlaceId(place.Id());
+        if (chara != nullptr ? IsBack(*chara) : CharaToSend(place.Id()) != 0) places.push_back(place.Id());
+    }
+    // Free places beyond the idle characters would be visited for nothing: the characters coming back
+    // count as idle ones only after they are collected, so each visit decides again.
+    return places;
+}
+
+int ExpeditionAutoPlayer::CharaToSend(int placeId) {
+    int chosen = 0;
+    for (auto* chara : GameManager::Instance().BattleCharaOwnList()) {
+        if (!IsIdle(*chara)) continue;
+        if (BattleCharaData(chara->Id()).IsExpeditionPlaceAdvantage(placeId)) return chara->Id();
+        if (chosen == 0) chosen = chara->Id();
+    }
+    return chosen;
+}
+
+void ExpeditionAutoPlayer::Enter(State state, int64_t frame, double seconds) {
+    state_ = state;
+    deadline_.Start(frame, seconds);
+}
+
+AutoPlayerFeature::Turn ExpeditionAutoPlayer::GiveUp(AutoPlayContext& ctx) {
+    // Close whatever is open, the top first, then stop.
+    if (!givingUp_) {
+        givingUp_ = true;
+        deadline_.Start(ctx.frame, 6);
+    }
+    auto& popups = PopupManager::Instance();
+    if (popups.HasActivePopup()) {
+        (void)ctx.ui.Tap("PopupManager/PopupHolder/" + popups.ActivePopups().back()->Name() + "/Window/CloseButton");
+    } else if (Loaded(kInfo)) {
+        (void)ctx.ui.Tap(std::string(kInfoPanel) + "BackButton");
+    } else if (Loaded(kList)) {
+        (void)ctx.ui.Tap("ExpeditionList/ExpeditionListPanel/CloseButton");
+    }
+    if ((!popups.HasActivePopup() && !Loaded(kInfo) && !Loaded(kList)) || deadline_.Passed(ctx.frame)) {
+        givingUp_ = false;
+        state_ = State::Idle;
+        return Turn::Pass;
+    }
+    return Turn::Busy;
+}
+
+AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
+    if (givingUp_) return GiveUp(ctx);
+    if (state_ != State::Idle && deadline_.Passed(ctx.frame)) return GiveUp(ctx);
+    switch (state_) {
+        case State::Idle: {
+            if (ctx.frame % kLookInterval != 0 || !ctx.IdleOnBattle()) return Turn::Pass;
+            places_ = PlacesToVisit();
+            if (places_.empty()) return Turn::Pass;
+            if (!ctx.ui.Tap("BattleUI/Menu/Footer/ExpeditionListButton")) return Turn::Pass;
+            Enter(State::OpeningList, ctx.frame);
+            return Turn::Busy;
+        }
+        case State::OpeningList:
+            // Each place's button fades in; a moment after the list has loaded they take taps.
+            if (!Loaded(kList) || !ctx.ui.Exists(kPlaceList)) return Turn::Busy;
+            if (places_.empty()) {
+                Enter(State::ClosingList, ctx.frame);
+                return Turn::Busy;
+            }
+            placeId_ = places_.front();
+            places_.erase(places_.begin());
+            Enter(State::OpeningPlace, ctx.frame);
+            return Turn::Busy;
+        case State::OpeningPlace:
+            if (!TapInScrollList(ctx.ui, kPlaceList, "Place" + std::to_string(placeId_))) return Turn::Busy;
+            Enter(State::OnPlace, ctx.frame);
+            return Turn::Busy;
+        case State::OnPlace: {
+            if (!Loaded(kInfo) || ctx.frame % 6 != 0) return Turn::Busy;
+            auto* chara = GameManager::Instance().GetBattleCharaOwnDataByExpeditionPlaceId(placeId_);
+            if (chara != nullptr) {
+                // An expedition whose time is up is marked finished by the screen's first countdown tick.
+                if (!chara->IsExpeditionFinished()) {
+                    if (!IsBack(*chara)) Enter(State::LeavingPlace, ctx.frame);
+                    return Turn::Busy;
+                }
+                if (ctx.ui.Tap(std::string(kInfoPanel) + "ResultButton")) {
+                    ++collected_;
+                    Enter(State::ClosingResult, ctx.frame);
+                }
+                return Turn::Busy;
+            }
+            const int charaId = CharaToSend(placeId_);
+            if (charaId == 0) {
+                Enter(State::LeavingPlace, ctx.frame);
+                return Turn::Busy;
+            }
+            if (TapInScrollList(ctx.ui, kCharaList, "Chara" + std::to_string(charaId))) {
+                Enter(State::Confirming, ctx.frame);
+            }
+            return Turn::Busy;
+        }
+        case State::ClosingResult:
+            if (!ctx.ui.Tap(kResultClose)) return Turn::Busy;
+            Enter(State::OnPlace, ctx.frame);
+            return Turn::Busy;
+        case State::Confirming:
+            if (!ctx.ui.Tap(kConfirm)) return Turn::Busy;
+            ++sent_;
+            Enter(State::LeavingPlace, ctx.frame);
+            return Turn::Busy;
+        case State::LeavingPlace:
+            if (Loaded(kInfo)) {
+                if (!PopupManager::Instance().HasActivePopup()) (void)ctx.ui.Tap(std::string(kInfoPanel) + "BackButton");
+                return Turn::Busy;
+            }
+            Enter(State::OpeningList, ctx.frame);
+            return Turn::Busy;
+        case State::ClosingList:
+            if (Loaded(kList)) {
+                (void)ctx.ui.Tap("ExpeditionList/ExpeditionListPanel/CloseButton");
+                return Turn::Busy;
+            }
+            state_ = State::Idle;
+            return Turn::Pass;
+    }
+    return Turn::Pass;
+}
+
+void ExpeditionAutoPlayer::Report(nlohmann::ordered_json& day) const {
+    int away = 0;
+    int waiting = 0;
+    for (const auto& chara : GameManager::Instance().StoredBattleCharaOwnList()) {
+        if (chara.IsExpediting()) ++away;
+        if (chara.IsExpeditionFinished()) ++waiting;
+    }
+    day["expeditionsSent"] = sent_;
+    day["expeditionsFinished"] = collected_;
+    day["charactersOnExpedition"] = away;
+    day["expeditionsWaitingToBeCollected"] = waiting;
+}
+
+}  // namespace Velmora::Sim

@@ -1,0 +1,40 @@
+#pragma once
+// The simulated player's expeditions: every little while it opens the 探索 list, collects what came
+// back and sends idle characters (not fighting, not away) to the free places, a character with the
+// place's advantage first.
+#include <vector>
+
+#include "sim/AutoPlayerFeature.h"
+#include "sim/UiFlowSteps.h"
+
+namespace Velmora::Sim {
+
+class ExpeditionAutoPlayer final : public AutoPlayerFeature {
+public:
+    std::string_view Name() const override { return "expeditions"; }
+    Turn Step(AutoPlayContext& ctx) override;
+    void Report(nlohmann::ordered_json& day) const override;
+
+    int Sent() const { return sent_; }
+    int Collected() const { return collected_; }
+
+private:
+    enum class State { Idle, OpeningList, OpeningPlace, OnPlace, ClosingResult, Confirming, LeavingPlace, ClosingList };
+
+    // The places worth a visit now: something to collect, or a free place and an idle character.
+    static std::vector<int> PlacesToVisit();
+    // The idle character to send to the place, or 0.
+    static int CharaToSend(int placeId);
+    void Enter(State state, int64_t frame, double seconds = 8);
+    Turn GiveUp(AutoPlayContext& ctx);
+
+    State state_ = State::Idle;
+    StepDeadline deadline_;
+    std::vector<int> places_;
+    int placeId_ = 0;
+    int sent_ = 0;
+    int collected_ = 0;
+    bool givingUp_ = false;
+};
+
+}  // namespace Velmora::Sim

@@ -1,0 +1,32 @@
+#include "sim/UiFlowSteps.h"
+
+#include "platform/FrameRuntime.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/ui/Node.h"
+
+namespace Velmora::Sim {
+
+namespace {
+constexpr float kDragStep = 260;
+}
+
+bool TapInScrollList(UiAutomation& ui, std::string_view listPath, std::string_view entry) {
+    UI::Node* list = ui.Find(listPath);
+    UI::Node* node = list != nullptr ? list->Find("Content/" + std::string(entry)) : nullptr;
+    if (list == nullptr || node == nullptr || !node->VisibleInHierarchy()) return false;
+    const Rect view = list->WorldRect();
+    const Rect box = node->WorldRect();
+    const float centre = box.y + box.h / 2;
+    if (centre >= view.y + 20 && centre <= view.y + view.h - 20) {
+        return static_cast<bool>(ui.Tap(std::string(listPath) + "/Content/" + std::string(entry)));
+    }
+    // Dragging up shows what lies further down.
+    (void)ui.Drag(listPath, {0, centre > view.y + view.h / 2 ? -kDragStep : kDragStep});
+    return false;
+}
+
+void StepDeadline::Start(int64_t frame, double seconds) {
+    deadline_ = frame + static_cast<int64_t>(seconds * FrameRuntime::kFrameRate);
+}
+
+}  // namespace Velmora::Sim

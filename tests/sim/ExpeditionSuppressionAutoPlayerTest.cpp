@@ -1,0 +1,55 @@
+// The attentive player's expeditions and suppression fights over a day of sessions, from a save with
+// characters to spare and a ladder far enough for the first boss.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "platform/Runtime.h"
+#include "sim/GameSimulator.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+TEST(ExpeditionSuppressionAutoPlayerTest, SendsCollectsAndFightsTheBossesWithinReach) {
+    Testing::TempDir dir;
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
+    {
+        auto runtime = Runtime::Headless(dir.Path() / "save", start, 1);
+        auto& game = GameManager::Instance();
+        for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
+        for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
+        game.PlayerInfo().SetEnemyLv(150);
+        game.SaveDataImmediately();
+    }
+    GameSimulator::Options options;
+    options.dataDir = dir.Path() / "save";
+    options.autoPlay = true;
+    options.now = start;
+    options.plan = *Sim::PlayPlan::ParseDaily("40m@08:00,30m@13:00");
+    options.days = 1;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    const auto end = nlohmann::json::parse(run->end().features);
+    // Four idle characters for eight places; the half-hour place is back by the afternoon.
+    EXPECT_GE(end.value("expeditionsSent", 0), 4);
+    EXPECT_GE(end.value("expeditionsFinished", 0), 1);
+    EXPECT_GE(end.value("suppressionFights", 0), 1);
+    EXPECT_GE(end.value("bossesBeaten", 0), 1);
+
+    // The save holds it all.
+    auto runtime = Runtime::Headless(dir.Path() / "save", start, 1);
+    auto& game = GameManager::Instance();
+    int away = 0;
+    for (auto* chara : game.BattleCharaOwnList()) away += chara->IsExpediting() ? 1 : 0;
+    EXPECT_GE(away, 3);
+    EXPECT_GE(game.GetSuppressionInfoById(1).BeatCount(), 1);
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId1(), 1) << "the normal pair is back after the fights";
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId2(), 2);
+}
+
+}  // namespace
+}  // namespace Velmora
