@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Velmora {
@@ -49,7 +50,10 @@ void SettingsPopupController::SetUp() {
     voiceSlider_->SetOnValueChanged(
         [](float v) { CommonLibrary::GameManager::Instance().SettingInfo().SetVoiceVolume(v); });
     environmentButton_->SetOnClick([] { PopupManager::Instance().EnvironmentSettingsPopupController().SetUp(); });
-    backupButton_->SetOnClick([] { PopupManager::Instance().BackupPopupController().SetUp(); });
+    backupButton_->SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        PopupManager::Instance().BackupPopupController().SetUp();
+    });
 }
 
 }  // namespace Velmora

@@ -7,6 +7,7 @@
 #include "presentation/LoadingUIManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "services/CloudCodeRow.h"
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
@@ -71,6 +72,7 @@ void BackupPopupController::UpdateCoolTimeText() {
 }
 
 void BackupPopupController::OnBackupButtonClicked() {
+    SoundEffectManager::Instance().PlayOkButtonSound();
     LoadingUIManager::Instance().Show([this] {
         CloudBackupProcedure::Run(
             *this, &userCodeGenerationRetryCounter,

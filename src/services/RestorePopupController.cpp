@@ -5,6 +5,7 @@
 #include "presentation/LoadingUIManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
 
@@ -54,6 +55,7 @@ void RestorePopupController::OnRestoreButtonClicked() {
     // The texts exactly as typed: a code with a space in it is not the code.
     std::string userCode = userCodeInput_->Value();
     std::string password = passwordInput_->Value();
+    SoundEffectManager::Instance().PlayOkButtonSound();
     if (userCode.empty() || password.empty()) {
         PopupManager::Instance().OKPopupController().SetUp(std::string(CloudMessages::kErrorTitle),
                                                            std::string(CloudMessages::kRequired));

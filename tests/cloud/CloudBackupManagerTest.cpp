@@ -1,11 +1,7 @@
 // The cloud client against the real backup server: the record written whole and read back, the
 // restore guards in their order, and exactly one answer for every operation, also when the server
 // is down, slow, or the client goes away.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -24,38 +20,6 @@ SaveData Backup(const std::string& userCode, const std::string& password) {
     return SaveData(2, userCode, password, R"({"bgmVolume":0.25})", R"({"enemyLv":7})", R"({"target":[{"id":1}]})",
                     R"({"target":[]})", R"({"target":[{"id":41,"quantity":2}]})", R"({"target":[]})",
                     R"({"target":[]})", R"({"target":[{"id":2}]})");
-}
-
-// A listening socket on a free loopback port that accepts connections and never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(fd_, 8);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(fd_); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
-
-// A loopback port with nobody listening.
-std::string ClosedPortUrl() {
-    std::string url;
-    {
-        SilentServer gone;
-        url = gone.Url();
-    }
-    return url;
 }
 
 class CloudBackupManagerTest : public Testing::CloudTest {
@@ -226,14 +190,14 @@ TEST_F(CloudBackupManagerTest, CodesThatAreNotKeysAreRefusedWithoutARequest) {
 }
 
 TEST_F(CloudBackupManagerTest, ServersThatCannotBeReachedEndInOneError) {
-    SilentServer silent;
+    Testing::SilentServer silent;
     struct Case {
         const char* what;
         std::string url;
         std::string password;
     };
     const Case cases[] = {
-        {"nobody listens", ClosedPortUrl(), CloudSettings().password},
+        {"nobody listens", Testing::ClosedPortUrl(), CloudSettings().password},
         {"never answers", silent.Url(), CloudSettings().password},
         {"wrong account password", Url(), "not-the-password"},
     };
@@ -262,7 +226,7 @@ TEST_F(CloudBackupManagerTest, OperationsWithoutASignInFailWithoutARequest) {
 }
 
 TEST_F(CloudBackupManagerTest, RequestsStillOpenWhenTheClientGoesAwayAreAnsweredOnce) {
-    SilentServer silent;
+    Testing::SilentServer silent;
     int calls = 0;
     HttpResponse last;
     {

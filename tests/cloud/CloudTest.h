@@ -1,7 +1,11 @@
 #pragma once
 // The cloud tests' fixture: a headless game whose cloud client talks to the backup server that ctest
 // started for them (tests/cloud/server-fixture), and ways to wait for answers without guessing times.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -20,21 +24,54 @@
 
 namespace Velmora::Testing {
 
+// A listening socket on a free loopback port that accepts connections and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(fd_, 8);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// A loopback port with nobody listening.
+inline std::string ClosedPortUrl() {
+    std::string url;
+    {
+        SilentServer gone;
+        url = gone.Url();
+    }
+    return url;
+}
+
+// The address of a server that tests/cloud/server-fixture runs in `serverDir` (read anew each time:
+// a test may restart it).
+inline std::string CloudServerUrl(const std::string& serverDir) {
+    std::ifstream in(serverDir + "/url");
+    std::string url;
+    std::getline(in, url);
+    return url;
+}
+
 class CloudTest : public HeadlessTest {
 protected:
     static constexpr const char* kServerDir = VELMORA_CLOUD_SERVER_DIR;
 
-    // The address of the server the fixture runs (read anew: a test may restart it).
-    static std::string ServerUrl(const std::string& serverDir = kServerDir) {
-        std::ifstream in(serverDir + "/url");
-        std::string url;
-        std::getline(in, url);
-        return url;
-    }
-
     void SetUp() override {
         HeadlessTest::SetUp();
-        url_ = ServerUrl();
+        url_ = CloudServerUrl(kServerDir);
         ASSERT_FALSE(url_.empty()) << "no backup server: " << kServerDir << "/url is missing";
         UseServer(url_);
     }

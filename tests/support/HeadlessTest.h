@@ -32,9 +32,11 @@ protected:
     void TearDown() override { runtime_.reset(); }
 
     // Replaces the runtime by a fresh one on the same data directory (a restart of the game).
-    void StartRuntime(DateTime start = DefaultStart(), uint64_t seed = 1) {
+    void StartRuntime(DateTime start = DefaultStart(), uint64_t seed = 1) { StartRuntimeAt(dir_.Path(), start, seed); }
+    // Replaces the runtime by a fresh one on another data directory (another device).
+    void StartRuntimeAt(const std::filesystem::path& dataDir, DateTime start = DefaultStart(), uint64_t seed = 1) {
         runtime_.reset();
-        runtime_ = Runtime::Headless(dir_.Path(), start, seed);
+        runtime_ = Runtime::Headless(dataDir, start, seed);
     }
 
     Runtime& Rt() { return *runtime_; }

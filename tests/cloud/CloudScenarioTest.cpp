@@ -1,0 +1,304 @@
+// Backup and restore as a player does them: a played game backed up from the settings, restored on
+// another device from the title screen, and every refusal with its message and nothing lost.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "cloud/CloudTest.h"
+#include "core/GameManager.h"
+#include "core/PlayerPrefs.h"
+#include "core/RandomUtils.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
+#include "presentation/LoadingUIManager.h"
+#include "presentation/PopupManager.h"
+#include "presentation/TransitionManager.h"
+#include "services/BackupPopupController.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+class CloudScenarioTest : public Testing::CloudTest {
+protected:
+    static constexpr const char* kSettingsBackup = "SettingsPopupController/Window/Content/BackupButton";
+    static constexpr const char* kBackupButton = "BackupPopupController/Window/Content/BackupButton";
+    static constexpr const char* kRestoreButton = "RestorePopupController/Window/Content/RestoreButton";
+
+    bool WaitForScreen(const char* name, double seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            Rt().RunFrame();
+            if (Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading() &&
+                !ui.IsVisible("TransitionManager/Fade")) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Tap(std::string_view path) {
+        auto tapped = ui.Tap(path);
+        ASSERT_TRUE(tapped) << path << ": " << tapped.error() << "\n" << ui.DumpTree();
+    }
+    // Runs until the backup or restore has its outcome on the screen (a message, or the backup's
+    // result pop-up, or the battle after a restore), then until the loading overlay has gone.
+    bool WaitForCloud() {
+        const bool onTitle = Scene::SceneManager::Instance().IsLoaded("Title");
+        const bool ended = RunUntil([this, onTitle] {
+            return (ui.Exists("OKPopupController") || ui.Exists("BackupResultPopupController") ||
+                    (onTitle && Scene::SceneManager::Instance().IsLoaded("Battle"))) &&
+                   CloudBackupManager::Instance().PendingRequests() == 0;
+        });
+        Rt().RunSeconds(0.6);
+        return ended && !LoadingUIManager::Instance().IsShown();
+    }
+    std::string ErrorMessage() {
+        if (!ui.Exists("OKPopupController")) return "(no message)";
+        EXPECT_EQ(ui.Text("OKPopupController/Window/TitleBand/Title"), "エラー");
+        return ui.Text("OKPopupController/Window/Content/Message");
+    }
+    void CloseMessage() {
+        Tap("OKPopupController/Window/CloseButton");
+        Rt().RunSeconds(0.6);
+    }
+
+    // Boots the game and plays it from the title for `seconds`.
+    void PlayFromTitle(double seconds) {
+        StartGame();
+        ASSERT_TRUE(WaitForScreen("Title"));
+        Tap("Title/StartButton");
+        ASSERT_TRUE(WaitForScreen("Battle"));
+        Rt().RunSeconds(seconds);
+    }
+    void OpenBackupPopup() {
+        if (!ui.Exists("SettingsPopupController")) {
+            Tap("HeaderManager/Header/ButtonRow/SettingsButton");
+            Rt().RunSeconds(0.6);
+        }
+        Tap(kSettingsBackup);
+        Rt().RunSeconds(0.6);
+        ASSERT_TRUE(ui.Exists("BackupPopupController"));
+    }
+    // From the title of a fresh device: types the code and password into the restore pop-up and
+    // presses its button.
+    void Restore(const std::string& userCode, const std::string& password) {
+        if (!ui.Exists("RestorePopupController")) {
+            Tap("Title/RestoreButton");
+            Rt().RunSeconds(0.6);
+        }
+        auto* code = ui.FindAs<UI::InputField>("RestorePopupController/Window/Content/UserCodeRow/UserCodeInputField");
+        auto* pass = ui.FindAs<UI::InputField>("RestorePopupController/Window/Content/PasswordRow/PasswordInputField");
+        ASSERT_TRUE(code && pass);
+        code->SetValue("");
+        pass->SetValue("");
+        if (!userCode.empty()) {
+            ASSERT_TRUE(ui.TypeText("UserCodeInputField", userCode));
+        }
+        if (!password.empty()) {
+            ASSERT_TRUE(ui.TypeText("PasswordInputField", password));
+        }
+        Rt().RunSeconds(0.6);  // past the button's click gate
+        Tap(kRestoreButton);
+    }
+    void StartFreshDevice(const Testing::TempDir& dir, DateTime start) {
+        StartRuntimeAt(dir.Path(), start);
+        UseServer(Url());
+        StartGame();
+        ASSERT_TRUE(WaitForScreen("Title"));
+    }
+
+    UiAutomation ui;
+};
+
+TEST_F(CloudScenarioTest, APlayedGameBackedUpFromTheSettingsComesBackOnAnotherDeviceFromTheTitle) {
+    PlayFromTitle(40);
+    const int enemyLv = GameManager::Instance().PlayerInfo().EnemyLv();
+    ASSERT_GT(enemyLv, 1) << "the pair has beaten some enemies";
+
+    OpenBackupPopup();
+    EXPECT_EQ(ui.Text("BackupPopupController/Window/Content/UserCodeRow/UserCodeText"), "未発行");
+    EXPECT_FALSE(ui.IsVisible("BackupPopupController/Window/Content/CoolTimeText"));
+    Tap(kBackupButton);
+    ASSERT_TRUE(WaitForCloud());
+    Rt().RunSeconds(0.6);
+    ASSERT_TRUE(ui.Exists("BackupResultPopupController")) << ErrorMessage();
+    EXPECT_FALSE(ui.Exists("BackupPopupController"));
+    const std::string code = ui.Text("BackupResultPopupController/Window/Content/UserCodeRow/UserCodeText");
+    const std::string password = ui.Text("BackupResultPopupController/Window/Content/PasswordRow/PasswordText");
+    EXPECT_TRUE(std::regex_match(code, std::regex("[0-9]{10}"))) << code;
+    EXPECT_TRUE(std::regex_match(password, std::regex("[0-9]{4}"))) << password;
+    Tap("BackupResultPopupController/Window/Content/CopyButton");
+    EXPECT_NE(Rt().Platform().ClipboardText().find(code), std::string::npos);
+    Tap("BackupResultPopupController/Window/CloseButton");
+    Rt().RunSeconds(0.6);
+
+    // Open again: the code and password, and the next backup a day away.
+    OpenBackupPopup();
+    EXPECT_EQ(ui.Text("BackupPopupController/Window/Content/UserCodeRow/UserCodeText"), code);
+    EXPECT_EQ(ui.Text("BackupPopupController/Window/Content/PasswordRow/PasswordText"), password);
+    EXPECT_TRUE(ui.IsVisible("BackupPopupController/Window/Content/CoolTimeText"));
+    EXPECT_TRUE(std::regex_match(ui.Text("BackupPopupController/Window/Content/CoolTimeText"),
+                                 std::regex("あと23:5[0-9]:[0-9]{2}")))
+        << ui.Text("BackupPopupController/Window/Content/CoolTimeText");
+    EXPECT_FALSE(ui.IsInteractable(kBackupButton));
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().BackUpCount(), 1);
+    const auto backup = RawRecord(code);
+    ASSERT_TRUE(backup);
+
+    // Another device, a day later: the title offers the restore, and the battle shows the same progress.
+    Testing::TempDir otherDevice;
+    StartFreshDevice(otherDevice, DefaultStart() + TimeSpan::FromDays(1));
+    EXPECT_TRUE(ui.IsVisible("Title/RestoreButton"));
+    Restore(code, password);
+    ASSERT_TRUE(WaitForCloud());
+    ASSERT_TRUE(WaitForScreen("Battle")) << ErrorMessage();
+    EXPECT_FALSE(PopupManager::Instance().HasActivePopup());
+    auto& game = GameManager::Instance();
+    const auto entries = game.SaveEntries();
+    EXPECT_EQ(entries[2].second, backup->battleCharaOwnList);
+    EXPECT_EQ(entries[4].second, backup->itemOwnList);
+    EXPECT_EQ(entries[5].second, backup->achievedDataList);
+    EXPECT_EQ(game.PlayerInfo().BackUpUserCode(), code);
+    EXPECT_EQ(game.PlayerInfo().BackUpCount(), 1) << "the backup's own count (taken before it rose) and the restore";
+    EXPECT_GE(game.PlayerInfo().EnemyLv(), enemyLv);
+    // On the disk at once.
+    EXPECT_TRUE(Rt().Data().Exists(CommonLibrary::PlayerPrefs::kFileName));
+
+    // The restored player waits a day for a backup, then backs up under the restored code.
+    OpenBackupPopup();
+    EXPECT_FALSE(ui.IsInteractable(kBackupButton));
+    Clock().Advance(TimeSpan::FromHours(24));
+    Rt().RunFrames(2);
+    EXPECT_TRUE(ui.IsInteractable(kBackupButton)) << "usable again without reopening the pop-up";
+    EXPECT_FALSE(ui.IsVisible("BackupPopupController/Window/Content/CoolTimeText"));
+    Tap(kBackupButton);
+    ASSERT_TRUE(WaitForCloud());
+    Rt().RunSeconds(0.6);
+    ASSERT_TRUE(ui.Exists("BackupResultPopupController")) << ErrorMessage();
+    EXPECT_EQ(ui.Text("BackupResultPopupController/Window/Content/UserCodeRow/UserCodeText"), code);
+    const auto rewritten = RawRecord(code);
+    ASSERT_TRUE(rewritten);
+    EXPECT_FALSE(rewritten->restoreDateTime.has_value()) << "the new backup replaced the restored record";
+}
+
+TEST_F(CloudScenarioTest, RefusedRestoresSayWhyAndLeaveTheDeviceAsItWas) {
+    // Records to restore: one restored an hour ago, one whose player text does not read.
+    auto& cloud = CloudBackupManager::Instance();
+    const std::string recent = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
+    const std::string broken = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
+    SaveData good = GameManager::Instance().CreateBackupSaveData();
+    good.SetUserCode(recent);
+    good.SetPassword("1357");
+    SaveData bad = good;
+    bad.SetUserCode(broken);
+    bad.SetPlayerData("{\"enemyLv\":");
+    bool done = false;
+    cloud.Connect(
+        [&] {
+            cloud.InsertOrUpdateSaveData(good, [] {}, [](CloudErrorType) {});
+            cloud.InsertOrUpdateSaveData(bad, [] {}, [](CloudErrorType) {});
+            cloud.SelectSaveDataByUserCode(recent, "1357", [&](SaveData) { done = true; }, [](CloudErrorType) {});
+        },
+        [](CloudErrorType) {});
+    ASSERT_TRUE(RunUntil([&] { return done && cloud.PendingRequests() == 0; }));
+    cloud.Disconnect();
+    Clock().Advance(TimeSpan::FromHours(1));
+
+    StartGame();
+    ASSERT_TRUE(WaitForScreen("Title"));
+    Testing::SilentServer silent;
+    struct Case {
+        std::string code, password, message;
+        std::string server;  // empty: the test server
+    };
+    const Case cases[] = {
+        {recent, "", "ユーザーコードとパスワードは必須です", {}},
+        {"", "1357", "ユーザーコードとパスワードは必須です", {}},
+        {recent, "1358", "ユーザーコードもしくはパスワードが違います", {}},
+        {"0000000001", "1357", "ユーザーコードもしくはパスワードが違います", {}},
+        {"123456789x", "1357", "ユーザーコードもしくはパスワードが違います", {}},
+        {recent, "1357", "同じデータで24時間以内にリストアできません", {}},
+        {broken, "1357", "リストアに失敗しました", {}},
+        {recent, "1357", "サーバーに接続できませんでした", Testing::ClosedPortUrl()},
+        {recent, "1357", "サーバーに接続できませんでした", silent.Url()},
+    };
+    const auto before = GameManager::Instance().SaveEntries();
+    for (const Case& c : cases) {
+        UseServer(c.server.empty() ? Url() : c.server, 1);
+        Restore(c.code, c.password);
+        if (c.message == "ユーザーコードとパスワードは必須です") {
+            EXPECT_EQ(cloud.PendingRequests(), 0u) << "no request for an empty field";
+        }
+        ASSERT_TRUE(WaitForCloud());
+        Rt().RunSeconds(0.6);
+        EXPECT_EQ(ErrorMessage(), c.message) << c.code << " / " << c.password;
+        CloseMessage();
+        EXPECT_TRUE(ui.Exists("RestorePopupController")) << "the pop-up stays for another try";
+        EXPECT_EQ(GameManager::Instance().SaveEntries(), before) << c.message;
+        EXPECT_FALSE(Rt().Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) << c.message;
+    }
+    EXPECT_TRUE(Scene::SceneManager::Instance().IsLoaded("Title"));
+}
+
+TEST_F(CloudScenarioTest, WhenEveryNewCodeIsTakenTheBackupGivesUpAfterTwentyTriesAndCanStartAgain) {
+    // A record under the only code this device will draw.
+    const std::string taken = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
+    SaveData other = GameManager::Instance().CreateBackupSaveData();
+    other.SetUserCode(taken);
+    other.SetPassword("9999");
+    auto& cloud = CloudBackupManager::Instance();
+    bool written = false;
+    cloud.Connect([&] { cloud.InsertOrUpdateSaveData(other, [&] { written = true; }, [](CloudErrorType) {}); },
+                  [](CloudErrorType) {});
+    ASSERT_TRUE(RunUntil([&] { return written; }));
+    cloud.Disconnect();
+    int draws = 0;
+    CommonLibrary::RandomUtils::SetSource([&](int length, std::string_view) {
+        ++draws;
+        return length == 10 ? taken : std::string("0000");
+    });
+
+    PlayFromTitle(2);
+    OpenBackupPopup();
+    Tap(kBackupButton);
+    ASSERT_TRUE(WaitForCloud());
+    Rt().RunSeconds(0.6);
+    EXPECT_EQ(ErrorMessage(), "バックアップに失敗しました。\n時間をおいて再度お試しください");
+    EXPECT_EQ(draws, 2 * BackupPopupController::MaxUserCodeRetry);
+    auto* popup = dynamic_cast<BackupPopupController*>(ui.Find("BackupPopupController"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->UserCodeGenerationRetryCounter(), 0);
+    const auto& player = GameManager::Instance().PlayerInfo();
+    EXPECT_EQ(player.BackUpCount(), 0);
+    EXPECT_FALSE(player.IsWithInNextBackUpTime()) << "no cool-down after a failure";
+    const auto untouched = RawRecord(taken);
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(untouched->password, "9999");
+    CloseMessage();
+
+    // With codes of its own again, the next press counts from 0 and backs up.
+    CommonLibrary::RandomUtils::SetSource({});
+    Tap(kBackupButton);
+    ASSERT_TRUE(WaitForCloud());
+    Rt().RunSeconds(0.6);
+    ASSERT_TRUE(ui.Exists("BackupResultPopupController")) << ErrorMessage();
+    EXPECT_NE(player.BackUpUserCode(), taken);
+    EXPECT_EQ(player.BackUpCount(), 1);
+}
+
+TEST_F(CloudScenarioTest, ABackupWithoutAServerSaysSoAndKeepsEverything) {
+    PlayFromTitle(2);
+    UseServer(Testing::ClosedPortUrl(), 1);
+    OpenBackupPopup();
+    Tap(kBackupButton);
+    ASSERT_TRUE(WaitForCloud());
+    Rt().RunSeconds(0.6);
+    EXPECT_EQ(ErrorMessage(), "サーバーに接続できませんでした");
+    EXPECT_TRUE(ui.Exists("BackupPopupController"));
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().BackUpCount(), 0);
+    EXPECT_TRUE(ui.IsInteractable(kBackupButton));
+}
+
+}  // namespace
+}  // namespace Velmora
