@@ -12,8 +12,9 @@ ProductButton::ProductButton(std::string name) : UI::Image(std::move(name)) {
     SetCornerRadius(22);
     icon_ = &Add<UI::Image>("ProductIcon");
     icon_->Place({0, 0.5f}, {16, 0}, {120, 120});
-    nameText_ = &UiTheme::Label(*this, "ProductNameText", "", 30, UiTheme::kPaper, UI::HAlign::Left, true);
-    nameText_->Place({0, 0}, {150, 22}, {300, 48});
+    // Clear of the buy button: a long name wraps onto a second line instead.
+    nameText_ = &UiTheme::Label(*this, "ProductNameText", "", 27, UiTheme::kPaper, UI::HAlign::Left, true);
+    nameText_->Place({0, 0}, {150, 14}, {284, 60});
     quantityText_ = &UiTheme::Label(*this, "QuantityText", "", 28, UiTheme::kMuted, UI::HAlign::Left, true);
     quantityText_->Place({0, 0}, {150, 78}, {140, 44});
     infoButton_ = &UiTheme::SubButton(*this, "InfoButton", "詳細", {96, 52});

@@ -3,6 +3,7 @@
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
+#include "roster/ItemInfoPopupController.h"
 
 namespace Velmora {
 
@@ -15,15 +16,7 @@ BattleUseItemConfirmPopupController::BattleUseItemConfirmPopupController(std::st
     badge.SetCornerRadius(28);
     quantityText_ = &UiTheme::Label(badge, "QuantityText", "", 32, UiTheme::kPaper, UI::HAlign::Center, true);
     quantityText_->Stretch();
-    descriptionText_ = &UiTheme::Label(Content(), "DescriptionText", "", 28, UiTheme::kInk, UI::HAlign::Left);
-    descriptionText_->SetAnchors({0, 0}, {1, 1});
-    descriptionText_->SetPivot({0.5f, 0});
-    descriptionText_->SetPosition({0, 170});
-    descriptionText_->SetSize({-16, -170});
-    UI::TextStyle style = descriptionText_->Style();
-    style.vAlign = UI::VAlign::Top;
-    style.lineSpacing = 1.2f;
-    descriptionText_->SetStyle(style);
+    descriptionText_ = &ItemInfoPopupController::DescriptionLabel(Content());
 
     CloseButton().Place({0.5f, 1}, {-140, -32}, {240, 84});
     useButton_ = &UiTheme::MainButton(Window(), "UseButton", "使う", {240, 84});

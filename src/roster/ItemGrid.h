@@ -1,26 +1,25 @@
 #pragma once
 // Item icons in rows of a scroll list: the item screen and the battle-item pop-up lay their icons
 // out the same way. Icons are named "Item{id}" and appended in the order they are added.
-#include <string>
-
 #include "platform/ui/ScrollList.h"
+#include "presentation/IconGrid.h"
 #include "roster/ItemIconButtonController.h"
 
 namespace Velmora {
 
 class ItemGrid {
 public:
-    ItemGrid(UI::ScrollList& list, float width);
+    ItemGrid(UI::ScrollList& list, float width)
+        : grid_(list.Content(), width, {ItemIconButtonController::kWidth, ItemIconButtonController::kHeight}) {}
 
-    void Clear();
-    ItemIconButtonController& Add(int itemId);
-    int Count() const { return count_; }
+    void Clear() { grid_.Clear(); }
+    ItemIconButtonController& Add(int itemId) {
+        return grid_.Add<ItemIconButtonController>("Item" + std::to_string(itemId));
+    }
+    int Count() const { return grid_.Count(); }
 
 private:
-    UI::ScrollList* list_;
-    UI::Node* row_ = nullptr;
-    int columns_;
-    int count_ = 0;
+    IconGrid grid_;
 };
 
 }  // namespace Velmora

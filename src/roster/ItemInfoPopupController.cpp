@@ -10,15 +10,20 @@ ItemInfoPopupController::ItemInfoPopupController(std::string name) : PopupContro
     icon_->Place({0.5f, 0}, {-120, 8}, {140, 140});
     quantityText_ = &UiTheme::Label(Content(), "QuantityText", "", 34, UiTheme::kInk, UI::HAlign::Left, true);
     quantityText_->Place({0.5f, 0}, {110, 58}, {200, 44});
-    descriptionText_ = &UiTheme::Label(Content(), "DescriptionText", "", 28, UiTheme::kInk, UI::HAlign::Left);
-    descriptionText_->SetAnchors({0, 0}, {1, 1});
-    descriptionText_->SetPivot({0.5f, 0});
-    descriptionText_->SetPosition({0, 170});
-    descriptionText_->SetSize({-16, -170});
-    UI::TextStyle style = descriptionText_->Style();
+    descriptionText_ = &DescriptionLabel(Content());
+}
+
+UI::Text& ItemInfoPopupController::DescriptionLabel(UI::Node& content) {
+    auto& text = UiTheme::Label(content, "DescriptionText", "", 28, UiTheme::kInk, UI::HAlign::Left);
+    text.SetAnchors({0, 0}, {1, 1});
+    text.SetPivot({0.5f, 0});
+    text.SetPosition({0, 170});
+    text.SetSize({-16, -170});
+    UI::TextStyle style = text.Style();
     style.vAlign = UI::VAlign::Top;
     style.lineSpacing = 1.2f;
-    descriptionText_->SetStyle(style);
+    text.SetStyle(style);
+    return text;
 }
 
 void ItemInfoPopupController::SetUp(std::string name, Render::TextureId itemIconSprite, int quantity,

@@ -15,6 +15,10 @@ public:
 
     void SetUp(std::string name, Render::TextureId itemIconSprite, int quantity, std::string description);
 
+    // The description under an item's picture, top-aligned and broken into lines; the battle-item
+    // pop-up lays its description out the same way.
+    static UI::Text& DescriptionLabel(UI::Node& content);
+
     UI::Image& Icon() { return *icon_; }
     UI::Text& QuantityText() { return *quantityText_; }
     UI::Text& DescriptionText() { return *descriptionText_; }

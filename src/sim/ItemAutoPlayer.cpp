@@ -53,19 +53,7 @@ int ItemAutoPlayer::PotionToUse() {
 }
 
 AutoPlayerFeature::Turn ItemAutoPlayer::Step(AutoPlayContext& ctx) {
-    if (backingOut_) {
-        const bool done = BackOutToBattle(ctx) || ctx.frame - backOutStartedAt_ > 10 * FrameRuntime::kFrameRate;
-        if (done) backingOut_ = false;
-        return done ? Turn::Pass : Turn::Busy;
-    }
-    if (flow_.IsRunning()) {
-        flow_.Step(ctx);
-        if (flow_.Failed()) {
-            backingOut_ = true;
-            backOutStartedAt_ = ctx.frame;
-        }
-        return Turn::Busy;
-    }
+    if (flow_.Drive(ctx, 10)) return Turn::Busy;
     if (ctx.frame % kLookInterval != 0) return Turn::Pass;
     auto& model = BattleModel::Instance();
     const CurrentEnemyData* enemy = model.GetCurrentEnemyData();

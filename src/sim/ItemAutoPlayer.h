@@ -25,8 +25,6 @@ private:
     static int PotionToUse();
 
     UiFlow flow_;
-    bool backingOut_ = false;
-    int64_t backOutStartedAt_ = 0;
     int enemySerial_ = -1;
     int64_t enemySince_ = 0;
     bool usedOnThisEnemy_ = false;

@@ -103,19 +103,7 @@ bool SummonAutoPlayer::WantsShopping() const {
 
 AutoPlayerFeature::Turn SummonAutoPlayer::Step(AutoPlayContext& ctx) {
     ui_ = &ctx.ui;
-    if (backingOut_) {
-        const bool done = BackOutToBattle(ctx) || ctx.frame - backOutStartedAt_ > 20 * FrameRuntime::kFrameRate;
-        if (done) backingOut_ = false;
-        return done ? Turn::Pass : Turn::Busy;
-    }
-    if (flow_.IsRunning()) {
-        flow_.Step(ctx);
-        if (flow_.Failed()) {
-            backingOut_ = true;
-            backOutStartedAt_ = ctx.frame;
-        }
-        return Turn::Busy;
-    }
+    if (flow_.Drive(ctx)) return Turn::Busy;
     if (ctx.frame % kLookInterval != 0 || !ctx.IdleOnBattle()) return Turn::Pass;
     if (WantsSummon()) {
         StartSummoning();
@@ -150,14 +138,9 @@ void SummonAutoPlayer::NextSummon(UiFlow& flow) {
         return;
     }
     if (crystals >= Define::GACHA_CRYSTAL_COUNT) {
-        flow.Tap("SingleGachaButton")
-            .Tap("GachaConfirmPopupController/YesButton")
-            .Then([this](UiFlow&) { ++summons_; })
-            .Pause(0.5)
-            .Tap("GachaEffectSkipButton")
-            .WaitUntil([&ui] { return ui.IsInteractable("SingleGachaButton"); })
-            .Pause(0.6)
-            .Then([this](UiFlow& next) { NextSummon(next); });
+        flow.Tap("SingleGachaButton").Tap("GachaConfirmPopupController/YesButton").Then([this](UiFlow& next) {
+            AfterSummon(next);
+        });
         return;
     }
     if (Owned(Define::SELECTABLE_GACHATICKET_ITEM_ID) > 0) {
@@ -177,12 +160,7 @@ void SummonAutoPlayer::NextSummon(UiFlow& flow) {
             .TapInList("SelectCharaList", pick)
             .Pause(0.5)
             .Tap("OKCancelPopupController/OKButton")
-            .Then([this](UiFlow&) { ++summons_; })
-            .Pause(0.5)
-            .Tap("GachaEffectSkipButton")
-            .WaitUntil([&ui] { return ui.IsInteractable("SingleGachaButton"); })
-            .Pause(0.6)
-            .Then([this](UiFlow& next) { NextSummon(next); });
+            .Then([this](UiFlow& next) { AfterSummon(next); });
         return;
     }
     flow.Tap("GachaCloseButton").WaitUntil([] { return !SceneLoaded("Gacha"); }).Pause(0.6).Then([&ui](UiFlow& next) {
@@ -191,6 +169,16 @@ void SummonAutoPlayer::NextSummon(UiFlow& flow) {
             next.Tap("RequestReviewPopupController/CloseButton").Pause(0.5);
         }
     });
+}
+
+void SummonAutoPlayer::AfterSummon(UiFlow& flow) {
+    ++summons_;
+    // The show is skipped, as an impatient player does; the buttons come back with the result.
+    flow.Pause(0.5)
+        .Tap("GachaEffectSkipButton")
+        .WaitUntil([this] { return ui_->IsInteractable("SingleGachaButton"); })
+        .Pause(0.6)
+        .Then([this](UiFlow& next) { NextSummon(next); });
 }
 
 void SummonAutoPlayer::StartShopping() {

@@ -23,6 +23,7 @@ public:
 private:
     void StartSummoning();
     void NextSummon(UiFlow& flow);
+    void AfterSummon(UiFlow& flow);
     void StartShopping();
     void BuyInShop(UiFlow& flow);
     void TradeInExchange(UiFlow& flow);
@@ -34,8 +35,6 @@ private:
 
     UiFlow flow_;
     UiAutomation* ui_ = nullptr;
-    bool backingOut_ = false;
-    int64_t backOutStartedAt_ = 0;
     int64_t shopSelectionSeen_ = -1;  // the selection (by its renewal time) already shopped in
     int summons_ = 0;
     int purchases_ = 0;

@@ -85,6 +85,22 @@ void UiFlow::Step(AutoPlayContext& ctx) {
     }
 }
 
+bool UiFlow::Drive(AutoPlayContext& ctx, double backOutSeconds) {
+    if (backingOut_) {
+        const bool out = BackOutToBattle(ctx) ||
+                         static_cast<double>(ctx.frame - backOutStartedAt_) > backOutSeconds * FrameRuntime::kFrameRate;
+        if (out) backingOut_ = false;
+        return !out;
+    }
+    if (!IsRunning()) return false;
+    Step(ctx);
+    if (failed_) {
+        backingOut_ = true;
+        backOutStartedAt_ = ctx.frame;
+    }
+    return true;
+}
+
 bool BackOutToBattle(AutoPlayContext& ctx) {
     auto& popups = PopupManager::Instance();
     if (popups.HasActivePopup()) {

@@ -31,6 +31,9 @@ public:
     bool Failed() const { return failed_; }
     // Runs the current step for this frame.
     void Step(AutoPlayContext& ctx);
+    // A feature's turn with this flow: runs the flow, and after a failed step backs out to the battle
+    // (for at most `backOutSeconds`). True while the flow or the backing out goes on.
+    bool Drive(AutoPlayContext& ctx, double backOutSeconds = 20);
     void Clear() { steps_.clear(); }
 
 private:
@@ -45,6 +48,8 @@ private:
     std::deque<StepData> steps_;
     std::deque<StepData>* inserting_ = nullptr;
     bool failed_ = false;
+    bool backingOut_ = false;
+    int64_t backOutStartedAt_ = 0;
 };
 
 // Backs out of the menus and pop-ups a flow may have left open: pop-ups first, then the menu

@@ -1,5 +1,6 @@
 #include "summon/CharacterIconController.h"
 
+#include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
@@ -21,6 +22,16 @@ CharacterIconController::CharacterIconController(std::string name, float size)
     filter_->SetCornerRadius(size / 2);
     filter_->SetVisible(false);
     Animations().AddState("FadeIn", UiTheme::FadeShow(0.25));
+}
+
+std::string CharacterIconController::ShortName(int charaId, CharaType charaType) {
+    auto& master = Master::MasterDataManager::Instance();
+    if (charaType == CharaType::SupportChara) {
+        const auto* row = master.GetSupportCharaMasterById(charaId);
+        return row != nullptr ? row->ShortName() : "";
+    }
+    const auto* row = master.GetBattleCharaMasterById(charaId);
+    return row != nullptr ? row->ShortName() : "";
 }
 
 void CharacterIconController::ShowCharaInfo(int charaId, CharaType charaType) {

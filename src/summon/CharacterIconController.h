@@ -27,6 +27,8 @@ public:
     UI::Image& Portrait() { return *portrait_; }
     std::string Describe() const override { return "CharaIcon"; }
 
+    // A character's short name, as the summoning texts use it.
+    static std::string ShortName(int charaId, CommonLibrary::CharaType charaType);
     // The information pop-up of a character, as the default tap opens it.
     static void ShowCharaInfo(int charaId, CommonLibrary::CharaType charaType);
 

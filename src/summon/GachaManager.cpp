@@ -32,16 +32,6 @@ namespace {
 
 constexpr const char* kShortMessage = "幻想結晶が足りません";
 
-std::string ShortName(CharaType charaType, int charaId) {
-    auto& master = Master::MasterDataManager::Instance();
-    if (charaType == CharaType::SupportChara) {
-        const auto* row = master.GetSupportCharaMasterById(charaId);
-        return row != nullptr ? row->ShortName() : "";
-    }
-    const auto* row = master.GetBattleCharaMasterById(charaId);
-    return row != nullptr ? row->ShortName() : "";
-}
-
 UI::Button& ActionButton(UI::Node& parent, const char* name, const char* label, const char* cost, float x) {
     auto& button = UiTheme::MainButton(parent, name, label, {214, 120});
     button.Place({0.5f, 1}, {x, 0}, {214, 120});
@@ -241,7 +231,7 @@ void GachaManager::ShowEffectThenResult(const GachaResult& result) {
 }
 
 void GachaManager::ShowResultPanel(const GachaResult& result) {
-    charaNameText_->SetText(ShortName(result.CharaType, result.CharaId));
+    charaNameText_->SetText(CharacterIconController::ShortName(result.CharaId, result.CharaType));
     const auto mark = GachaResultCharactorIconController::MarkOf(result);
     newLabel_->SetVisible(mark == GachaResultCharactorIconController::Mark::New);
     limitBreakGroup_->SetVisible(mark == GachaResultCharactorIconController::Mark::LimitBreak);

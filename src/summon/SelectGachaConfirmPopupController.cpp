@@ -24,15 +24,6 @@ using CommonLibrary::Define;
 namespace {
 constexpr float kIcon = 112;
 
-std::string ShortName(int charaId, CharaType charaType) {
-    auto& master = Master::MasterDataManager::Instance();
-    if (charaType == CharaType::SupportChara) {
-        const auto* row = master.GetSupportCharaMasterById(charaId);
-        return row != nullptr ? row->ShortName() : "";
-    }
-    const auto* row = master.GetBattleCharaMasterById(charaId);
-    return row != nullptr ? row->ShortName() : "";
-}
 }  // namespace
 
 SelectGachaConfirmPopupController::SelectGachaConfirmPopupController(std::string name)
@@ -78,8 +69,8 @@ void SelectGachaConfirmPopupController::SetUp(std::function<void(int, CharaType)
         auto& icon = grid.Add<CharacterIconController>(IconName(row->CharaId(), type));
         icon.SetUpAsAction(row->CharaId(), type, [this](int charaId, CharaType charaType) {
             PopupManager::Instance().OKCancelPopupController().SetUp(
-                "選択召喚", fmt::format("{0}を召喚しますか？", ShortName(charaId, charaType)), "召喚", "やめる",
-                [this, charaId, charaType] {
+                "選択召喚", fmt::format("{0}を召喚しますか？", CharacterIconController::ShortName(charaId, charaType)),
+                "召喚", "やめる", [this, charaId, charaType] {
                     if (onSelected_) onSelected_(charaId, charaType);
                     Hide();
                 });

@@ -94,6 +94,17 @@ TEST_F(ShopFlowTest, ANewGameGetsAFreshSelectionAndBuysOnceUntilTheNextRenewal) 
     EXPECT_TRUE(ui.IsVisible(fmt::format("Product{}/PurchasedMark", first)));
     EXPECT_FALSE(ui.IsVisible(button)) << "bought: no second purchase though the gold would do";
 
+    // A confirmation left open while the gold went elsewhere buys nothing: no gold is spent into debt.
+    const int second = listed[1];
+    player.IncreaseGold(Row(second).Price());
+    ASSERT_TRUE(TapWhenReady(fmt::format("Product{}/BuyButton", second)));
+    Settle();
+    player.UseGold(player.Gold());
+    ASSERT_TRUE(TapWhenReady("OKCancelPopupController/OKButton"));
+    Settle();
+    EXPECT_EQ(player.Gold(), 0);
+    EXPECT_FALSE(player.IsPurchased(second));
+
     // Before the renewal is due, renewing takes a video; the offer is counted.
     ASSERT_TRUE(TapWhenReady("ShopRefreshButton"));
     Settle();

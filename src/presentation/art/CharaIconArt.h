@@ -10,7 +10,7 @@ namespace Velmora::Art {
 
 class CharaIconArt {
 public:
-    static constexpr int kSize = 128;
+    static constexpr int kSize = 192;  // sharp enough for the summoning screen's large portrait
 
     static Render::TextureData Paint(CommonLibrary::CharaType charaType, int charaId);
     static Render::TextureId Texture(CommonLibrary::CharaType charaType, int charaId);
