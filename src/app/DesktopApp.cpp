@@ -4,7 +4,15 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string_view>
+
+#include "core/PlayerPrefs.h"
+#include "platform/headless/UiAutomation.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/UiScript.h"
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -29,11 +37,26 @@ bool IsWindowSize(const std::string& text) {
     return isNumber(view.substr(0, x)) && isNumber(view.substr(x + 1));
 }
 
+Result<void, std::string> WriteScreenshot(Sdl::SdlBackend& backend, const std::filesystem::path& file) {
+    auto pixels = backend.Gl().ReadPixels();
+    if (!pixels) return Err{pixels.error()};
+    return Sdl::PngFile::Write(file, *pixels);
+}
+
+// The save the run starts from, as bytes; nothing for a first start.
+std::optional<std::string> ReadSave(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / std::string(CommonLibrary::PlayerPrefs::kFileName), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 }  // namespace
 
 std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char** argv) {
     Options options;
-    std::string dataDir, size;
+    std::string dataDir, size, now;
     CLI::App app{"Velmora — 放置型オートバトルRPG"};
     app.add_option("--frames", options.frames, "run this many frames, then quit")->check(CLI::PositiveNumber);
     app.add_option("--screenshot", options.screenshot, "write the last frame as a PNG file");
@@ -44,6 +67,10 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
                 return IsWindowSize(s) ? std::string() : std::string("WIDTHxHEIGHT");
             },
             "WIDTHxHEIGHT"));
+    app.add_option("--script", options.script, "play a UI script (one step a line), then quit");
+    app.add_option("--record", options.record, "write what the player does as a script that velmora-sim replays");
+    app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
+    app.add_option("--now", now, "local time the game's clock starts at, \"YYYY-MM-DD HH:MM:SS\"");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -51,6 +78,13 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
         return code == 0 ? 0 : static_cast<int>(kUsage);
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!now.empty()) {
+        options.now = DateTime::Parse(now);
+        if (!options.now) {
+            std::fprintf(stderr, "velmora: --now \"%s\" is not \"YYYY-MM-DD HH:MM:SS\"\n", now.c_str());
+            return static_cast<int>(kUsage);
+        }
+    }
     if (!size.empty()) {
         options.width = std::stoi(size.substr(0, size.find('x')));
         options.height = std::stoi(size.substr(size.find('x') + 1));
@@ -92,9 +126,22 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
         return kDataInUse;
     }
+    std::optional<Sim::UiScript> script;
+    if (!options.script.empty()) {
+        auto loaded = Sim::UiScript::Load(options.script);
+        if (!loaded) {
+            std::fprintf(stderr, "velmora: %s\n", loaded.error().c_str());
+            return kUsage;
+        }
+        script = std::move(*loaded);
+    }
+    const bool recording = !options.record.empty();
     Sdl::SdlBackend::Options window;
     window.paced = options.paced;
-    window.fixedStep = options.frames > 0;
+    // Scripts and recordings count game time in frames, so every frame covers exactly 1/30 s.
+    window.fixedStep = options.frames > 0 || script || recording;
+    window.clockStart = options.now;
+    if (recording && !window.clockStart) window.clockStart = SystemClock().Now();
     if (options.width > 0 && options.height > 0) {
         window.width = options.width;
         window.height = options.height;
@@ -112,22 +159,63 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     Runtime::Options runtimeOptions;
     runtimeOptions.backend = std::move(*created);
     runtimeOptions.dataDir = data.Root();
+    if (options.dataDir) runtimeOptions.dataDir = *options.dataDir;
+    runtimeOptions.seed = options.seed;
+    // A recording names its seed, so it needs one chosen now.
+    if (recording && runtimeOptions.seed == 0) runtimeOptions.seed = (std::random_device{}() | 1ULL);
+    Sim::UiScriptHeader header;
+    if (recording) {
+        header.seed = runtimeOptions.seed;
+        header.now = window.clockStart;
+        header.gpu = backend.GpuName();
+        header.save = ReadSave(runtimeOptions.dataDir);
+        header.newGame = !header.save;
+    }
     Runtime runtime(std::move(runtimeOptions));
     InstallMusicRenderer(backend);
 
     startGame();
-    for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
-        runtime.RunFrame();
+    std::unique_ptr<Sim::ReplayRecorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<Sim::ReplayRecorder>(header, [&backend] { return backend.Stepped()->TakeAway(); });
+    }
+    int code = kOk;
+    if (script) {
+        UiAutomation ui;
+        Sim::UiScriptRunner::Hooks hooks;
+        hooks.screenshot = [&backend](const std::filesystem::path& file) { return WriteScreenshot(backend, file); };
+        if (SteppedClock* clock = backend.Stepped()) hooks.advanceClock = [clock](TimeSpan away) { clock->AddAway(away); };
+        hooks.stopRequested = [&backend] { return backend.QuitRequested(); };
+        auto played = Sim::UiScriptRunner(ui, std::move(hooks)).Run(*script);
+        if (!played) {
+            std::fprintf(stderr, "velmora: %s: %s\n", options.script.string().c_str(), played.error().Describe().c_str());
+            code = kScriptFailed;
+        }
+    } else {
+        for (int64_t frame = 0; !backend.QuitRequested() && (options.frames == 0 || frame < options.frames); ++frame) {
+            runtime.RunFrame();
+        }
     }
 
-    int code = kOk;
     if (!options.screenshot.empty()) {
-        auto pixels = backend.Gl().ReadPixels();
-        auto written = pixels ? Sdl::PngFile::Write(options.screenshot, *pixels) : Result<void>(Err{pixels.error()});
-        if (!written) {
+        if (auto written = WriteScreenshot(backend, options.screenshot); !written) {
             std::fprintf(stderr, "velmora: screenshot not written: %s\n", written.error().c_str());
-            code = kScreenshotFailed;
+            code = code == kOk ? kScreenshotFailed : code;
         }
+    }
+    if (recorder) {
+        // A closed window's last frame was the game leaving; otherwise it leaves now, as it does when
+        // the window closes, and the replay ends the same way.
+        const int64_t lastPlayed = runtime.Frames().FrameCount() - (backend.QuitRequested() ? 1 : 0);
+        if (!backend.QuitRequested()) {
+            backend.RequestQuit();
+            runtime.RunFrame();
+        }
+        if (auto written = recorder->Write(options.record, lastPlayed); !written) {
+            std::fprintf(stderr, "velmora: %s\n", written.error().c_str());
+            code = code == kOk ? kRecordFailed : code;
+        }
+        recorder.reset();
     }
     if (backend.Gl().ErrorCount() > 0) {
         std::fprintf(stderr, "velmora: %d OpenGL errors were raised (see the log)\n", backend.Gl().ErrorCount());

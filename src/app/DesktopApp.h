@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/DateTime.h"
+
 namespace Velmora {
 
 class DesktopApp {
@@ -20,11 +22,25 @@ public:
         int width = 0;  // 0: the default window (the full design size when a screenshot is asked for)
         int height = 0;
         bool paced = true;
+        std::filesystem::path script;  // a UI script to play; the run ends with it
+        std::filesystem::path record;  // where to write what the player did, as a replayable script
+        uint64_t seed = 0;             // 0: from the wall clock
+        std::optional<DateTime> now;   // the clock starts here and moves on with the frames
     };
-    enum ExitCode : int { kOk = 0, kUsage = 64, kNoWindow = 70, kGlErrors = 71, kScreenshotFailed = 73, kDataInUse = 75 };
+    enum ExitCode : int {
+        kOk = 0,
+        kUsage = 64,
+        kScriptFailed = 65,
+        kNoWindow = 70,
+        kGlErrors = 71,
+        kScreenshotFailed = 73,
+        kRecordFailed = 74,
+        kDataInUse = 75,
+    };
 
-    // Parses `velmora [--frames N] [--screenshot FILE] [--data-dir DIR] [--size WxH]`. On --help or a bad
-    // argument, returns the exit code instead (after printing).
+    // Parses `velmora [--frames N] [--screenshot FILE] [--data-dir DIR] [--size WxH] [--script FILE]
+    // [--record FILE] [--seed N] [--now "YYYY-MM-DD HH:MM:SS"]`. On --help or a bad argument, returns
+    // the exit code instead (after printing).
     static std::variant<Options, int> ParseArguments(int argc, char** argv);
 
     // Runs the game: `startGame` is called once the runtime exists, then frames run until the window

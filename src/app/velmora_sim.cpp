@@ -2,6 +2,8 @@
 //   velmora-sim --data-dir DIR [--new] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
 //               [--seconds N | --days N (--sessions 30m@08:00,… | --play 30m --away 8h)]
 //               [--report text|json|html [FILE]]
+//   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
+//   velmora-sim --data-dir DIR --replay FILE             a recorded desktop run, from the save it started on
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "sim/GameSimulator.h"
 #include "sim/PlayPlan.h"
+#include "sim/UiScript.h"
 
 namespace {
 
@@ -26,7 +29,8 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string now;
     std::string sessions, play, away;
-    std::vector<std::string> report{"text"};
+    std::vector<std::string> report;
+    std::string script, replay;
     CLI::App app{"velmora-sim — ヘッドレスで高速に進むゲーム本体"};
     app.add_option("--data-dir", dataDir, "folder of the save file")->required();
     app.add_flag("--new", options.createNew, "start a new game in an empty folder");
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
     app.add_flag("--auto", options.autoPlay, "play like an attentive player: skills, rewards, and every feature");
     app.add_option("--report", report, "report format: text, json, or html FILE (json and text may name a file too)")
         ->expected(1, 2);
+    auto* scriptOption = app.add_option("--script", script, "play a UI script (one step a line) instead of the player");
+    auto* replayOption = app.add_option("--replay", replay, "replay a run recorded by velmora --record");
+    scriptOption->excludes(replayOption)->excludes(sessionsOption)->excludes(playOption);
+    replayOption->excludes(sessionsOption)->excludes(playOption);
     CLI11_PARSE(app, argc, argv);
 
     options.dataDir = dataDir;
@@ -65,15 +73,35 @@ int main(int argc, char** argv) {
         if (!awayLength) return Fail("--away: " + awayLength.error(), 2);
         options.plan = PlayPlan::Repeating(*playLength, *awayLength);
     }
-    const std::string& format = report[0];
-    if (format != "text" && format != "json" && format != "html") {
+    const bool scripted = !script.empty() || !replay.empty();
+    // A script's run reports only when asked to.
+    if (report.empty() && !scripted) report.push_back("text");
+    const std::string format = report.empty() ? std::string() : report[0];
+    if (!report.empty() && format != "text" && format != "json" && format != "html") {
         return Fail("--report: \"" + format + "\" is not text, json or html", 2);
     }
     if (format == "html" && report.size() < 2) return Fail("--report html needs the file to write", 2);
 
-    auto result = Velmora::GameSimulator::Run(std::move(options));
-    if (!result) return Fail(result.error(), 1);
-    const std::string text = format == "json" ? result->ToJson() + "\n" : result->ToText();
+    Velmora::GameSimulator::Report result;
+    if (scripted) {
+        const std::string& file = replay.empty() ? script : replay;
+        auto loaded = Velmora::Sim::UiScript::Load(file);
+        if (!loaded) return Fail(loaded.error(), 2);
+        options.script = std::move(*loaded);
+        options.replay = !replay.empty();
+        auto played = Velmora::GameSimulator::RunScript(std::move(options));
+        if (!played) {
+            if (played.error().line == 0) return Fail(played.error().why, 1);
+            return Fail(file + ": " + played.error().Describe(), Velmora::Sim::UiScriptRunner::kFailedExitCode);
+        }
+        result = std::move(*played);
+    } else {
+        auto run = Velmora::GameSimulator::Run(std::move(options));
+        if (!run) return Fail(run.error(), 1);
+        result = std::move(*run);
+    }
+    if (report.empty()) return 0;
+    const std::string text = format == "json" ? result.ToJson() + "\n" : result.ToText();
     if (report.size() < 2) {
         std::fputs(text.c_str(), stdout);
         return 0;

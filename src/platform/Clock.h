@@ -27,4 +27,29 @@ private:
     DateTime now_;
 };
 
+// The desktop's clock for reproducible runs (a start time given, a run recorded): it starts at a set
+// time and moves on by the frames the game runs, 1/30 s frames counted in ticks exactly as the headless
+// clock counts them, plus the real time the game spends standing still in the background.
+class SteppedClock final : public Clock {
+public:
+    explicit SteppedClock(DateTime start) : start_(start) {}
+    DateTime Now() const override { return start_ + TimeSpan(frameTicks_ + awayTicks_); }
+    // One frame of `seconds`: a fixed 1/30 s frame in whole ticks, carrying the remainder.
+    void StepFrame(double seconds);
+    void AddAway(TimeSpan away) { awayTicks_ += away.Ticks(); unreportedAway_ += away.Ticks(); }
+    // The time away added since the last call.
+    TimeSpan TakeAway() {
+        const TimeSpan away(unreportedAway_);
+        unreportedAway_ = 0;
+        return away;
+    }
+
+private:
+    DateTime start_;
+    int64_t frameTicks_ = 0;
+    int64_t frameRemainder_ = 0;
+    int64_t awayTicks_ = 0;
+    int64_t unreportedAway_ = 0;
+};
+
 }  // namespace Velmora

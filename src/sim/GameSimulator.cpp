@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <fstream>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
@@ -93,16 +95,32 @@ bool GameSimulator::BattleReady() {
            !TransitionManager::Instance().IsFading();
 }
 
-Result<void, std::string> GameSimulator::Start() {
-    WallTimer timer(wallSeconds_);
+Result<void, std::string> GameSimulator::CreateRuntime() {
     std::error_code ec;
-    const bool hasSave =
-        std::filesystem::exists(options_.dataDir / std::string(CommonLibrary::PlayerPrefs::kFileName), ec);
-    if (options_.createNew && hasSave) {
-        return Err{fmt::format("{} already holds a save; --new would replace it", options_.dataDir.string())};
-    }
-    if (!options_.createNew && !hasSave) {
-        return Err{fmt::format("no save in {}; start a new game with --new", options_.dataDir.string())};
+    const auto savePath = options_.dataDir / std::string(CommonLibrary::PlayerPrefs::kFileName);
+    const bool hasSave = std::filesystem::exists(savePath, ec);
+    const Sim::UiScriptHeader* header = options_.script ? &options_.script->Header() : nullptr;
+    std::optional<DateTime> start = options_.now;
+    uint64_t seed = options_.seed;
+    if (options_.replay) {
+        if (hasSave) {
+            return Err{fmt::format("{} already holds a save; a replay starts from the save it recorded",
+                                   options_.dataDir.string())};
+        }
+        if (!header->now || !header->seed || (!header->save && !header->newGame)) {
+            return Err{std::string("the recording lacks its @seed, @now or @save line")};
+        }
+        start = header->now;
+        seed = *header->seed;
+    } else {
+        if (options_.createNew && hasSave) {
+            return Err{fmt::format("{} already holds a save; --new would replace it", options_.dataDir.string())};
+        }
+        if (!options_.createNew && !hasSave) {
+            return Err{fmt::format("no save in {}; start a new game with --new", options_.dataDir.string())};
+        }
+        if (header != nullptr && !start) start = header->now;
+        if (header != nullptr && header->seed) seed = *header->seed;
     }
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) return Err{fmt::format("cannot create {}: {}", options_.dataDir.string(), ec.message())};
@@ -110,42 +128,64 @@ Result<void, std::string> GameSimulator::Start() {
     auto lock = DataDirectory(options_.dataDir).LockExclusive();
     if (!lock) return Err{lock.error()};
     dataLock_ = std::move(*lock);
+    if (options_.replay && header->save) {
+        std::ofstream out(savePath, std::ios::binary | std::ios::trunc);
+        out << *header->save;
+        out.close();
+        if (!out) return Err{fmt::format("the recorded save could not be written to {}", savePath.string())};
+    }
 
-    const DateTime start = options_.now.value_or(SystemClock().Now());
-    runtime_ = Runtime::Headless(options_.dataDir, start, options_.seed);
+    runtime_ = Runtime::Headless(options_.dataDir, start.value_or(SystemClock().Now()), seed);
+    if (header != nullptr && header->gpu) Rt().Headless()->SetGpuName(*header->gpu);
     // The game saves after every defeated enemy; waiting for the disk each time would make the disk,
     // not the game, set the pace. Saves stay atomic.
     Rt().Data().SetFlushToDisk(false);
+    // A script starts the game exactly as the desktop does: nothing of the game exists before it.
+    if (options_.script) return {};
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.
         return Err{fmt::format("the save in {} cannot be read ({}); it was left untouched and nothing was played",
                                options_.dataDir.string(), game.Store().UnreadableReason())};
     }
-    auto& player = game.PlayerInfo();
-    if (options_.createNew) {
-        // The first start's save: the new game's records as they stand.
-        game.SaveData();
-    } else if (!options_.now) {
+    if (!start) {
         // No time away: the game resumes at the moment it was last left.
+        const auto& player = game.PlayerInfo();
         const int64_t left = std::max(player.BackGroundTime(), player.LastLoginTime());
         if (left > 0) Rt().Headless()->FakeWallClock().Set(DateTime(left));
     }
-    // A plan's first session may lie ahead: the game is started then.
-    if (options_.plan) {
-        sessions_ = options_.plan->Sessions(Rt().Now(), options_.days);
-        if (sessions_.empty()) return Err{std::string("the plan has no session in the days to play")};
-        Rt().Headless()->FakeWallClock().Set(sessions_.front().start);
-    }
+    return {};
+}
+
+void GameSimulator::TakeBeginSnapshot() {
+    const auto& player = GameManager::Instance().PlayerInfo();
     report_.ladderLength = static_cast<int>(Master::MasterDataManager::Instance().EnemyEncountMaster().param.size());
     // The ladder walk of the first day starts where the save stands.
     counts_.enemyLv = player.EnemyLv();
     counts_.ladderPosition = player.BattlingEnemyEncountId();
     report_.begin = TakeSnapshot(Rt().Now().Date());
     counts_ = report_.begin;
+    ++counts_.sessions;  // the one the run starts with
     nextMidnight_ = Rt().Now().Date() + TimeSpan::FromDays(1);
-    ++counts_.sessions;
+}
 
+Result<void, std::string> GameSimulator::Start() {
+    WallTimer timer(wallSeconds_);
+    VELMORA_TRY_VOID(CreateRuntime());
+    if (options_.script) {
+        StartGame();
+        return {};  // the script runs every frame from here on
+    }
+    auto& game = GameManager::Instance();
+    // The first start's save: the new game's records as they stand.
+    if (options_.createNew) game.SaveData();
+    // A plan's first session may lie ahead: the game is started then.
+    if (options_.plan) {
+        sessions_ = options_.plan->Sessions(Rt().Now(), options_.days);
+        if (sessions_.empty()) return Err{std::string("the plan has no session in the days to play")};
+        Rt().Headless()->FakeWallClock().Set(sessions_.front().start);
+    }
+    TakeBeginSnapshot();
     StartGame();
     Rt().RunFrame();  // the login and resume check of the start
     report_.loginBonusDue = game.IsLoginBonusProcessRequired();
@@ -305,6 +345,7 @@ void GameSimulator::CloseDay() {
 }
 
 GameSimulator::Report GameSimulator::Finish() {
+    if (report_.begin.at == DateTime()) TakeBeginSnapshot();  // a script without a step
     {
         WallTimer timer(wallSeconds_);
         GoToBackground();
@@ -339,6 +380,29 @@ Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
     }
     Report report = sim.Finish();
     if (auto failure = sim.SaveFailure()) return Err{fmt::format("the game could not be saved: {}", *failure)};
+    return report;
+}
+
+Result<GameSimulator::Report, Sim::UiScriptRunner::Failure> GameSimulator::RunScript(Options options) {
+    options.autoPlay = false;  // the script is the player
+    options.plan.reset();
+    GameSimulator sim(std::move(options));
+    if (auto started = sim.Start(); !started) return Err{Sim::UiScriptRunner::Failure{0, "", started.error()}};
+    Sim::UiScriptRunner::Hooks hooks;
+    hooks.advanceClock = [&sim](TimeSpan away) { sim.Rt().Headless()->FakeWallClock().Advance(away); };
+    // The game exists once the first step has run frames: the report counts from there.
+    hooks.afterStep = [&sim, first = true](const Sim::UiScriptStep&) mutable {
+        if (!std::exchange(first, false)) return;
+        sim.TakeBeginSnapshot();
+    };
+    {
+        WallTimer timer(sim.wallSeconds_);
+        VELMORA_TRY_VOID(Sim::UiScriptRunner(sim.ui_, std::move(hooks)).Run(*sim.options_.script));
+    }
+    Report report = sim.Finish();
+    if (auto failure = sim.SaveFailure()) {
+        return Err{Sim::UiScriptRunner::Failure{0, "", fmt::format("the game could not be saved: {}", *failure)}};
+    }
     return report;
 }
 

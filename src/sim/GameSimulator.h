@@ -19,6 +19,7 @@
 #include "sim/AutoPlayerFeature.h"
 #include "sim/PlayPlan.h"
 #include "sim/SimReport.h"
+#include "sim/UiScript.h"
 
 namespace Velmora {
 
@@ -39,6 +40,10 @@ public:
         int days = 1;
         uint64_t seed = 1;
         bool autoPlay = false;
+        // A UI script is the player instead (from the game's start: the title is its to tap). With
+        // replay, its header sets up the folder and the runtime as the recorded run started.
+        std::optional<Sim::UiScript> script;
+        bool replay = false;
     };
     using Report = Sim::RunReport;
 
@@ -60,6 +65,8 @@ public:
 
     // Start, then one stretch (options.seconds) or the plan's sessions, then Finish.
     static Result<Report, std::string> Run(Options options);
+    // Start, options.script, Finish. A failure before the script's first step has line 0.
+    static Result<Report, Sim::UiScriptRunner::Failure> RunScript(Options options);
 
     Runtime& Rt() { return *runtime_; }
     UiAutomation& Ui() { return ui_; }
@@ -67,6 +74,8 @@ public:
     std::optional<std::string> SaveFailure();
 
 private:
+    // The save folder and the runtime, as the options (and a recording's header) say.
+    Result<void, std::string> CreateRuntime();
     bool RunUntil(bool (GameSimulator::*condition)(), double seconds);
     bool TitleReady();
     bool BattleReady();
@@ -79,6 +88,8 @@ private:
     void StepFeatures();
     void GoToBackground();
     Sim::Snapshot TakeSnapshot(DateTime date) const;
+    // The figures the report counts from, and the first day's end.
+    void TakeBeginSnapshot();
     // Ends the day that closes at the next midnight.
     void CloseDay();
 

@@ -6,6 +6,7 @@
 
 #include "platform/FrameRuntime.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace Velmora::Sdl {
@@ -17,6 +18,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
     auto backend = std::unique_ptr<SdlBackend>(new SdlBackend());
     backend->paced_ = options.paced;
     backend->fixedStep_ = options.fixedStep;
+    if (options.clockStart) backend->stepped_ = std::make_unique<SteppedClock>(*options.clockStart);
     // From here on the destructor undoes whatever was set up.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -152,6 +154,18 @@ bool SdlBackend::OpenUrl(const std::string& url) {
 }
 
 double SdlBackend::WaitNextFrame() {
+    if (!stepped_) return WaitFrame();
+    // The runtime runs no game frame while it stands still in the background; the time it sleeps
+    // then is time away, and a frame that runs moves the clock on by its own time.
+    const bool wasSuspended = Runtime::HasCurrent() && Runtime::Current().IsSuspended();
+    const Uint64 before = SDL_GetTicks64();
+    const double delta = WaitFrame();
+    if (wasSuspended) stepped_->AddAway(TimeSpan(static_cast<int64_t>(SDL_GetTicks64() - before) * 10'000));
+    if (!(wasSuspended && InBackground())) stepped_->StepFrame(delta);
+    return delta;
+}
+
+double SdlBackend::WaitFrame() {
     if (InBackground()) {
         // Nothing to draw and no game frames to step: sleep until the window comes back (or closes).
         SDL_Event event;

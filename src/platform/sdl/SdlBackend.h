@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -26,6 +27,9 @@ public:
         // the same picture every time (screenshots for tests and bug reports).
         bool fixedStep = false;
         bool hidden = false;
+        // The clock starts here and moves on with the frames (and the time away) instead of reading the
+        // system's: runs started at a given time, runs recorded for a replay.
+        std::optional<DateTime> clockStart;
     };
 
     // Fails when the window, the OpenGL context, the renderer or the font cannot be set up.
@@ -35,7 +39,9 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool IsHeadless() const override { return false; }
-    Clock& WallClock() override { return clock_; }
+    Clock& WallClock() override { return stepped_ ? static_cast<Clock&>(*stepped_) : clock_; }
+    // The clock of a run with a set start, or nullptr when the system's clock is read.
+    SteppedClock* Stepped() { return stepped_.get(); }
     Render::Renderer& Renderer() override { return *renderer_; }
     InputQueue& Input() override { return input_; }
     AudioOutput& Audio() override { return *audio_; }
@@ -56,6 +62,7 @@ public:
 
 private:
     SdlBackend() = default;
+    double WaitFrame();
     void PumpEvents();
     void UpdateDrawableSize();
     Vec2 ToDesign(int windowX, int windowY) const;
@@ -66,6 +73,7 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     bool hasAudioDevice_ = false;
     SystemClock clock_;
+    std::unique_ptr<SteppedClock> stepped_;
     InputQueue input_;
     bool paced_ = true;
     bool fixedStep_ = false;

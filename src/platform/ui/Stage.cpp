@@ -204,7 +204,10 @@ void Stage::EndFrame() {
     for (auto& t : touches) t.phase = TouchPhase::Stationary;
 
     auto& input = Runtime::Current().Platform().Input();
-    for (const PointerEvent& e : input.Take()) Dispatch(e);
+    for (const PointerEvent& e : input.Take()) {
+        if (pointerObserver_) pointerObserver_(e);
+        Dispatch(e);
+    }
     for (const WheelEvent& e : input.TakeWheel()) {
         for (Node* n = HitTest(e.position); n != nullptr; n = n->Parent()) {
             if (n->OnWheel(e.notches)) break;

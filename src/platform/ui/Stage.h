@@ -54,6 +54,10 @@ public:
     InputField* Focus() const { return focus_; }
     void SetFocus(InputField* field);
 
+    // Sees every pointer event just before the stage handles it (a run being recorded). One; empty
+    // clears it.
+    void SetPointerObserver(std::function<void(const PointerEvent&)> observer) { pointerObserver_ = std::move(observer); }
+
     // The engine's end of a frame (installed as the runtime's frame-end hook).
     void EndFrame();
 
@@ -75,6 +79,7 @@ private:
         bool overUI = false;
     };
     void Dispatch(const PointerEvent& e);
+    std::function<void(const PointerEvent&)> pointerObserver_;
     void Sweep();
     void Arrange(Node& node);
     void DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context);
