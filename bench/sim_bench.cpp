@@ -2,10 +2,14 @@
 // overlay, labels, watchers), from a fresh game that has been brought into the battle.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 
+#include "core/GameManager.h"
+#include "platform/FrameRuntime.h"
 #include "sim/GameSimulator.h"
 #include "platform/Runtime.h"
 
@@ -40,6 +44,56 @@ void BM_SimGameMinute(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SimGameMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A fresh game brought into the battle and fought for a minute, so that the field, the overlay and
+// the auto player are all in their steady state.
+std::unique_ptr<Velmora::GameSimulator> Fighting(const std::filesystem::path& dir, benchmark::State& state) {
+    Velmora::GameSimulator::Options options;
+    options.dataDir = dir;
+    options.createNew = true;
+    options.now = Velmora::DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
+    options.autoPlay = true;
+    auto sim = std::make_unique<Velmora::GameSimulator>(options);
+    if (auto started = sim->Start(); !started) {
+        state.SkipWithError(started.error().c_str());
+        return nullptr;
+    }
+    sim->Play(60);
+    return sim;
+}
+
+// One iteration: one frame of the battle with the auto player looking at it.
+void BM_BattleFrame(benchmark::State& state) {
+    const auto dir = FreshDir();
+    auto sim = Fighting(dir, state);
+    if (!sim) return;
+    for (auto _ : state) sim->Play(1.0 / Velmora::FrameRuntime::kFrameRate);
+    sim.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One iteration: the frame in which an enemy is defeated (rewards, the next enemy, the save), timed
+// alone; the frames between two defeats run untimed.
+void BM_DefeatFrame(benchmark::State& state) {
+    const auto dir = FreshDir();
+    auto sim = Fighting(dir, state);
+    if (!sim) return;
+    auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
+    for (auto _ : state) {
+        const int lv = player.EnemyLv();
+        double seconds = 0;
+        for (int frame = 0; frame < 60 * Velmora::FrameRuntime::kFrameRate && player.EnemyLv() == lv; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            sim->Play(1.0 / Velmora::FrameRuntime::kFrameRate);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.SetIterationTime(seconds);
+    }
+    sim.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DefeatFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
 }  // namespace
 

@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
         result = std::move(*run);
     }
     if (report.empty()) return 0;
-    const std::string text = format == "json" ? result.ToJson() + "\n" : result.ToText();
+    const std::string text = format == "json"   ? result.ToJson() + "\n"
+                             : format == "html" ? result.ToHtml()
+                                                : result.ToText();
     if (report.size() < 2) {
         std::fputs(text.c_str(), stdout);
         return 0;

@@ -65,6 +65,9 @@ struct RunReport {
 
     std::string ToText() const;
     std::string ToJson() const;
+    // One self-contained HTML page: the totals, the days, and an inline SVG plot of each curve beside
+    // the targets of the play model.
+    std::string ToHtml() const;
 };
 
 }  // namespace Velmora::Sim
