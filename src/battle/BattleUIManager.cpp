@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Stage.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/ArtColor.h"
@@ -193,7 +194,11 @@ void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
         if (at && keepClear && at->x >= 0 && at->x <= screen.x && at->y >= 0 && at->y <= screen.y) KeepClear(node);
     };
     place();
-    Runtime::Current().Frames().EveryFrame(node, place);
+    // Where a label stands matters only to a picture of the screen (labels take no taps): without
+    // pictures (the simulator) it is not worked out every frame.
+    Runtime::Current().Frames().EveryFrame(node, [place] {
+        if (UI::Stage::Instance().IsBuildingFrames()) place();
+    });
 }
 
 void BattleUIManager::KeepClear(UI::Node& node) {

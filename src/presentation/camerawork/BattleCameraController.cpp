@@ -38,8 +38,12 @@ BattleCameraController::BattleCameraController(Spatial::Node3D& parent, Vec3 pla
     // the targets.
     Runtime::Current().Frames().LateEveryFrame(*this, [this] {
         if (cameraStatus_ == CameraStatus::AutoMoving) {
+            // The orbit is a matter of its angle alone: the rig is placed when it is next looked at.
             angle_ += static_cast<float>(Runtime::Current().Frames().DeltaTime()) * settings_.autoMovingSpeed;
+            stale_ = true;
+            return;
         }
+        // A skill's sequence moves the targets frame by frame.
         Update();
     });
 }
@@ -49,6 +53,7 @@ BattleCameraController::BattleCameraController(Spatial::Node3D& parent, Vec3 pla
     : BattleCameraController(parent, players, enemies, world, Settings{}) {}
 
 void BattleCameraController::Update() {
+    stale_ = false;
     // The rig's points are all children of one parent: the sums are done in its space, with its world
     // transform worked out once (this runs every frame, in the simulator too).
     const Mat4 parentWorld = parent_.WorldMatrix();
@@ -107,12 +112,14 @@ Render::Camera BattleCameraController::PictureOf(const Mat4& cameraWorld) const 
 }
 
 void BattleCameraController::ChangeStatusToSkill() {
+    Placed();  // the sequence starts from where the orbit has the camera
     cameraStatus_ = CameraStatus::SkillCamera;
     mainCamera_->fieldOfView = kSkillAndNormalFieldOfView;
     renderCamera_.fieldOfViewDegrees = kSkillAndNormalFieldOfView;
 }
 
 void BattleCameraController::ChangeStatusToNormal() {
+    Placed();
     cameraStatus_ = CameraStatus::AutoMoving;
     mainCamera_->fieldOfView = kSkillAndNormalFieldOfView;
     renderCamera_.fieldOfViewDegrees = kSkillAndNormalFieldOfView;

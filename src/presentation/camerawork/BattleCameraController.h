@@ -42,15 +42,17 @@ public:
     bool IsCameraNormalMode() const { return cameraStatus_ == CameraStatus::AutoMoving; }
     bool Is3DCameraEnabled() const { return is3DCameraEnabled_; }
     CameraStatus Status() const { return cameraStatus_; }
-    Spatial::CameraNode3D& MainCamera() { return *mainCamera_; }
-    const Spatial::CameraNode3D& MainCamera() const { return *mainCamera_; }
-    Spatial::Node3D& CameraPositionTr() { return *cameraPositionTr_; }
-    Spatial::Node3D& CameraAimTr() { return *cameraAimTr_; }
-    Spatial::Node3D& Rig() { return *rig_; }
-    float CurrentZAngle() const { return currentZAngle_; }
+    // The rig's nodes and figures as they stand at the end of the last frame: while it orbits, the
+    // rig is placed when something asks for them (a picture, a label on the screen), not every frame.
+    Spatial::CameraNode3D& MainCamera() { return Placed(), *mainCamera_; }
+    const Spatial::CameraNode3D& MainCamera() const { return Placed(), *mainCamera_; }
+    Spatial::Node3D& CameraPositionTr() { return Placed(), *cameraPositionTr_; }
+    Spatial::Node3D& CameraAimTr() { return Placed(), *cameraAimTr_; }
+    Spatial::Node3D& Rig() { return Placed(), *rig_; }
+    float CurrentZAngle() const { return Placed(), currentZAngle_; }
     // The picture as the rig placed it at the end of the last frame, worked out once per frame for
     // the renderer and for everything placed on the screen from the field.
-    const Render::Camera& RenderCamera() const { return renderCamera_; }
+    const Render::Camera& RenderCamera() const { return Placed(), renderCamera_; }
     float OrbitAngle() const { return angle_; }
     // The sequencer that drives the targets during skills, part of this set-up.
     CameraWork::CameraWorkExecutor& Executor() { return *executor_; }
@@ -58,6 +60,10 @@ public:
 
 private:
     void Update();
+    // Brings an orbiting rig up to the frame's angle if it has not been placed since.
+    void Placed() const {
+        if (stale_) const_cast<BattleCameraController*>(this)->Update();
+    }
     Render::Camera PictureOf(const Mat4& cameraWorld) const;
 
     Settings settings_;
@@ -75,6 +81,7 @@ private:
     float angle_ = 0;
     float currentZAngle_ = 0;
     bool is3DCameraEnabled_ = true;
+    bool stale_ = false;  // the orbit moved on and the rig has not been placed since
     Render::Camera renderCamera_;
 };
 
