@@ -54,7 +54,12 @@ BattleCharaManager::BattleCharaManager(BattleOverlay* overlay)
 void BattleCharaManager::Initialize() {
     auto& frames = Runtime::Current().Frames();
     // Effects that have run their time leave the field.
-    frames.EveryFrame(*this, [this] { field_->SweepDestroyed(); });
+    // Walking the field is only worth it after something was destroyed.
+    frames.EveryFrame(*this, [this, swept = Spatial::Node3D::DestroyedCount()]() mutable {
+        if (Spatial::Node3D::DestroyedCount() == swept) return;
+        swept = Spatial::Node3D::DestroyedCount();
+        field_->SweepDestroyed();
+    });
     frames.Watch<int>(
         *this, [] { return GameManager::Instance().PlayerInfo().BattleCharaId1(); },
         [this](const int&) { LoadPlayer1(); });
