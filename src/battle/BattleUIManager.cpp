@@ -193,12 +193,12 @@ void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
         const Vec2 screen = UI::Node::RootSize();
         if (at && keepClear && at->x >= 0 && at->x <= screen.x && at->y >= 0 && at->y <= screen.y) KeepClear(node);
     };
-    // Where a label stands matters only to a picture of the screen (labels take no taps): without
-    // pictures (the simulator) it is not worked out.
+    // Where a label stands matters only to what is seen of the screen (labels take no taps): the
+    // simulator, which draws nothing, leaves it unworked.
     auto& stage = UI::Stage::Instance();
-    if (stage.IsBuildingFrames()) place();
+    if (stage.NeedsPlaces()) place();
     Runtime::Current().Frames().EveryFrame(node, [place, &stage] {
-        if (stage.IsBuildingFrames()) place();
+        if (stage.NeedsPlaces()) place();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
 #include "presentation/GameApp.h"
 #include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/PopupManager.h"
@@ -142,6 +143,8 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
     Rt().Data().SetFlushToDisk(false);
     // A script starts the game exactly as the desktop does: nothing of the game exists before it.
     if (options_.script) return {};
+    // Nothing is drawn: labels over the field need no place on the screen.
+    UI::Stage::Instance().SetPlacesOnlyWhenDrawn(true);
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.

@@ -11,8 +11,6 @@
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Stage.h"
 #include "sim/PlayPlan.h"
 
 namespace Velmora::Sim {
@@ -170,26 +168,6 @@ Result<void, std::string> ParseHeader(std::string_view line, UiScriptHeader& hea
     return {};
 }
 
-void DumpNode(const UI::Node& node, int depth, std::string& out) {
-    if (node.IsDestroyed() || !node.Visible()) return;
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += node.Name().empty() ? "(unnamed)" : node.Name();
-    out += " [" + node.Describe();
-    if (!node.InteractableInHierarchy()) out += ", not interactable";
-    if (const UI::Animator* a = node.AnimationsIfAny(); a != nullptr && !a->CurrentState().empty()) {
-        out += ", " + a->CurrentState() + (a->IsPlaying() ? " playing" : "");
-    }
-    out += "]";
-    if (std::string text = node.DisplayText(); !text.empty()) {
-        for (char& c : text) {
-            if (c == '\n') c = ' ';
-        }
-        out += " \"" + text + "\"";
-    }
-    out += "  @ " + node.Path() + '\n';
-    for (const auto& child : node.Children()) DumpNode(*child, depth + 1, out);
-}
-
 }  // namespace
 
 Result<UiScript, std::string> UiScript::Parse(std::string_view text) {
@@ -232,11 +210,7 @@ Result<UiScript, std::string> UiScript::Load(const std::filesystem::path& file) 
 
 std::string UiScriptRunner::Failure::Describe() const { return fmt::format("line {}: {}: {}", line, step, why); }
 
-std::string UiScriptRunner::DumpTree() {
-    std::string out;
-    for (UI::Node* root : UI::Stage::Instance().Canvases()) DumpNode(*root, 0, out);
-    return out;
-}
+std::string UiScriptRunner::DumpTree() { return UiAutomation().DumpTree(true); }
 
 Result<void, UiScriptRunner::Failure> UiScriptRunner::Run(const UiScript& script) {
     for (const UiScriptStep& step : script.Steps()) {

@@ -24,7 +24,7 @@ void CollectTexts(const UI::Node& node, std::string& out) {
     }
 }
 
-void Dump(const UI::Node& node, int depth, std::string& out) {
+void Dump(const UI::Node& node, int depth, bool withPaths, std::string& out) {
     if (node.IsDestroyed() || !node.Visible()) return;
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node.Name().empty() ? "(unnamed)" : node.Name();
@@ -41,13 +41,14 @@ void Dump(const UI::Node& node, int depth, std::string& out) {
         }
         out += " \"" + flat + "\"";
     }
+    if (withPaths) out += "  @ " + node.Path();
     out += '\n';
     for (const auto& child : node.Children()) {
         // A button's caption is already its own text.
         if (child->Children().empty() && !child->DisplayText().empty() && child->DisplayText() == node.DisplayText()) {
             continue;
         }
-        Dump(*child, depth + 1, out);
+        Dump(*child, depth + 1, withPaths, out);
     }
 }
 
@@ -184,9 +185,9 @@ Result<void, std::string> UiAutomation::TypeText(std::string_view path, std::str
     return {};
 }
 
-std::string UiAutomation::DumpTree() const {
+std::string UiAutomation::DumpTree(bool withPaths) const {
     std::string out;
-    for (UI::Node* root : UI::Stage::Instance().Canvases()) Dump(*root, 0, out);
+    for (UI::Node* root : UI::Stage::Instance().Canvases()) Dump(*root, 0, withPaths, out);
     return out;
 }
 

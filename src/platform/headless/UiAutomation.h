@@ -44,8 +44,8 @@ public:
     Result<void, std::string> TypeText(std::string_view path, std::string_view text);
 
     // The visible nodes of every canvas, bottom canvas first, one line per node, indented two spaces
-    // per level: name, kind and state, and its own text in quotes.
-    std::string DumpTree() const;
+    // per level: name, kind and state, its own text in quotes, and with `withPaths` its path.
+    std::string DumpTree(bool withPaths = false) const;
 
 private:
     Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;

@@ -47,6 +47,10 @@ public:
     // Headless runs build no frames unless asked; the desktop always does.
     void SetFrameBuildingEnabled(bool enabled) { buildFrames_ = enabled; }
     bool IsBuildingFrames() const;
+    // Nodes that only follow something on the screen (labels over the field, which take no taps) may
+    // leave their place unworked while no frame is built: the simulator turns this on for its speed.
+    void SetPlacesOnlyWhenDrawn(bool enabled) { placesOnlyWhenDrawn_ = enabled; }
+    bool NeedsPlaces() const { return !placesOnlyWhenDrawn_ || IsBuildingFrames(); }
     // The last frame built (empty until one was).
     const Render::Frame& LastFrame() const { return lastFrame_; }
     Render::Frame BuildFrame();
@@ -80,6 +84,7 @@ private:
     };
     void Dispatch(const PointerEvent& e);
     std::function<void(const PointerEvent&)> pointerObserver_;
+    bool placesOnlyWhenDrawn_ = false;
     void Sweep();
     void Arrange(Node& node);
     void DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context);
