@@ -243,7 +243,8 @@ void BattleUIManager::ShowCutin(int battleCharaId) {
     cutin.SetPosition({0, -120});
     auto& band = cutin.Add<UI::Image>("Band");
     band.Stretch();
-    band.SetGradient(Art::WithAlpha(Art::Shade(look.outfit, 1.1f), 0.94f), Art::WithAlpha(Art::Shade(look.outfit, 0.45f), 0.94f));
+    band.SetGradient(Art::WithAlpha(Art::Shade(look.outfit, 1.1f), 0.94f),
+                     Art::WithAlpha(Art::Shade(look.outfit, 0.45f), 0.94f));
     for (const bool top : {true, false}) {
         auto& edge = band.Add<UI::Image>(top ? "TopEdge" : "BottomEdge", look.accent);
         edge.SetAnchors({0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f});
@@ -252,7 +253,8 @@ void BattleUIManager::ShowCutin(int battleCharaId) {
     }
     // Streaks running across the band, faster than the band itself.
     for (int i = 0; i < 5; ++i) {
-        auto& streak = band.Add<UI::Image>(fmt::format("Streak{}", i), Art::WithAlpha(Art::Shade(look.accent, 1.35f), 0.45f));
+        auto& streak =
+            band.Add<UI::Image>(fmt::format("Streak{}", i), Art::WithAlpha(Art::Shade(look.accent, 1.35f), 0.45f));
         const float y = 30.0f + 42.0f * static_cast<float>(i);
         const float length = 160.0f + 70.0f * static_cast<float>((i * 3) % 4);
         streak.Place({0, 0}, {100.0f * static_cast<float>((i * 2) % 5), y}, {length, 5});

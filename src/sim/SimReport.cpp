@@ -111,7 +111,9 @@ std::string RunReport::ToJson() const {
     j["resumeReward"] = {
         {"paid", e.resumeRewards}, {"minutes", e.resumeMinutes}, {"exp", e.resumeExp}, {"gold", e.resumeGold}};
     j["loginBonusDue"] = loginBonusDue;
-    j["skillsReserved"] = features.value("skillsReserved", 0);
+    // Looked up rather than value(): GCC 12 at -O3 warns of a null inside value()'s default path.
+    const auto reserved = features.find("skillsReserved");
+    j["skillsReserved"] = reserved != features.end() && reserved->is_number_integer() ? reserved->get<int>() : 0;
     j["popupsClosed"] = e.popupsClosed;
     j["features"] = features;
     j["frames"] = e.frames;

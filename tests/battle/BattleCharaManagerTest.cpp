@@ -139,8 +139,9 @@ TEST_F(BattleCharaManagerTest, CopyCharacterPlaysItsPartnersSequenceOnItself) {
         BattleCharaController& copy = *charas_->Controller(1);
         BattleCharaController& partner = *charas_->Controller(2);
         EXPECT_EQ(cameraWork.LastCameraWorkObject(), &partner.Sequence(type));
-        ASSERT_NE(cameraWork.FocusTr(), nullptr);
-        EXPECT_EQ(cameraWork.FocusTr()->Name(), "Chara1");
+        const Spatial::Node3D* focus = cameraWork.FocusTr();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->Name(), "Chara1");
         // The sequence's faces and fades are the copy character's own.
         cameraWork.ChangeCharaFaceAction("Smirk");
         cameraWork.SetCharaTransparentAction(0.5f, 0, false);

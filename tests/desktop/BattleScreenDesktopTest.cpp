@@ -77,7 +77,9 @@ TEST_F(BattleScreenDesktopTest, TheBattleASpellCardAndTheFieldSettingsDrawWithou
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
     ASSERT_TRUE(TapWhenReady("Title/StartButton", 5)) << ui.DumpTree();
     ASSERT_TRUE(RunUntil(
-        [] { return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading(); },
+        [] {
+            return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading();
+        },
         5));
     // A few hits in, with their damage numbers and the upcoming enemies.
     ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/DamageLabel"); }, 8)) << ui.DumpTree();
@@ -119,7 +121,8 @@ TEST_F(BattleScreenDesktopTest, AFieldThumbnailIsAPictureOfItsScenery) {
         ASSERT_EQ(picture.width, Art::FieldThumbnailArt::kWidth);
         std::set<uint32_t> colours;
         for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
-            colours.insert((uint32_t{picture.rgba[i]} << 16) | (uint32_t{picture.rgba[i + 1]} << 8) | picture.rgba[i + 2]);
+            colours.insert((uint32_t{picture.rgba[i]} << 16) | (uint32_t{picture.rgba[i + 1]} << 8) |
+                           picture.rgba[i + 2]);
         }
         EXPECT_GT(colours.size(), 200u) << "sky, ground and props, not a flat box";
         EXPECT_NE(picture.rgba, previous) << "each field looks like itself";

@@ -236,7 +236,13 @@ TEST_F(ArtFigureTest, TheCutInPortraitIsEachCharacterInItsFiguresColours) {
         }
         return count;
     };
-    std::set<std::vector<uint8_t>> pictures;
+    // Pictures told apart by a hash of their pixels.
+    auto hash = [](const std::vector<uint8_t>& bytes) {
+        uint64_t h = 1469598103934665603ull;
+        for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+        return h;
+    };
+    std::set<uint64_t> pictures;
     for (const auto& row : Master::MasterDataManager::Instance().BattleCharaMaster().param) {
         SCOPED_TRACE(row.Name());
         const Render::TextureData picture = Art::CharaCutinArt::Paint(row.Id());
@@ -247,7 +253,7 @@ TEST_F(ArtFigureTest, TheCutInPortraitIsEachCharacterInItsFiguresColours) {
         EXPECT_GT(near(picture, look.outfit), area / 50) << "the outfit";
         EXPECT_GT(near(picture, look.skin), area / 20) << "the face";
         EXPECT_EQ(picture.rgba[3], 0) << "a clear background: the band shows around her";
-        pictures.insert(picture.rgba);
+        pictures.insert(hash(picture.rgba));
     }
     EXPECT_EQ(pictures.size(), Master::MasterDataManager::Instance().BattleCharaMaster().param.size());
 }

@@ -5,42 +5,22 @@
 
 #include <fmt/format.h>
 
-#include "platform/headless/UiAutomation.h"
-#include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
-#include "presentation/TransitionManager.h"
-#include "support/HeadlessTest.h"
+#include "support/MenuFlowTest.h"
 
 namespace Velmora {
 namespace {
 
 std::string Describe(const Rect& r) { return fmt::format("({:.0f}, {:.0f}) {:.0f}×{:.0f}", r.x, r.y, r.w, r.h); }
 
-class BattleScreenLayoutTest : public Testing::HeadlessTest {
+class BattleScreenLayoutTest : public Testing::MenuFlowTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
-    void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
-        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
-    }
-    // Nodes that are drawn this frame: visible all the way up and not fully faded.
+    // Nodes that are drawn this frame.
     static bool Shown(const UI::Node* n) { return n != nullptr && !n->IsDestroyed() && n->VisibleInHierarchy(); }
-
-    UiAutomation ui;
 };
 
 TEST_F(BattleScreenLayoutTest, LabelsOfTheFightKeepClearOfEachOther) {
-    EnterBattle();
+    EnterBattle(false);
     UI::Node* labels = ui.Find("BattleUI/Labels");
     UI::Node* strip = ui.Find("BattleUI/Menu/EnemyQueue");
     ASSERT_TRUE(labels != nullptr && strip != nullptr);
@@ -82,9 +62,8 @@ TEST_F(BattleScreenLayoutTest, LabelsOfTheFightKeepClearOfEachOther) {
 
 TEST_F(BattleScreenLayoutTest, AReservationSitsOnItsButtonClearOfTheName) {
     EnterBattle();
-    ASSERT_TRUE(RunUntil(
-        [&] { return static_cast<bool>(ui.Tap("BattleUI/Menu/CharaPanel1/Chara1SkillButton")); }, 5));
-    ASSERT_TRUE(ui.Tap("BattleUI/Menu/CharaPanel2/Chara2SpecialSkillButton"));
+    ASSERT_TRUE(TapWhenReady("BattleUI/Menu/CharaPanel1/Chara1SkillButton"));
+    ASSERT_TRUE(TapWhenReady("BattleUI/Menu/CharaPanel2/Chara2SpecialSkillButton"));
     for (const char* button : {"CharaPanel1/Chara1SkillButton", "CharaPanel2/Chara2SpecialSkillButton"}) {
         SCOPED_TRACE(button);
         const std::string path = std::string("BattleUI/Menu/") + button;

@@ -47,8 +47,10 @@ void TextureCanvas::FillEllipseWith(Vec2 centre, Vec2 radius, const Render::Text
     const Vec2 min = centre - radius;
     const int x0 = std::max(0, static_cast<int>(std::floor(min.x * static_cast<float>(width_))));
     const int y0 = std::max(0, static_cast<int>(std::floor(min.y * static_cast<float>(height_))));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((centre.x + radius.x) * static_cast<float>(width_))));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil((centre.y + radius.y) * static_cast<float>(height_))));
+    const int x1 =
+        std::min(width_ - 1, static_cast<int>(std::ceil((centre.x + radius.x) * static_cast<float>(width_))));
+    const int y1 =
+        std::min(height_ - 1, static_cast<int>(std::ceil((centre.y + radius.y) * static_cast<float>(height_))));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vec2 p{(static_cast<float>(x) + 0.5f) / static_cast<float>(width_),
@@ -59,12 +61,14 @@ void TextureCanvas::FillEllipseWith(Vec2 centre, Vec2 radius, const Render::Text
             // Nearest texel of the image across the ellipse's box.
             const int u = std::clamp(static_cast<int>((p.x - min.x) / (2 * radius.x) * static_cast<float>(image.width)),
                                      0, image.width - 1);
-            const int v = std::clamp(
-                static_cast<int>((p.y - min.y) / (2 * radius.y) * static_cast<float>(image.height)), 0, image.height - 1);
+            const int v =
+                std::clamp(static_cast<int>((p.y - min.y) / (2 * radius.y) * static_cast<float>(image.height)), 0,
+                           image.height - 1);
             const uint8_t* t = &image.rgba[static_cast<size_t>((v * image.width + u) * 4)];
             const float k = coverage * static_cast<float>(t[3]) / 255.0f;
             Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
-            d = {d.r + (static_cast<float>(t[0]) / 255.0f - d.r) * k, d.g + (static_cast<float>(t[1]) / 255.0f - d.g) * k,
+            d = {d.r + (static_cast<float>(t[0]) / 255.0f - d.r) * k,
+                 d.g + (static_cast<float>(t[1]) / 255.0f - d.g) * k,
                  d.b + (static_cast<float>(t[2]) / 255.0f - d.b) * k, d.a + (1 - d.a) * k};
         }
     }
