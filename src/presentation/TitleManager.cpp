@@ -185,8 +185,9 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
         SoundEffectManager::Instance().PlayOkButtonSound();
     });
 
-    auto& restore = UiTheme::SubButton(Root(), "RestoreButton", "データを引き継ぐ", {320, 72});
-    restore.Place({0.5f, 0}, {0, 1136}, {320, 72});
+    // Across from the settings, clear of the start button and the music's name.
+    auto& restore = UiTheme::SubButton(Root(), "RestoreButton", "データ引き継ぎ", {240, 72});
+    restore.Place({0, 0}, {84, 60}, {240, 72});
     restore.SetOnClick([this] { OnRestoreButtonClicked(); });
     restore.SetVisible(false);
 

@@ -12,7 +12,7 @@ namespace Velmora {
 BackupResultPopupController::BackupResultPopupController(std::string name)
     : PopupControllerBase(std::move(name), {660, 720}) {
     UiTheme::Label(Content(), "Message",
-                   "バックアップしました。\nデータを引き継ぐときに使います。\nユーザーコードとパスワードを控えておいてください。", 25,
+                   "バックアップしました。\nデータを引き継ぐときに使うので、\nユーザーコードとパスワードを控えてください。", 25,
                    UiTheme::kInk)
         .Place({0.5f, 0}, {0, 0}, {580, 130});
     userCodeText_ = &CloudCodeRow(Content(), "UserCodeRow", "UserCodeText", "ユーザーコード", 150);

@@ -28,7 +28,7 @@ UI::InputField& InputRow(UI::Node& parent, const char* name, const char* fieldNa
 
 RestorePopupController::RestorePopupController(std::string name) : PopupControllerBase(std::move(name), {660, 880}) {
     UiTheme::Label(Content(), "Message",
-                   "バックアップしたデータをこの端末に読み込みます。\nこの端末のいまのデータは置き換わります。", 25,
+                   "バックアップしたデータを読み込みます。\nこの端末のいまのデータは置き換わります。", 25,
                    UiTheme::kInk)
         .Place({0.5f, 0}, {0, 0}, {580, 110});
     using CommonLibrary::Define;
