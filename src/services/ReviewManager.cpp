@@ -3,10 +3,14 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "presentation/PopupManager.h"
+#include "services/CloudSettings.h"
+#include "services/StoreSettings.h"
 
 namespace Velmora {
 
 ReviewManager& ReviewManager::Instance() { return Runtime::Current().Singleton<ReviewManager>(); }
+
+ReviewManager::ReviewManager() : storeUrl_(StoreSettings::Load(CloudSettings::DefaultPath()).androidUrl) {}
 
 void ReviewManager::ShowReviewPopup() { PopupManager::Instance().RequestReviewPopupController().SetUp(); }
 

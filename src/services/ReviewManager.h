@@ -1,7 +1,7 @@
 #pragma once
 // Asking the player for a store review: the request pop-up, whose review button closes it and opens
-// the game's store page in the system browser. The store page is a machine setting; without one the
-// button only closes the pop-up and the missing setting is logged.
+// the game's store page in the system browser. The store page is the machine setting [store]
+// android_url of config.toml (StoreSettings), read when the manager is first used.
 #include <string>
 
 namespace Velmora {
@@ -9,6 +9,7 @@ namespace Velmora {
 class ReviewManager {
 public:
     static ReviewManager& Instance();
+    ReviewManager();
 
     static void ShowReviewPopup();
 
