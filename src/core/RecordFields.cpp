@@ -175,7 +175,9 @@ Velmora::Result<void> Reader::Read(std::string_view name, bool& field, Masking) 
 Velmora::Result<void> Reader::Read(std::string_view name, int32_t& field, Masking masking) const {
     int32_t stored = field;
     VELMORA_TRY_VOID(ReadInteger(object_, name, stored, "a 32-bit integer"));
-    if (object_.contains(name)) VELMORA_TRY_VOID(CheckRange(name, Unmasked(stored, masking)));
+    // A member may always hold what its absence reads as: the game writes that value back, and an
+    // older save that lacked the member must read again after its first save.
+    if (object_.contains(name) && stored != field) VELMORA_TRY_VOID(CheckRange(name, Unmasked(stored, masking)));
     field = stored;
     return {};
 }
@@ -225,7 +227,7 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::vector<int>& fiel
                                     element.get<int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) return Wrong(name, "an array of 32-bit integers");
         values.push_back(static_cast<int>(element.get<int64_t>()));
-        VELMORA_TRY_VOID(CheckRange(name, values.back()));
+        VELMORA_TRY_VOID(CheckRange(name, values.back()));  // no IntList field has a range yet
     }
     field = std::move(values);
     return {};

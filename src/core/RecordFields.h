@@ -93,7 +93,8 @@ private:
 //
 //     Fields::Ranges ReadableRanges(const ItemOwnData*) { static constexpr Fields::Range r[] = {...}; return r; }
 //
-// Fields without a range take any 32-bit value; every time must be a date of years 1..9999.
+// Fields without a range take any 32-bit value, and every field its default (what an absent member
+// reads as); every time must be a date of years 1..9999.
 struct Range {
     std::string_view field;
     int64_t min;

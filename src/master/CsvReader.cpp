@@ -87,6 +87,8 @@ Result<std::vector<CsvRecord>, CsvError> CsvReader::Parse(std::string_view text)
 
 std::string CsvReader::FormatRecord(const std::vector<std::string>& cells) {
     std::string out;
+    // A record of one empty cell written bare would be an empty line, which is no record at all.
+    if (cells.size() == 1 && cells[0].empty()) return "\"\"\n";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out.push_back(',');
         const std::string& cell = cells[i];

@@ -164,7 +164,6 @@ TEST_F(RecordsTest, ValuesTheGameCannotReachAreReadProblems) {
         std::string why;
     };
     const Case players[] = {
-        {fmt::format("{{\"enemyLv\":{}}}", masked(0)), "\"enemyLv\" holds 0"},
         {fmt::format("{{\"enemyLv\":{}}}", masked(-1)), "\"enemyLv\" holds -1"},
         {fmt::format("{{\"totalLoginCount\":{}}}", masked(INT32_MAX)), "\"totalLoginCount\" holds 2147483647"},
         {fmt::format("{{\"chara1SkillCooltime\":{}}}", masked(INT32_MAX)), "\"chara1SkillCooltime\" holds"},
@@ -178,7 +177,7 @@ TEST_F(RecordsTest, ValuesTheGameCannotReachAreReadProblems) {
         EXPECT_NE(read.error().find(c.why), std::string::npos) << c.text << " -> " << read.error();
     }
     const Case charas[] = {
-        {fmt::format("{{\"target\":[{{\"id\":{},\"lv\":{}}}]}}", masked(1), masked(0)), "\"lv\" holds 0"},
+        {fmt::format("{{\"target\":[{{\"id\":{},\"lv\":{}}}]}}", masked(1), masked(-1)), "\"lv\" holds -1"},
         {fmt::format("{{\"target\":[{{\"attack2Lv\":{}}}]}}", masked(1'000'000'000)),
          "\"attack2Lv\" holds 1000000000"},
     };
@@ -187,6 +186,8 @@ TEST_F(RecordsTest, ValuesTheGameCannotReachAreReadProblems) {
         ASSERT_FALSE(read) << c.text;
         EXPECT_NE(read.error().find(c.why), std::string::npos) << c.text << " -> " << read.error();
     }
+    // What an absent member reads as (0 here) always reads, since the game writes it back.
+    EXPECT_TRUE(RecordList::FromJson<BattleCharaOwnData>(RecordList::ToJson(std::deque<BattleCharaOwnData>(1))));
     // The ends of what the game reaches still read.
     PlayerInfo player;
     player.Initialize();
