@@ -65,7 +65,7 @@ bool BattleCharaOwnData::IncreaseSkillUsedCount(BattleAttackType attackType) {
     }
     const int level = Define::GetXor(*lvField);
     if (level >= Define::SKILL_MAX_LV) return false;
-    const int used = Define::GetXor(*usedField) + 1;
+    const int used = Fields::CountUp(Define::GetXor(*usedField));
     *usedField = Define::GetXor(used);
     if (used - UsesAtStartOf(level) != level) return false;
     *lvField = Define::GetXor(level + 1);

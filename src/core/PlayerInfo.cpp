@@ -18,10 +18,8 @@ Fields::Ranges ReadableRanges(const PlayerInfo*) {
     {"consecutiveLoginCount", 0, Fields::kMaxCount},
     {"totalLoginCount", 0, Fields::kMaxCount},
     {"totalPlayMinutes", 0, Fields::kMaxCount},
-    // Balances are capped (MAX_GOLD, MAX_EXP, MAX_CRYSTAL); additions take negative amounts too.
-    {"exp", -Fields::kMaxCount, Fields::kMaxCount},
-    {"gold", -Fields::kMaxCount, Fields::kMaxCount},
-    {"crystalCount", -Fields::kMaxCount, Fields::kMaxCount},
+    // Balances have no range: their sums are capped and computed wide, and additions take negative
+    // amounts too.
     {"battleCharaId1", 0, Fields::kMaxId},
     {"battleCharaId2", 0, Fields::kMaxId},
     // Remaining seconds of a skill cool-down: a few minutes at most.
@@ -56,9 +54,9 @@ bool PlayerInfo::Login() {
     const Velmora::DateTime now = Now();
     const int64_t days = (now.Date() - LastLoginDateTime().Date()).Ticks() / Velmora::TimeSpan::kTicksPerDay;
     const bool newDay = days > 0;
-    if (newDay) SetTotalLoginCount(TotalLoginCount() + 1);
+    if (newDay) SetTotalLoginCount(Fields::CountUp(TotalLoginCount()));
     if (days == 1) {
-        SetConsecutiveLoginCount(ConsecutiveLoginCount() + 1);
+        SetConsecutiveLoginCount(Fields::CountUp(ConsecutiveLoginCount()));
     } else if (days > 1) {
         SetConsecutiveLoginCount(0);
     }
@@ -66,7 +64,7 @@ bool PlayerInfo::Login() {
     return newDay;
 }
 
-void PlayerInfo::IncreasePlayMinutes() { SetTotalPlayMinutes(TotalPlayMinutes() + 1); }
+void PlayerInfo::IncreasePlayMinutes() { SetTotalPlayMinutes(Fields::CountUp(TotalPlayMinutes())); }
 
 void PlayerInfo::IncreaseGold(int amount) {
     const int before = Gold();
@@ -124,11 +122,11 @@ bool PlayerInfo::IsBattleCharaOccupied() const { return BattleCharaId1() > 0 && 
 
 void PlayerInfo::GoOnToNextEnemy() {
     const int ladderLength = static_cast<int>(Velmora::Master::MasterDataManager::Instance().EnemyEncountMaster().param.size());
-    SetEnemyLv(EnemyLv() + 1);
+    SetEnemyLv(Fields::CountUp(EnemyLv()));
     SetBattlingEnemyEncountId(BattlingEnemyEncountId() + 1);
     if (BattlingEnemyEncountId() > ladderLength) {
         SetBattlingEnemyEncountId(1);
-        SetEnemyLapCount(EnemyLapCount() + 1);
+        SetEnemyLapCount(Fields::CountUp(EnemyLapCount()));
     }
 }
 
@@ -166,7 +164,7 @@ bool PlayerInfo::IsBackUpUserCodeAndPasswordFixed() const {
 
 void PlayerInfo::UpdateBackUpInfo() {
     SetNextBackUpValidTime((Now() + Velmora::TimeSpan::FromHours(Define::BACKUP_MIN_DURATION)).Ticks());
-    SetBackUpCount(BackUpCount() + 1);
+    SetBackUpCount(Fields::CountUp(BackUpCount()));
 }
 
 bool PlayerInfo::IsWithInNextBackUpTime() const { return Now() <= NextBackUpValidDateTime(); }

@@ -107,6 +107,8 @@ constexpr int64_t kMaxId = 9'999'999;
 constexpr int64_t kMaxLv = 9'999;
 constexpr int64_t kMaxCount = 999'999'999;
 constexpr int64_t kMaxCooltimeSeconds = 86'400;
+// A counter one up, staying at kMaxCount: the game never writes a value it would not read back.
+constexpr int CountUp(int count) { return count < kMaxCount ? count + 1 : static_cast<int>(kMaxCount); }
 inline Ranges ReadableRanges(const void*) { return {}; }
 
 // Reads members of one JSON object; an absent member leaves the field as it is.

@@ -33,8 +33,9 @@ Velmora::Result<std::string> ReadableList(std::string_view text) {
 
 using Reader = Velmora::Result<std::string> (*)(std::string_view);
 
-// Problems go to a terminal: no control bytes, and never a whole record echoed back.
-std::string Shortened(std::string_view text) {
+}  // namespace
+
+std::string SaveFileInspector::TerminalText(std::string_view text) {
     constexpr size_t kMaxLength = 200;
     size_t length = std::min(text.size(), kMaxLength);
     // Cut between characters, not inside one.
@@ -47,6 +48,8 @@ std::string Shortened(std::string_view text) {
     if (text.size() > kMaxLength) out += "…";
     return out;
 }
+
+namespace {
 
 // The eight entries in save order.
 const std::vector<std::pair<std::string_view, Reader>>& Entries() {
@@ -70,7 +73,7 @@ SaveFileInspector::SaveFileInspector(std::string_view fileText) {
     if (fileText.empty()) problems_.push_back({"file", "the file is empty"});
     const PlayerPrefs::Parsed parsed = PlayerPrefs::Deserialize(fileText);
     for (const auto& problem : parsed.problems) {
-        if (problem.losesData) problems_.push_back({"file", Shortened(problem.text)});
+        if (problem.losesData) problems_.push_back({"file", TerminalText(problem.text)});
     }
     for (const auto& [entryKey, entryReader] : Entries()) {
         // Named copies: a lambda may not capture a structured binding before C++20 in every compiler.
@@ -85,7 +88,7 @@ SaveFileInspector::SaveFileInspector(std::string_view fileText) {
         }
         auto readable = reader(PlayerPrefs::ValueText(entry->value));
         if (!readable) {
-            problems_.push_back({std::string(key), Shortened(readable.error())});
+            problems_.push_back({std::string(key), TerminalText(readable.error())});
             readable_.emplace_back(key, std::string());
             continue;
         }

@@ -19,6 +19,10 @@ public:
 
     explicit SaveFileInspector(std::string_view fileText);
 
+    // A problem's text as it may go to a terminal: control bytes replaced, cut at 200 bytes between
+    // characters, so that a broken file is never echoed back whole.
+    static std::string TerminalText(std::string_view text);
+
     // Everything that the game could not read from the file, entries missing from it included; empty
     // when the file is a whole save whose every record parses.
     const std::vector<Problem>& Problems() const { return problems_; }

@@ -22,7 +22,7 @@ public:
     VELMORA_RECORD_JSON_DECL(SuppressionInfo)
 
     void UpdateCooltimeEndTime(int64_t ticks) { SetCooltimeEndTime(ticks); }
-    void IncrementBeatCount() { SetBeatCount(BeatCount() + 1); }
+    void IncrementBeatCount() { SetBeatCount(Fields::CountUp(BeatCount())); }
     bool IsWithInCooltime() const;
     // Negative once the cool-down has ended.
     Velmora::TimeSpan RestTime() const;

@@ -50,6 +50,13 @@ Result<DataDirectory::Lock> DataDirectory::LockExclusive() const {
         if (error == EWOULDBLOCK) return Err{fmt::format("{} is in use by another program", root_.string())};
         return Err{fmt::format("cannot lock {}: {}", root_.string(), std::strerror(error))};
     }
+    // Temporary files left by a program killed in the middle of a save: with the lock held, no write
+    // of anyone else is under way.
+    for (const auto& entry : fs::directory_iterator(root_, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at != std::string::npos && name.size() - at == 11 && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+    }
     return Lock(fd);
 }
 

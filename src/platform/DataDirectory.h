@@ -41,6 +41,7 @@ public:
     std::filesystem::path PathOf(std::string_view name) const { return root_ / std::string(name); }
     bool Exists(std::string_view name) const;
     // Creates the directory if needed and takes its lock; an error when another program holds it.
+    // Temporary files of saves cut short (a program killed while writing) go then.
     Result<Lock> LockExclusive() const;
     // The whole file, or nothing when it does not exist; an error when it exists but cannot be read
     // (a directory in its place, say).

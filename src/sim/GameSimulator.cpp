@@ -12,6 +12,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/SaveFileInspector.h"
 #include "core/ResumeReward.h"
 #include "master/MasterDataManager.h"
 #include "platform/Clock.h"
@@ -149,7 +150,8 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
     if (game.Store().IsUnreadable()) {
         // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.
         return Err{fmt::format("the save in {} cannot be read ({}); it was left untouched and nothing was played",
-                               options_.dataDir.string(), game.Store().UnreadableReason())};
+                               options_.dataDir.string(),
+                               CommonLibrary::SaveFileInspector::TerminalText(game.Store().UnreadableReason()))};
     }
     if (!start) {
         // No time away: the game resumes at the moment it was last left.

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/RecordList.h"
+#include "master/MasterDataManager.h"
 #include "support/HeadlessTest.h"
 
 namespace CommonLibrary {
@@ -198,6 +199,35 @@ TEST_F(RecordsTest, ValuesTheGameCannotReachAreReadProblems) {
     for (int i = 0; i < 30; ++i) chara.IncreateLimitBreakCount();
     while (chara.Lv() < chara.MaxLv()) chara.LvUp();
     EXPECT_TRUE(RecordList::FromJson<BattleCharaOwnData>(RecordList::ToJson(std::deque<BattleCharaOwnData>{chara})));
+}
+
+// Counting up stops at the top of a counter's range, so that the save the game writes reads again.
+TEST_F(RecordsTest, CountersAtTheTopOfTheirRangeStayReadable) {
+    const int top = static_cast<int>(Fields::kMaxCount);
+    PlayerInfo player;
+    player.Initialize();
+    player.SetTotalLoginCount(top);
+    player.SetConsecutiveLoginCount(top);
+    player.SetTotalPlayMinutes(top);
+    player.SetEnemyLv(top);
+    player.SetEnemyLapCount(top);
+    player.SetBackUpCount(top);
+    player.SetBattlingEnemyEncountId(
+        static_cast<int>(Velmora::Master::MasterDataManager::Instance().EnemyEncountMaster().param.size()));
+    Clock().Advance(TimeSpan::FromDays(1));
+    player.Login();
+    player.IncreasePlayMinutes();
+    player.GoOnToNextEnemy();
+    player.UpdateBackUpInfo();
+    auto read = PlayerInfo::FromJson(player.ToJson());
+    ASSERT_TRUE(read) << read.error();
+    for (const int value : {read->TotalLoginCount(), read->ConsecutiveLoginCount(), read->TotalPlayMinutes(),
+                            read->EnemyLv(), read->EnemyLapCount(), read->BackUpCount()}) {
+        EXPECT_EQ(value, top);
+    }
+    SuppressionInfo beaten(1, 0, top);
+    beaten.IncrementBeatCount();
+    EXPECT_EQ(beaten.BeatCount(), top);
 }
 
 // A number beyond the double range is the library's out_of_range error, read as any other fault.

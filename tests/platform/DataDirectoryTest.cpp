@@ -46,8 +46,14 @@ TEST(DataDirectoryTest, OneProgramAtATimeHoldsTheLock) {
     const auto second = DataDirectory(dir.Path() / "save").LockExclusive();
     ASSERT_FALSE(second);
     EXPECT_NE(second.error().find("in use by another program"), std::string::npos) << second.error();
+    // A program killed in the middle of a save leaves its temporary file; the next one to take the
+    // lock clears it away, and nothing else.
+    std::ofstream(dir.Path() / "save" / "A.dat.tmp-a1B2c3") << "half";
+    std::ofstream(dir.Path() / "save" / "A.dat") << "whole";
     *first = DataDirectory::Lock();
     EXPECT_TRUE(DataDirectory(dir.Path() / "save").LockExclusive());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "save" / "A.dat.tmp-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "save" / "A.dat"));
 }
 
 TEST(DataDirectoryTest, KeepAsideNeverReplacesAnEarlierCopy) {
