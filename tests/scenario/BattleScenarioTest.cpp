@@ -174,6 +174,30 @@ TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
     EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
 }
 
+TEST_F(BattleScenarioTest, TheCopyCharacterPlaysHerPartnersShotOnHerself) {
+    auto& game = GameManager::Instance();
+    game.AddBattleCharaOwnData(14);
+    game.PlayerInfo().SetBattleCharaId1(14);
+    EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton"); }, 5));
+    ASSERT_TRUE(Tap("Chara1SkillButton"));
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    BattleCharaManager& charas = *battle->CharaManager();
+    ASSERT_TRUE(RunUntil([&] { return charas.IsSkillCameraWorkPlaying(); }, 10));
+    const auto* copy = BattleModel::Instance().GetCurrentBattleCharaData(1);
+    const auto* partner = BattleModel::Instance().GetCurrentBattleCharaData(2);
+    ASSERT_TRUE(copy != nullptr && partner != nullptr);
+    ASSERT_TRUE(copy->IsCopyShotSpellcardChara());
+    const auto& cameraWork = charas.Camera().Executor();
+    EXPECT_EQ(cameraWork.LastCameraWorkObject(), &charas.Controller(2)->Sequence(CommonLibrary::BattleAttackType::Skill));
+    const Spatial::Node3D* focus = cameraWork.FocusTr();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->Name(), "Chara1") << "her own stand, not her partner's";
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/SkillName"); }, 5));
+    EXPECT_NE(ui.Text("BattleUI/Labels/SkillName").find(partner->Master()->Attack2Name()), std::string::npos);
+}
+
 TEST_F(BattleScenarioTest, APressWithinTheGateIsDroppedAndALaterOneCancels) {
     EnterBattle(true);
     ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton"); }, 3));  // a new game starts charged
