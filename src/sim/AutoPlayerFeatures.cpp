@@ -8,6 +8,7 @@
 #include "sim/ExpeditionAutoPlayer.h"
 #include "sim/ItemAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
+#include "sim/RosterAutoPlayer.h"
 #include "sim/SkillAutoPlayer.h"
 #include "sim/SummonAutoPlayer.h"
 #include "sim/SuppressionAutoPlayer.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     features.push_back(std::make_unique<ResumeRewardAutoPlayer>());
     features.push_back(std::make_unique<SummonAutoPlayer>());
     features.push_back(std::make_unique<ItemAutoPlayer>());
+    features.push_back(std::make_unique<RosterAutoPlayer>());
     features.push_back(std::make_unique<ExpeditionAutoPlayer>());
     features.push_back(std::make_unique<SuppressionAutoPlayer>());
     features.push_back(std::make_unique<SkillAutoPlayer>());

@@ -1,0 +1,54 @@
+// The attentive player's care for the party: given experience, items and a free support character,
+// a short session levels the pair, releases a seal, raises belongings, opens a support slot and fills
+// it, all through the character screens.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "platform/Runtime.h"
+#include "sim/GameSimulator.h"
+#include "support/HeadlessTest.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
+    Testing::TempDir dir;
+    const auto save = dir.Path() / "save";
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 8, 0, 0);
+    {
+        auto runtime = Runtime::Headless(save, start, 1);
+        auto& game = GameManager::Instance();
+        game.PlayerInfo().SetIsTutorialEnd(true);
+        game.AddItemOwnData(2, 20'000);  // pooled experience
+        game.AddItemOwnData(11, 5);      // character 1's seal keys
+        game.AddItemOwnData(101, 1);     // its belongings
+        game.AddItemOwnData(21, 2);      // and the three items of its first support slot
+        game.AddItemOwnData(23, 10);
+        game.AddItemOwnData(501, 15);
+        game.AddSupportCharaOwnData(4);
+        game.SaveDataImmediately();
+    }
+    GameSimulator::Options options;
+    options.dataDir = save;
+    options.autoPlay = true;
+    options.now = start;
+    options.seconds = 4 * 60;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    const auto end = nlohmann::json::parse(run->end().features);
+    ASSERT_TRUE(end.contains("pair"));
+    for (const auto& member : end["pair"]) EXPECT_GT(member.value("lv", 0), 10) << member.dump();
+    EXPECT_GT(end.value("rosterLevelUps", 0), 20);
+    EXPECT_EQ(end.value("sealsReleased", 0), 1);
+    EXPECT_EQ(end.value("belongingsLevelsGained", 0), 1);
+    EXPECT_EQ(end.value("supportSlotsOpen", 0), 1);
+    EXPECT_EQ(end.value("supportsAttending", 0), 1);
+    EXPECT_GT(end.value("supportCharaLevelSum", 0), 1) << "the attending support levels too";
+}
+
+}  // namespace
+}  // namespace Velmora
