@@ -34,7 +34,9 @@ TEST_F(GameSimulatorTest, ANewGameFightsAndAReturnTwoHoursLaterPaysAnHour) {
     ASSERT_TRUE(first) << first.error();
     EXPECT_GT(first->end().enemiesDefeated, 0);
     EXPECT_GT(first->end().expEarned, 0);
-    EXPECT_EQ(first->end().exp - first->begin.exp, first->end().expEarned) << "nothing was spent";
+    // The attentive player spends what the fight earns on the pair's levels.
+    EXPECT_GT(Figure(first->end(), "rosterLevelUps"), 0);
+    EXPECT_LT(first->end().exp - first->begin.exp, first->end().expEarned);
     EXPECT_GT(Figure(first->end(), "skillsReserved"), 0) << "--auto reserves the skills";
     EXPECT_EQ(first->end().resumeRewards, 0);
     EXPECT_EQ(first->end().charas.size(), 2u);
