@@ -40,12 +40,6 @@ constexpr float kPanelTop = 744;
 // The screens below the detail screen step aside while it is open, so the figure's scene shows.
 constexpr const char* kCoveredScreens[] = {"CharaList", "BattleUI"};
 
-void SetCoveredScreensVisible(bool visible) {
-    auto& scenes = Scene::SceneManager::Instance();
-    for (const char* name : kCoveredScreens) {
-        if (auto* screen = scenes.Find(name)) screen->Root().SetVisible(visible);
-    }
-}
 
 void SetTabLook(UI::Button& tab, bool selected) {
     if (selected) {
@@ -125,11 +119,22 @@ CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
     effectLayer_->Stretch();
 }
 
-CharaInfoManager::~CharaInfoManager() { SetCoveredScreensVisible(true); }
+CharaInfoManager::~CharaInfoManager() {
+    // The screens may be going away with this one (the game closing): only a root still there is shown.
+    for (const auto& [root, alive] : coveredRoots_) {
+        if (!alive.expired()) root->SetVisible(true);
+    }
+}
 
 void CharaInfoManager::Start() {
     MenuManagerBase::Start();
-    SetCoveredScreensVisible(false);
+    auto& scenes = Scene::SceneManager::Instance();
+    for (const char* name : kCoveredScreens) {
+        if (auto* screen = scenes.Find(name); screen != nullptr && screen->Root().Visible()) {
+            screen->Root().SetVisible(false);
+            coveredRoots_.emplace_back(&screen->Root(), screen->Root().Token());
+        }
+    }
     ScreenInitialization::Register(*this, [this] { Initialize(); });
 }
 

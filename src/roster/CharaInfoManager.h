@@ -2,6 +2,8 @@
 // The character detail screen ("CharaInfo"), loaded over the character list: one owned character at a
 // time, a battle character as its turning figure with its growth operations, a support character as
 // its picture with awakening and evolution. Left and right walk the owned characters of the kind shown.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/Enumerations.h"
@@ -63,6 +65,8 @@ private:
     UI::Node* effectLayer_;
     UI::Button* battleTab_;
     UI::Button* supportTab_;
+    // The screens below, set aside while this one is open.
+    std::vector<std::pair<UI::Node*, std::weak_ptr<const void>>> coveredRoots_;
     bool closing_ = false;
 };
 
