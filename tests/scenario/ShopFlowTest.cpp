@@ -191,6 +191,23 @@ TEST_F(ShopFlowTest, TradesAreListedByProductAndRepeatable) {
     EXPECT_EQ(game.GetItemOwnDataById(trade->RequiredItemId()).Quantity(), 0);
     EXPECT_FALSE(ui.IsInteractable(button)) << "nothing left to trade";
 
+    // A confirmation answered after the items went elsewhere trades nothing.
+    game.AddItemOwnData(trade->RequiredItemId(), trade->RequiredQuantity());
+    ASSERT_TRUE(TapWhenReady("ExchangeCloseButton"));
+    ASSERT_TRUE(WaitForScene("Exchange", false));
+    ASSERT_TRUE(TapWhenReady("ExchangeButton"));
+    ASSERT_TRUE(WaitForScene("Exchange"));
+    Settle();
+    ASSERT_TRUE(TapWhenReady(button));
+    Settle();
+    game.DecreaseItemQuantity(trade->RequiredItemId(), 1);
+    ASSERT_TRUE(TapWhenReady("OKCancelPopupController/OKButton"));
+    Settle();
+    EXPECT_FALSE(ui.IsVisible("OKPopupController")) << "no 交換しました";
+    EXPECT_EQ(game.GetItemOwnDataById(trade->ProductId()).Quantity(), keys + 2 * trade->Quantity());
+    EXPECT_EQ(game.GetItemOwnDataById(trade->RequiredItemId()).Quantity(), trade->RequiredQuantity() - 1);
+    game.DecreaseItemQuantity(trade->RequiredItemId(), trade->RequiredQuantity());
+
     // Closing hands the item screen its update.
     ASSERT_TRUE(TapWhenReady("ExchangeCloseButton"));
     ASSERT_TRUE(WaitForScene("Exchange", false));

@@ -84,6 +84,20 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
     Settle();
     EXPECT_EQ(game.PlayerInfo().CrystalCount(), 5);
 
+    // A confirmation opened with enough crystals, answered after they went elsewhere: refused, and
+    // the crystals never go below zero.
+    game.PlayerInfo().IncreaseCrystal(15);
+    ASSERT_TRUE(TapWhenReady("SingleGachaButton"));
+    Settle();
+    game.PlayerInfo().UseCrystal(game.PlayerInfo().CrystalCount());
+    ASSERT_TRUE(TapWhenReady("GachaConfirmPopupController/YesButton"));
+    Settle();
+    EXPECT_EQ(ui.Text("OKPopupController/Title"), "召喚");
+    EXPECT_EQ(ui.Text("OKPopupController/Message"), "幻想結晶が足りません");
+    EXPECT_EQ(game.PlayerInfo().CrystalCount(), 0);
+    ASSERT_TRUE(TapWhenReady("OKPopupController/CloseButton"));
+    Settle();
+
     ASSERT_TRUE(TapWhenReady("GachaCloseButton"));
     ASSERT_TRUE(WaitForScene("Gacha", false));
     EXPECT_TRUE(ui.IsVisible("GoldGroup")) << "the header shows all three again";
