@@ -215,6 +215,7 @@ void EnemyManager::SetSuppressionEnemyDie() {
     if (suppressionFightOver_) return;
     suppressionFightOver_ = true;
     auto finish = [this] {
+        SoundEffectManager::Instance().PlayEnemyDefeatedSound();
         auto after = [this] {
             CommonLibrary::GameManager::Instance().IncrementSuppressionBeatCount(
                 SuppressionBattleModel::Instance().SuppressionEnemyId());

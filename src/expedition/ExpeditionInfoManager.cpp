@@ -18,6 +18,7 @@
 #include "presentation/UiTheme.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -25,7 +26,7 @@ using CommonLibrary::GameManager;
 
 ExpeditionInfoManager::ExpeditionInfoManager() : MenuManagerBase(kSceneName) {
     Root().Stretch();
-    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.03f, 0.04f, 0.1f, 0.35f});
+    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.03f, 0.04f, 0.1f, 0.3f});
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "ExpeditionInfoPanel", {710, 1120});
@@ -85,6 +86,8 @@ void ExpeditionInfoManager::Initialize() {
     expeditionTime_ = place != nullptr ? place->ExpeditionTime() : 0;
     placeNameText_->SetText(place != nullptr ? place->Name() : std::string());
     ExpeditionPlaceArt::Paint(*placeImage_, placeId_);
+    // The painting goes under the name band.
+    if (UI::Node* band = placeImage_->Find("NameBand")) band->MoveToFront();
     placeImage_->Animations().Play("Show");
     ExpeditionMenuModel::Instance().SetOnExpeditionRestTimeChanged([this, alive = Token()](TimeSpan rest) {
         if (!alive.expired()) timeText_->SetText(TimeSpanText(rest));
@@ -181,6 +184,7 @@ void ExpeditionInfoManager::OnCharaClicked(int charaId) {
 
 void ExpeditionInfoManager::OnImmediateReturnClicked() {
     AnalyticsManager::SendDisplayExpeditionImmediateReturnEvent();
+    SoundEffectManager::Instance().PlayOkButtonSound();
     PopupManager::Instance().OKCancelPopupController().SetUp(
         "即時帰還", "動画を見て探索を即時帰還させますか？", [this, alive = Token()] {
             if (alive.expired()) return;
@@ -209,11 +213,13 @@ void ExpeditionInfoManager::OnResultClicked() {
     auto& game = GameManager::Instance();
     for (const auto& item : result.GottenItemList) game.AddItemOwnData(item.ItemId(), item.Quantity());
     ConfirmResult();
+    SoundEffectManager::Instance().PlayOkButtonSound();
 }
 
 void ExpeditionInfoManager::Back() {
     if (closing_) return;
     closing_ = true;
+    SoundEffectManager::Instance().PlayCancelButtonSound();
     ExpeditionMenuModel::Instance().SetOnExpeditionRestTimeChanged(nullptr);
     Close();
     if (auto& onClosed = ExpeditionMenuModel::Instance().OnExpeditionInfoClosed) onClosed();

@@ -11,7 +11,7 @@ namespace Velmora {
 
 ExpeditionListManager::ExpeditionListManager() : MenuManagerBase(kSceneName) {
     Root().Stretch();
-    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.03f, 0.04f, 0.1f, 0.55f});
+    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.03f, 0.04f, 0.1f, 0.8f});
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "ExpeditionListPanel", {710, 1060});

@@ -8,6 +8,7 @@
 #include "presentation/TimeSpanText.h"
 #include "presentation/UiTheme.h"
 #include "suppression/SuppressionEnemyData.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -51,6 +52,7 @@ SuppressionEnemyInfoPopupController::SuppressionEnemyInfoPopupController(std::st
     yesButton_ = &UiTheme::MainButton(Window(), "YesButton", "挑戦する", {240, 84});
     yesButton_->Place({0.5f, 1}, {140, -32}, {240, 84});
     yesButton_->SetOnClick([this] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
         if (onYes_) onYes_();
     });
     Runtime::Current().Frames().EveryFrame(*this, [this] {

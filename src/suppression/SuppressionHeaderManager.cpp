@@ -42,7 +42,8 @@ SuppressionHeaderManager::SuppressionHeaderManager() : root_(std::make_unique<UI
     menu_->Animations().AddState("Hide",
                                  {0.2, {{P::Alpha, 1, 0}, {P::OffsetY, 0, -40, Tweening::EaseType::EaseIn}}, true});
     auto& timer = menu_->Add<UI::Image>("RestTimeGroup", Color::Rgb(0x0a0d1c, 0.8f));
-    timer.Place({0.5f, 0}, {0, 146}, {300, 70});
+    // Above the character panels, clear of the boss's label that follows it about the field.
+    timer.Place({0.5f, 1}, {0, -350}, {300, 70});
     timer.SetCornerRadius(35);
     restTimeText_ = &UiTheme::Label(timer, "RestTimeText", "", 40, UiTheme::kPaper, UI::HAlign::Center, true);
     restTimeText_->Stretch();

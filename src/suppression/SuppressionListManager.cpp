@@ -24,7 +24,7 @@ constexpr int kRefreshFrames = 5;
 
 SuppressionListManager::SuppressionListManager() : MenuManagerBase(kSceneName) {
     Root().Stretch();
-    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.06f, 0.02f, 0.06f, 0.6f});
+    auto& backdrop = Root().Add<UI::Image>("Backdrop", Color{0.06f, 0.02f, 0.06f, 0.8f});
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "SuppressionListPanel", {710, 1060});

@@ -7,6 +7,7 @@
 #include "presentation/CharaBadge.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -33,6 +34,7 @@ SuppressionMemberSelectPopupController::SuppressionMemberSelectPopupController(s
     yesButton_->Place({0.5f, 1}, {140, -32}, {240, 84});
     yesButton_->SetOnClick([this] {
         if (slots_[0] == 0 || slots_[1] == 0) return;
+        SoundEffectManager::Instance().PlayOkButtonSound();
         const int chara1 = slots_[0];
         const int chara2 = slots_[1];
         PopupManager::Instance().OKCancelPopupController().SetUp("討伐", "出撃しますか？\n", [this, chara1, chara2] {

@@ -11,6 +11,7 @@
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
 #include "suppression/SuppressionBattleModel.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora {
 
@@ -113,16 +114,17 @@ void SuppressionReadyManager::PlayIntro() {
     auto play = [this](const char* node) {
         if (UI::Node* n = Root().Find(node)) n->Animations().Play("Show");
     };
+    SoundEffectManager::Instance().PlayBossAppearedSound();
     play("Glow");
     play("BandTop");
     play("BandBottom");
-    frames.Delay(*this, 0.4, [play] { play("AlertText"); }, TimeKind::Real);
-    frames.Delay(*this, 0.9, [play] { play("Emblem"); }, TimeKind::Real);
-    frames.Delay(*this, 1.4, [play] { play("EnemyNameText"); }, TimeKind::Real);
-    frames.Delay(*this, 1.8, [play] { play("InfoText"); }, TimeKind::Real);
+    frames.Delay(*this, 0.4, [play] { play("AlertText"); });
+    frames.Delay(*this, 0.9, [play] { play("Emblem"); });
+    frames.Delay(*this, 1.4, [play] { play("EnemyNameText"); });
+    frames.Delay(*this, 1.8, [play] { play("InfoText"); });
     frames.Delay(*this, kIntroSeconds, [] {
         TransitionManager::Instance().FadeOut(std::string(CommonLibrary::Define::SCENE_NAME_BATTLE));
-    }, TimeKind::Real);
+    });
 }
 
 }  // namespace Velmora
