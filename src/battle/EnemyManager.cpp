@@ -78,28 +78,31 @@ void EnemyManager::LoadEnemy() {
     Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, isBoss] {
         if (thisLoad != loadGeneration_) return;
         enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, isBoss);
-        EnemyController& model = *enemyController_;
-        const int enemyLv = GameManager::Instance().PlayerInfo().EnemyLv();
-        if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) {
-            if (overlay_ != nullptr) overlay_->CreateEnemyInfo(enemyLv, *current);
-        }
-        auto& frames = Runtime::Current().Frames();
-        frames.Delay(model, DURATION_TO_READY, [] {
-            if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) current->SetReady();
-        });
-        frames.Watch<int>(
-            model,
-            [] {
-                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-                return current != nullptr ? current->Hp() : 0;
-            },
-            [this](const int& hp) {
-                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-                if (overlay_ != nullptr && current != nullptr)
-                    overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
-                if (hp <= 0) Die();
-            });
+        PresentLoadedEnemy(GameManager::Instance().PlayerInfo().EnemyLv(), [this] { Die(); });
     });
+}
+
+void EnemyManager::PresentLoadedEnemy(int shownLv, std::function<void()> onDead) {
+    EnemyController& model = *enemyController_;
+    if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) {
+        if (overlay_ != nullptr) overlay_->CreateEnemyInfo(shownLv, *current);
+    }
+    auto& frames = Runtime::Current().Frames();
+    frames.Delay(model, DURATION_TO_READY, [] {
+        if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) current->SetReady();
+    });
+    frames.Watch<int>(
+        model,
+        [] {
+            const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+            return current != nullptr ? current->Hp() : 0;
+        },
+        [this, onDead = std::move(onDead)](const int& hp) {
+            const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
+            if (overlay_ != nullptr && current != nullptr)
+                overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
+            if (hp <= 0 && onDead) onDead();
+        });
 }
 
 EnemyManager::Reward EnemyManager::ComputeReward() const {
@@ -188,26 +191,9 @@ void EnemyManager::LoadSuppressionEnemy() {
     Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, recommendLv] {
         if (thisLoad != loadGeneration_) return;
         enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, true);
-        EnemyController& model = *enemyController_;
-        if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) {
-            if (overlay_ != nullptr) overlay_->CreateEnemyInfo(recommendLv, *current);
-        }
-        auto& frames = Runtime::Current().Frames();
-        frames.Delay(model, DURATION_TO_READY, [] {
-            if (CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData()) current->SetReady();
+        PresentLoadedEnemy(recommendLv, [this] {
+            if (SuppressionBattleModel::Instance().IsWithInTimeLimit()) SetSuppressionEnemyDie();
         });
-        frames.Watch<int>(
-            model,
-            [] {
-                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-                return current != nullptr ? current->Hp() : 0;
-            },
-            [this](const int& hp) {
-                const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-                if (overlay_ != nullptr && current != nullptr)
-                    overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
-                if (hp <= 0 && SuppressionBattleModel::Instance().IsWithInTimeLimit()) SetSuppressionEnemyDie();
-            });
     });
 }
 

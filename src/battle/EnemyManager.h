@@ -1,6 +1,7 @@
 #pragma once
 // The enemy ladder on the battle screen: builds the current enemy from the player record, loads its
 // model, watches its hit points and runs its death with the rewards and the step to the next enemy.
+#include <functional>
 #include <memory>
 
 #include "battle/BattleOverlay.h"
@@ -55,6 +56,9 @@ public:
 
 private:
     void AfterDeath();
+    // The loaded model's information bar (showing `shownLv`), its ready delay and the watch of its
+    // hit points, which updates the bar and calls onDead at 0.
+    void PresentLoadedEnemy(int shownLv, std::function<void()> onDead);
 
     BattleOverlay* overlay_;
     std::shared_ptr<EnemyController> enemyController_;

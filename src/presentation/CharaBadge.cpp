@@ -1,5 +1,8 @@
 #include "presentation/CharaBadge.h"
 
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/CharaLook.h"
@@ -36,6 +39,35 @@ UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId
                                  size * 0.2f, UiTheme::kPaper, UI::HAlign::Center, true);
     label.Stretch();
     return rim;
+}
+
+UI::Button& CharaBadge::AddRow(UI::Node& parent, int battleCharaId, float height) {
+    auto& row = parent.Add<UI::Button>(fmt::format("Chara{}", battleCharaId));
+    row.SetAnchors({0, 0}, {1, 0});
+    row.SetPivot({0.5f, 0});
+    row.SetSize({0, height});
+    row.SetGradient(Color::Rgb(0xfdf6e8), Color::Rgb(0xecdfc6));
+    row.SetCornerRadius(20);
+    const float badge = height - 18;
+    Add(row, "CharaIcon", battleCharaId, badge).Place({0, 0.5f}, {12, 0}, {badge, badge});
+    const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId);
+    const auto* own = CommonLibrary::GameManager::Instance().GetBattleCharaOwnDataById(battleCharaId);
+    UiTheme::Label(row, "NameText", master != nullptr ? master->Name() : std::string(), 27, UiTheme::kInk,
+                   UI::HAlign::Left, true)
+        .Place({0, 0.5f}, {badge + 28, -18}, {340, 40});
+    UiTheme::Label(row, "LvText", fmt::format("Lv{0}", own != nullptr ? own->Lv() : 0), 24, UiTheme::kMuted,
+                   UI::HAlign::Left)
+        .Place({0, 0.5f}, {badge + 28, 22}, {200, 34});
+    return row;
+}
+
+void CharaBadge::SetRowUnavailable(UI::Button& row, const std::string& reason) {
+    auto& tag = row.Add<UI::Image>("StateTag", Color::Rgb(0x5d6685));
+    tag.Place({1, 0.5f}, {-18, 0}, {150, 50});
+    tag.SetCornerRadius(25);
+    UiTheme::Label(tag, "StateText", reason, 25, UiTheme::kPaper, UI::HAlign::Center, true).Stretch();
+    row.SetAlpha(0.5f);
+    row.SetInteractable(false);
 }
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 // outfit colours with its short name on a band, drawn from the same look as its battle figure.
 #include <string>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Velmora {
@@ -11,6 +12,11 @@ class CharaBadge {
 public:
     // Adds the badge as a child of `parent`, centred, `size` units across.
     static UI::Image& Add(UI::Node& parent, std::string name, int battleCharaId, float size);
+
+    // A list row "Chara{id}" for member and expedition pickers: badge, full name and "Lv{0}".
+    static UI::Button& AddRow(UI::Node& parent, int battleCharaId, float height);
+    // A row that cannot be chosen: faded, not interactable, with its reason on a tag.
+    static void SetRowUnavailable(UI::Button& row, const std::string& reason);
 };
 
 }  // namespace Velmora
