@@ -16,8 +16,7 @@ namespace Velmora {
 
 BackupPopupController::BackupPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 860}) {
     UiTheme::Label(Content(), "Message",
-                   "いまのデータをサーバーに預けます。\n別の端末のタイトル画面でユーザーコードとパスワードを入れると、"
-                   "続きから遊べます。",
+                   "いまのデータをサーバーに預けます。\n別の端末のタイトル画面で、ユーザーコードと\nパスワードを入れると続きから遊べます。",
                    25, UiTheme::kInk)
         .Place({0.5f, 0}, {0, 0}, {580, 130});
     userCodeText_ = &CloudCodeRow(Content(), "UserCodeRow", "UserCodeText", "ユーザーコード", 150);
