@@ -6,7 +6,7 @@ namespace CommonLibrary {
 
 Fields::Ranges ReadableRanges(const AchievedInfo*) {
     static constexpr Fields::Range kRanges[] = {
-    {"id", 0, Fields::kMaxId},
+        {"id", 0, Fields::kMaxId},
     };
     return kRanges;
 }

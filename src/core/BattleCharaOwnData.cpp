@@ -16,23 +16,23 @@ int UsesAtStartOf(int lv) { return lv * (lv - 1) / 2; }
 
 Fields::Ranges ReadableRanges(const BattleCharaOwnData*) {
     static constexpr Fields::Range kRanges[] = {
-    {"id", 1, Fields::kMaxId},
-    // The level cap is 100 plus 2 per limit break (at most 25); skill levels stop at 99, seals at 15,
-    // belongings at 99, protection at 10, revivals at 1.
-    {"lv", 1, Fields::kMaxLv},
-    {"limitBreakCount", 0, Fields::kMaxLv},
-    {"attack2UsedCount", 0, Fields::kMaxCount},
-    {"attack2Lv", 1, Fields::kMaxLv},
-    {"attack3UsedCount", 0, Fields::kMaxCount},
-    {"attack3Lv", 1, Fields::kMaxLv},
-    {"attendant1Id", 0, Fields::kMaxId},
-    {"attendant2Id", 0, Fields::kMaxId},
-    {"sealReleasedCount", 0, Fields::kMaxLv},
-    {"belongingsLv", 1, Fields::kMaxLv},
-    {"belongingsCount", 0, Fields::kMaxCount},
-    {"expeditingId", 0, Fields::kMaxId},
-    {"reviveCount", 0, Fields::kMaxLv},
-    {"protectionLv", 0, Fields::kMaxLv},
+        {"id", 1, Fields::kMaxId},
+        // The level cap is 100 plus 2 per limit break (at most 25); skill levels stop at 99, seals at 15,
+        // belongings at 99, protection at 10, revivals at 1.
+        {"lv", 1, Fields::kMaxLv},
+        {"limitBreakCount", 0, Fields::kMaxLv},
+        {"attack2UsedCount", 0, Fields::kMaxCount},
+        {"attack2Lv", 1, Fields::kMaxLv},
+        {"attack3UsedCount", 0, Fields::kMaxCount},
+        {"attack3Lv", 1, Fields::kMaxLv},
+        {"attendant1Id", 0, Fields::kMaxId},
+        {"attendant2Id", 0, Fields::kMaxId},
+        {"sealReleasedCount", 0, Fields::kMaxLv},
+        {"belongingsLv", 1, Fields::kMaxLv},
+        {"belongingsCount", 0, Fields::kMaxCount},
+        {"expeditingId", 0, Fields::kMaxId},
+        {"reviveCount", 0, Fields::kMaxLv},
+        {"protectionLv", 0, Fields::kMaxLv},
     };
     return kRanges;
 }

@@ -6,9 +6,9 @@ namespace CommonLibrary {
 
 Fields::Ranges ReadableRanges(const ItemOwnData*) {
     static constexpr Fields::Range kRanges[] = {
-    {"id", 0, Fields::kMaxId},
-    // Stacks are capped at MAX_OWN_ITEM_COUNT; an older cap may have been higher.
-    {"quantity", 0, Fields::kMaxCount},
+        {"id", 0, Fields::kMaxId},
+        // No range for the quantity: its sums are capped and computed wide, and additions take negative
+        // amounts too (as the balances of the player record).
     };
     return kRanges;
 }

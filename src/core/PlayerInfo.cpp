@@ -15,23 +15,23 @@ Velmora::DateTime Now() { return Velmora::Runtime::Current().Now(); }
 
 Fields::Ranges ReadableRanges(const PlayerInfo*) {
     static constexpr Fields::Range kRanges[] = {
-    {"consecutiveLoginCount", 0, Fields::kMaxCount},
-    {"totalLoginCount", 0, Fields::kMaxCount},
-    {"totalPlayMinutes", 0, Fields::kMaxCount},
-    // Balances have no range: their sums are capped and computed wide, and additions take negative
-    // amounts too.
-    {"battleCharaId1", 0, Fields::kMaxId},
-    {"battleCharaId2", 0, Fields::kMaxId},
-    // Remaining seconds of a skill cool-down: a few minutes at most.
-    {"chara1SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
-    {"chara1SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
-    {"chara2SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
-    {"chara2SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
-    // One level per defeated enemy, however long the player plays.
-    {"enemyLv", 1, Fields::kMaxCount},
-    {"battlingEnemyEncountId", 1, Fields::kMaxId},
-    {"enemyLapCount", 0, Fields::kMaxCount},
-    {"backUpCount", 0, Fields::kMaxCount},
+        {"consecutiveLoginCount", 0, Fields::kMaxCount},
+        {"totalLoginCount", 0, Fields::kMaxCount},
+        {"totalPlayMinutes", 0, Fields::kMaxCount},
+        // Balances have no range: their sums are capped and computed wide, and additions take negative
+        // amounts too.
+        {"battleCharaId1", 0, Fields::kMaxId},
+        {"battleCharaId2", 0, Fields::kMaxId},
+        // Remaining seconds of a skill cool-down: a few minutes at most.
+        {"chara1SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+        {"chara1SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+        {"chara2SkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+        {"chara2SpecialSkillCooltime", -Fields::kMaxCooltimeSeconds, Fields::kMaxCooltimeSeconds},
+        // One level per defeated enemy, however long the player plays.
+        {"enemyLv", 1, Fields::kMaxCount},
+        {"battlingEnemyEncountId", 1, Fields::kMaxId},
+        {"enemyLapCount", 0, Fields::kMaxCount},
+        {"backUpCount", 0, Fields::kMaxCount},
     };
     return kRanges;
 }

@@ -8,9 +8,9 @@ namespace CommonLibrary {
 
 Fields::Ranges ReadableRanges(const SupportCharaOwnData*) {
     static constexpr Fields::Range kRanges[] = {
-    {"id", 1, Fields::kMaxId},
-    {"lv", 1, Fields::kMaxLv},
-    {"limitBreakCount", 0, Fields::kMaxLv},
+        {"id", 1, Fields::kMaxId},
+        {"lv", 1, Fields::kMaxLv},
+        {"limitBreakCount", 0, Fields::kMaxLv},
     };
     return kRanges;
 }

@@ -8,8 +8,8 @@ namespace CommonLibrary {
 
 Fields::Ranges ReadableRanges(const SuppressionInfo*) {
     static constexpr Fields::Range kRanges[] = {
-    {"id", 0, Fields::kMaxId},
-    {"beatCount", 0, Fields::kMaxCount},
+        {"id", 0, Fields::kMaxId},
+        {"beatCount", 0, Fields::kMaxCount},
     };
     return kRanges;
 }

@@ -6,8 +6,8 @@ namespace CommonLibrary {
 
 Fields::Ranges ReadableRanges(const UnlockedData*) {
     static constexpr Fields::Range kRanges[] = {
-    {"unlockDataType", 0, 99},
-    {"id", 0, Fields::kMaxId},
+        {"unlockDataType", 0, 99},
+        {"id", 0, Fields::kMaxId},
     };
     return kRanges;
 }

@@ -29,23 +29,28 @@ void SaveNotices::ShowUnreadableSaveOnTitle() {
     // Kept aside now, before anything is written, so that the pop-up can say where it is.
     const auto kept = store.KeepUnreadableAside();
     const bool keptAside = kept && !kept->empty();
-    const std::string where = keptAside ? kept->string() : Runtime::Current().Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string();
+    const std::string where =
+        keptAside ? kept->string() : Runtime::Current().Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string();
     PopupManager::Instance().OKPopupController().SetUp("セーブデータ", UnreadableSaveMessage(where, keptAside));
 }
 
 std::string SaveNotices::UnreadableSaveMessage(const std::string& keptAt, bool keptAside) {
     if (keptAside) {
         return fmt::format(
-            "セーブデータを読み込めませんでした。\n読めた記録だけで続きを始めます。\n\n元のファイルはこちらに残しました。\n{}",
+            "セーブデータを読み込めませんでした。\n読めた記録だけで続きを始めます。\n\n元のファイルはこちらに残しました"
+            "。\n{}",
             keptAt);
     }
     return fmt::format(
-        "セーブデータを読み込めませんでした。\n元のファイルは移せなかったため、\n上書きせずにそのまま残してあります。\n{}",
+        "セーブデータを読み込めませんでした。\n元のファイルは移せなかったため、\n上書きせずにそのまま残してあります。\n"
+        "{}",
         keptAt);
 }
 
 std::string SaveNotices::SaveFailedMessage(const std::string& why) {
-    return fmt::format("進行状況を保存できません。\nこのままでは終了したときに失われます。\n保存は自動でやり直します。\n\n理由：{}", why);
+    return fmt::format(
+        "進行状況を保存できません。\nこのままでは終了したときに失われます。\n保存は自動でやり直します。\n\n理由：{}",
+        why);
 }
 
 }  // namespace Velmora

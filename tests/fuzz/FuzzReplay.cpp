@@ -20,7 +20,8 @@ bool RunFile(const std::filesystem::path& path) {
     }
     std::vector<uint8_t> input;
     uint8_t buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) input.insert(input.end(), buffer, buffer + n);
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+        input.insert(input.end(), buffer, buffer + n);
     std::fclose(file);
     // A heap block of exactly the input's size, so that a read past its end is caught by AddressSanitizer.
     input.shrink_to_fit();

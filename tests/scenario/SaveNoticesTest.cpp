@@ -23,7 +23,8 @@ protected:
     bool WaitForScreen(const char* name, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
             Rt().RunFrame();
-            if (Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading()) return true;
+            if (Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading())
+                return true;
         }
         return false;
     }
