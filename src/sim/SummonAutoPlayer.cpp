@@ -64,8 +64,7 @@ bool SummonAutoPlayer::WantsSummon() {
            Owned(Define::SELECTABLE_GACHATICKET_ITEM_ID) > 0;
 }
 
-bool SummonAutoPlayer::IsWorthBuying(int productType, int productId, int quantity) {
-    (void)quantity;
+bool SummonAutoPlayer::IsWorthBuying(int productType, int productId) {
     if (productType != static_cast<int>(CommonLibrary::ProductType::Item)) return !Owns(productType, productId);
     if (productId == Define::SKILL_RECOVER_ITEM_ID || productId == Define::LOW_SKILL_RECOVER_ITEM_ID) {
         return Owned(productId) < kPotionStock;
@@ -198,7 +197,7 @@ void SummonAutoPlayer::BuyInShop(UiFlow& flow) {
     for (const int id : player.PurchasableProductIdList()) {
         const auto* row = Master::MasterDataManager::Instance().GetShopProductMasterById(id);
         if (row == nullptr || player.IsPurchased(id) || player.Gold() < row->Price()) continue;
-        if (!IsWorthBuying(row->ProductType(), row->ProductId(), row->Quantity())) continue;
+        if (!IsWorthBuying(row->ProductType(), row->ProductId())) continue;
         const std::string button = fmt::format("Product{}/BuyButton", id);
         if (!ui.Exists(button) || !ui.IsInteractable(button)) continue;
         // One purchase at a time: the gold left decides the next one.

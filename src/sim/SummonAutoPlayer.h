@@ -28,7 +28,7 @@ private:
     void BuyInShop(UiFlow& flow);
     void TradeInExchange(UiFlow& flow);
     // Whether a product is worth its price to this player now.
-    static bool IsWorthBuying(int productType, int productId, int quantity);
+    static bool IsWorthBuying(int productType, int productId);
     static bool IsWorthTrading(int productType, int productId);
     static bool WantsSummon();
     bool WantsShopping() const;

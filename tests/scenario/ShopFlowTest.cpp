@@ -131,7 +131,6 @@ TEST_F(ShopFlowTest, ARewardedVideoRenewsTheSelectionWhenWatchedThrough) {
     auto& player = GameManager::Instance().PlayerInfo();
     OpenItemScreen();
     OpenShop();
-    const auto before = player.PurchasableProductIdList();
     const DateTime next = player.NextShopRefreshDateTime();
     Clock().Advance(TimeSpan::FromMinutes(1));
     ASSERT_TRUE(TapWhenReady("ShopRefreshButton"));
@@ -143,7 +142,6 @@ TEST_F(ShopFlowTest, ARewardedVideoRenewsTheSelectionWhenWatchedThrough) {
     EXPECT_EQ(AnalyticsManager::Count("ShopRefreshMovieCompleted"), 1);
     EXPECT_GT(player.NextShopRefreshDateTime(), next) << "renewed after the video";
     EXPECT_EQ(ListedProducts("ShopProductList", "Product").size(), 10u);
-    (void)before;
 }
 
 TEST_F(ShopFlowTest, TradesAreListedByProductAndRepeatable) {
