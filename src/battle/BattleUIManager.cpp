@@ -16,6 +16,7 @@
 #include "presentation/art/ArtColor.h"
 #include "presentation/art/CharaCutinArt.h"
 #include "presentation/art/CharaLook.h"
+#include "services/LocalBannerNetwork.h"
 
 namespace Velmora {
 
@@ -37,6 +38,9 @@ struct FooterEntry {
     const char* label;
     std::string_view scene;
 };
+// The bottom strip of the screen is the banner's.
+constexpr float kBannerRoom = LocalBannerNetwork::kHeight;
+
 constexpr FooterEntry kFooter[5] = {
     {"CharaListButton", "キャラ", Define::SCENE_NAME_CHARALIST},
     {"ExpeditionListButton", "探索", Define::SCENE_NAME_EXPEDITIONLIST},
@@ -62,7 +66,7 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
         auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), {360, 210});
         panel.SetAnchor({number == 1 ? 0.0f : 1.0f, 1});
         panel.SetPivot({number == 1 ? 0.0f : 1.0f, 1});
-        panel.SetPosition({number == 1 ? 12.0f : -12.0f, -120});
+        panel.SetPosition({number == 1 ? 12.0f : -12.0f, -120 - kBannerRoom});
         panel.SetVisible(false);
         charaPanels_[static_cast<size_t>(number - 1)] = &panel;
         for (BattleAttackType type : {BattleAttackType::Skill, BattleAttackType::SpecialSkill}) {
@@ -88,6 +92,7 @@ void BattleUIManager::BuildFooter() {
     footer.SetAnchors({0, 1}, {1, 1});
     footer.SetPivot({0.5f, 1});
     footer.SetSize({0, 104});
+    footer.SetPosition({0, -kBannerRoom});
     for (size_t i = 0; i < 5; ++i) {
         auto& button = UiTheme::SubButton(footer, kFooter[i].node, kFooter[i].label, {136, 84});
         button.SetAnchor({0.1f + 0.2f * static_cast<float>(i), 0.5f});

@@ -132,13 +132,13 @@ void ShopManager::OnRefreshButtonClicked() {
         UpdateShopProductList(kNormalShopType);
         return;
     }
-    AnalyticsManager::Send("DisplayShopRefresh");
+    AnalyticsManager::SendDisplayShopRefreshEvent();
     PopupManager::Instance().OKCancelPopupController().SetUp(
         "商品更新", "動画を見て今すぐ商品を更新しますか？", [this] {
             AdManager::Instance().ShowMovieAd([this] {
                 RefreshNormalShopProductList();
                 UpdateShopProductList(kNormalShopType);
-                AnalyticsManager::Send("ShopRefreshMovieCompleted");
+                AnalyticsManager::SendShopRefreshMovieCompleted();
             });
         });
 }

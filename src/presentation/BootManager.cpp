@@ -7,6 +7,7 @@
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
+#include "services/ATTManager.h"
 #include "services/AdManager.h"
 #include "services/CloudBackupManager.h"
 #include "services/AnalyticsManager.h"
@@ -37,17 +38,19 @@ void BootManager::Start() {
 
 void BootManager::Initialize() {
     // Every rewarded video of the run reports its failures through these two handlers.
-    AdManager::Instance().Initialize(
-        true, {},
-        [] {
-            PopupManager::Instance().OKPopupController().SetUp("エラー", "エラーが発生しました");
-            AnalyticsManager::SendMovieErrorEvent();
-        },
-        [] {
-            PopupManager::Instance().OKPopupController().SetUp(
-                "エラー", "動画の準備ができていません。\nしばらく待ってからもう一度お試しください。");
-            AnalyticsManager::SendMovieNotReadyEvent();
-        });
+    ATTManager::Instance().Initialize([] {
+        AdManager::Instance().Initialize(
+            true, {},
+            [] {
+                PopupManager::Instance().OKPopupController().SetUp("エラー", "エラーが発生しました");
+                AnalyticsManager::SendMovieErrorEvent();
+            },
+            [] {
+                PopupManager::Instance().OKPopupController().SetUp(
+                    "エラー", "動画の準備ができていません。\nしばらく待ってからもう一度お試しください。");
+                AnalyticsManager::SendMovieNotReadyEvent();
+            });
+    });
     CloudBackupManager::Instance().Initialize([] { CloudBackupManager::Instance().SendBootEvent(); });
     UI::Node& mark = *Root().Find("StudioMark");
     mark.Animations().Play("Boot", [this] {

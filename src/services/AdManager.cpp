@@ -3,34 +3,133 @@
 #include "core/Define.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "services/ConfigFile.h"
 
 namespace Velmora {
+namespace {
+
+constexpr bool kDevelopmentBuild =
+#ifdef NDEBUG
+    false;
+#else
+    true;
+#endif
+
+}  // namespace
 
 AdManager& AdManager::Instance() { return Runtime::Current().Singleton<AdManager>(); }
 
-AdManager::AdManager() : network_(std::make_unique<LocalRewardedVideoNetwork>()) {}
+AdManager::AdManager()
+    : settings_(AdSettings::Load(ConfigFile::DefaultPath())),
+      primary_(""),
+      fallback_("Fallback"),
+      isDebugBuild_(kDevelopmentBuild) {
+    Configure(settings_);
+}
 
 AdManager::~AdManager() = default;
 
-void AdManager::Initialize(bool /*isATTAccepted*/, std::function<void()> onInitialized,
+void AdManager::Configure(const AdSettings& settings) {
+    settings_ = settings;
+    primary_.SetFailures(settings_.primaryFailures);
+    fallback_.SetFailures(settings_.fallbackFailures);
+}
+
+const AdSettings::Units& AdManager::PrimaryUnits() const {
+    return isDebugBuild_ ? settings_.primaryTest : settings_.primaryRelease;
+}
+
+void AdManager::Initialize(bool isATTAccepted, std::function<void()> onInitialized,
                            std::function<void()> onMovieAdError, std::function<void()> onMovieAdNotReady) {
     onMovieAdError_ = std::move(onMovieAdError);
     onMovieAdNotReady_ = std::move(onMovieAdNotReady);
-    // Networks initialise asynchronously; the local one is done by the next frame.
+    initialized_ = false;
+    // The primary network initialises asynchronously; the local one is done by the next frame, and
+    // whatever its status the ads are requested then.
     Runtime::Current().Frames().NextFrame(owner_, [this, onInitialized = std::move(onInitialized)] {
         if (onInitialized) onInitialized();
         initialized_ = true;
+        Log::Get("services").debug("primary ad network {} ready ({} units)", settings_.primaryAppId,
+                                   isDebugBuild_ ? "test" : "release");
+        RequestBanner();
         RefreshMovieAd();
+        RefreshInterstitial();
+    });
+    StartFallback(isATTAccepted);
+}
+
+void AdManager::RequestBanner() {
+    primary_.banner.Load(PrimaryUnits().banner + "#" + settings_.keyword, [this](bool loaded) {
+        if (loaded) {
+            primary_.banner.Show();
+            return;
+        }
+        Log::Get("services").warn("banner failed to load; the fallback network's banner is asked for");
+        if (!fallbackInitialized_) return;
+        // A fallback banner that fails to load is let be.
+        fallback_.banner.Load(settings_.fallbackPlacements.banner, [this](bool fallbackLoaded) {
+            if (fallbackLoaded) fallback_.banner.Show();
+        });
     });
 }
 
 void AdManager::RefreshMovieAd() {
-    network_->Load([this](bool loaded) {
+    primary_.rewarded.Load(PrimaryUnits().rewarded + "#" + settings_.keyword, [this](bool loaded) {
         if (loaded) return;
+        // Not retried: for the rest of the run rewarded videos come from the fallback network.
         isMovieAdShowing_ = false;
         Log::Get("services").warn("rewarded video failed to load");
-        if (onMovieAdError_) onMovieAdError_();
+        RunError();
     });
+}
+
+void AdManager::RefreshInterstitial() {
+    primary_.interstitial.Load(PrimaryUnits().interstitial + "#" + settings_.keyword, [this](bool loaded) {
+        if (!loaded) isInterstitialShowing_ = false;  // not retried
+    });
+}
+
+void AdManager::StartFallback(bool isATTAccepted) {
+    fallbackConsent_ = isATTAccepted ? "" : "false";
+    if (settings_.fallbackFailures.notReady) {
+        Log::Get("services").warn("fallback ad network {} did not start", settings_.fallbackGameId);
+        return;
+    }
+    Runtime::Current().Frames().NextFrame(owner_, [this] {
+        fallbackInitialized_ = true;
+        LoadFallbackInterstitial(0);
+        LoadFallbackRewarded(0);
+    });
+}
+
+void AdManager::LoadFallbackRewarded(double delaySeconds) {
+    Runtime::Current().Frames().Delay(
+        owner_, delaySeconds,
+        [this] {
+            fallback_.rewarded.Load(settings_.fallbackPlacements.rewarded, [this](bool loaded) {
+                if (!loaded) LoadFallbackRewarded(kFallbackRetrySeconds);
+            });
+        },
+        TimeKind::Real);
+}
+
+void AdManager::LoadFallbackInterstitial(double delaySeconds) {
+    Runtime::Current().Frames().Delay(
+        owner_, delaySeconds,
+        [this] {
+            fallback_.interstitial.Load(settings_.fallbackPlacements.interstitial, [this](bool loaded) {
+                if (!loaded) LoadFallbackInterstitial(kFallbackRetrySeconds);
+            });
+        },
+        TimeKind::Real);
+}
+
+void AdManager::RunError() {
+    if (onMovieAdError_) {
+        onMovieAdError_();
+    } else {
+        Log::Get("services").warn("rewarded video error and no handler installed");
+    }
 }
 
 bool AdManager::IsInterstitialAvailable() const { return nextInterstitialShowTime_ < Runtime::Current().Now(); }
@@ -38,30 +137,71 @@ bool AdManager::IsInterstitialAvailable() const { return nextInterstitialShowTim
 void AdManager::ShowMovieAd(std::function<void()> onCompleted) {
     nextInterstitialShowTime_ =
         Runtime::Current().Now() + TimeSpan::FromSeconds(CommonLibrary::Define::REWARD_DURATION);
-    if (!initialized_ || !network_->IsLoaded() || network_->IsShowing()) {
-        if (onMovieAdNotReady_) {
-            onMovieAdNotReady_();
-        } else {
-            Log::Get("services").warn("no rewarded video ready and no handler installed");
+    if (initialized_ && primary_.rewarded.IsLoaded()) {
+        onMovieAdFinished_ = std::move(onCompleted);
+        LocalRewardedVideoNetwork::Listener listener;
+        listener.onEarned = [this] {
+            if (onMovieAdFinished_) onMovieAdFinished_();
+        };
+        listener.onClosed = [this] {
+            isMovieAdShowing_ = false;
+            RefreshMovieAd();
+        };
+        listener.onFailedToShow = [this] {
+            isMovieAdShowing_ = false;
+            RunError();
+            RefreshMovieAd();
+        };
+        isMovieAdShowing_ = primary_.rewarded.Show(std::move(listener));
+        return;
+    }
+    if (fallbackInitialized_) {
+        onMovieAdFinished_ = std::move(onCompleted);
+        // The fallback's show ends closed, watched through or skipped; only a video watched through
+        // pays its reward.
+        auto earned = std::make_shared<bool>(false);
+        LocalRewardedVideoNetwork::Listener listener;
+        listener.onEarned = [earned] { *earned = true; };
+        listener.onClosed = [this, earned] {
+            if (*earned && onMovieAdFinished_) onMovieAdFinished_();
+            LoadFallbackRewarded(kFallbackReloadSeconds);
+        };
+        listener.onFailedToShow = [this] {
+            RunError();
+            LoadFallbackRewarded(kFallbackRetrySeconds);
+        };
+        if (!fallback_.rewarded.Show(listener)) {
+            // Nothing loaded on the fallback either: the network reports the show as failed.
+            Runtime::Current().Frames().NextFrame(owner_, listener.onFailedToShow);
         }
         return;
     }
-    onMovieAdFinished_ = std::move(onCompleted);
-    LocalRewardedVideoNetwork::Listener listener;
-    listener.onEarned = [this] {
-        if (onMovieAdFinished_) onMovieAdFinished_();
-    };
-    listener.onClosed = [this] {
-        isMovieAdShowing_ = false;
-        RefreshMovieAd();
-    };
-    if (!network_->Show(std::move(listener))) {
-        isMovieAdShowing_ = false;
-        if (onMovieAdError_) onMovieAdError_();
-        RefreshMovieAd();
+    if (onMovieAdNotReady_) {
+        onMovieAdNotReady_();
+    } else {
+        Log::Get("services").warn("no rewarded video ready and no handler installed");
+    }
+}
+
+void AdManager::ShowInterstitial() {
+    const DateTime next = Runtime::Current().Now() + TimeSpan::FromSeconds(CommonLibrary::Define::INTERSTITIAL_PACING);
+    if (initialized_ && primary_.interstitial.IsLoaded()) {
+        nextInterstitialShowTime_ = next;
+        LocalInterstitialNetwork::Listener listener;
+        listener.onClosed = listener.onFailedToShow = [this] {
+            isInterstitialShowing_ = false;
+            RefreshInterstitial();
+        };
+        isInterstitialShowing_ = primary_.interstitial.Show(std::move(listener));
         return;
     }
-    isMovieAdShowing_ = true;
+    if (fallbackInitialized_) {
+        nextInterstitialShowTime_ = next;
+        LocalInterstitialNetwork::Listener listener;
+        listener.onClosed = [this] { LoadFallbackInterstitial(kFallbackReloadSeconds); };
+        listener.onFailedToShow = [this] { LoadFallbackInterstitial(kFallbackRetrySeconds); };
+        fallback_.interstitial.Show(std::move(listener));
+    }
 }
 
 }  // namespace Velmora

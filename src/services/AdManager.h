@@ -1,46 +1,98 @@
 #pragma once
-// The advertising facade as far as rewarded videos go: ShowMovieAd plays one on the local network and
-// calls onCompleted only when the video has been watched through. When no video can be shown the
-// global not-ready handler runs instead, when showing fails the global error handler; the caller then
-// does nothing more. The boot screen installs the two handlers once.
-#include <cstdint>
+// The advertising facade: a primary and a fallback network behind one interface, three placements.
+// The banner shows from start-up on; the interstitial shows when the coin bonus asks; ShowMovieAd plays
+// a rewarded video and calls onCompleted only when the video has been watched through. When no video
+// can be shown the global not-ready handler runs instead, when showing fails the global error handler;
+// the caller then does nothing more. The boot screen installs the two handlers once.
+//
+// The primary network's ads are loaded one at a time and loaded again after each show; a failed load
+// is not retried, and from then on its requests go to the fallback network, which keeps its placements
+// loaded (again a second after a show, a minute after a failure). On the desktop both networks are
+// local cards (LocalAdUnit); config.toml's [ads] table names their units and can make them fail.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/DateTime.h"
 #include "platform/Owner.h"
+#include "services/AdSettings.h"
+#include "services/LocalBannerNetwork.h"
+#include "services/LocalInterstitialNetwork.h"
 #include "services/LocalRewardedVideoNetwork.h"
 
 namespace Velmora {
 
+// One advertising network: its three placements.
+struct LocalAdNetwork {
+    explicit LocalAdNetwork(const std::string& prefix)
+        : rewarded(prefix + "RewardedVideo"), interstitial(prefix + "Interstitial"), banner(prefix + "Banner") {}
+    void SetFailures(const AdFailures& failures) {
+        rewarded.SetFailures(failures);
+        interstitial.SetFailures(failures);
+        banner.SetFailures(failures);
+    }
+    LocalRewardedVideoNetwork rewarded;
+    LocalInterstitialNetwork interstitial;
+    LocalBannerNetwork banner;
+};
+
 class AdManager {
 public:
+    // A failed fallback placement is loaded again this long after; a shown one this long after its show.
+    static constexpr double kFallbackRetrySeconds = 60;
+    static constexpr double kFallbackReloadSeconds = 1;
+
     static AdManager& Instance();
     AdManager();
     ~AdManager();
 
+    // Replaces the machine's [ads] settings (tests, before Initialize).
+    void Configure(const AdSettings& settings);
+    const AdSettings& Settings() const { return settings_; }
+    // Development builds request the primary network's test units.
+    void SetDebugBuild(bool debug) { isDebugBuild_ = debug; }
+
     void Initialize(bool isATTAccepted, std::function<void()> onInitialized, std::function<void()> onMovieAdError,
                     std::function<void()> onMovieAdNotReady);
     bool IsInitialized() const { return initialized_; }
+    bool IsFallbackInitialized() const { return fallbackInitialized_; }
 
     void ShowMovieAd(std::function<void()> onCompleted);
+    void ShowInterstitial();
 
     bool IsMovieAdShowing() const { return isMovieAdShowing_; }
-    bool IsInterstitialShowing() const { return false; }
+    bool IsInterstitialShowing() const { return isInterstitialShowing_; }
     bool IsAdShowing() const { return IsMovieAdShowing() || IsInterstitialShowing(); }
     bool IsInterstitialAvailable() const;
 
-    LocalRewardedVideoNetwork& RewardedNetwork() { return *network_; }
+    LocalRewardedVideoNetwork& RewardedNetwork() { return primary_.rewarded; }
+    LocalAdNetwork& Primary() { return primary_; }
+    LocalAdNetwork& Fallback() { return fallback_; }
+    // The consent the fallback network was handed before its start ("gdpr" → "consent"), if any.
+    const std::string& FallbackConsent() const { return fallbackConsent_; }
 
 private:
+    const AdSettings::Units& PrimaryUnits() const;
+    void RequestBanner();
     void RefreshMovieAd();
+    void RefreshInterstitial();
+    void StartFallback(bool isATTAccepted);
+    void LoadFallbackRewarded(double delaySeconds);
+    void LoadFallbackInterstitial(double delaySeconds);
+    void RunError();
 
-    std::unique_ptr<LocalRewardedVideoNetwork> network_;
+    AdSettings settings_;
+    LocalAdNetwork primary_;
+    LocalAdNetwork fallback_;
     std::function<void()> onMovieAdFinished_;
     std::function<void()> onMovieAdError_;
     std::function<void()> onMovieAdNotReady_;
+    std::string fallbackConsent_;
+    bool isDebugBuild_;
     bool initialized_ = false;
+    bool fallbackInitialized_ = false;
     bool isMovieAdShowing_ = false;
+    bool isInterstitialShowing_ = false;
     DateTime nextInterstitialShowTime_;
     Owner owner_;
 };

@@ -1,48 +1,25 @@
 #include "services/CloudSettings.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <toml++/toml.h>
 
-#include "platform/Log.h"
+#include "services/ConfigFile.h"
 
 namespace Velmora {
 namespace {
 
 void ReadText(const toml::table& cloud, std::string_view key, std::string& out, std::vector<std::string>& problems) {
-    const toml::node* node = cloud.get(key);
-    if (node == nullptr) return;
-    if (const auto* text = node->as_string()) {
-        out = text->get();
-        return;
-    }
-    problems.push_back(fmt::format("[cloud] {} wants a text", key));
+    ConfigFile::Read(cloud, "cloud", key, out, problems);
 }
 
 }  // namespace
 
-std::filesystem::path CloudSettings::DefaultPath() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
-        return std::filesystem::path(config) / "velmora" / "config.toml";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".config" / "velmora" / "config.toml";
-}
+std::filesystem::path CloudSettings::DefaultPath() { return ConfigFile::DefaultPath(); }
 
 CloudSettings CloudSettings::Parse(std::string_view text, std::vector<std::string>* problems) {
     std::vector<std::string> found;
     CloudSettings settings;
-    toml::table root;
-    try {
-        root = toml::parse(text);
-    } catch (const toml::parse_error& error) {
-        found.push_back(fmt::format("line {}: {}", error.source().begin.line, error.description()));
-    }
+    toml::table root = ConfigFile::Parse(text, found);
     if (const toml::table* cloud = root["cloud"].as_table()) {
         ReadText(*cloud, "url", settings.url, found);
         std::string database = settings.database;
@@ -75,15 +52,9 @@ CloudSettings CloudSettings::Parse(std::string_view text, std::vector<std::strin
 }
 
 CloudSettings CloudSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return CloudSettings();
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<std::string> problems;
-    CloudSettings settings = Parse(text.str(), &problems);
-    for (const auto& problem : problems) {
-        Log::Get("services").warn("{}: {}; the default is used", file.string(), problem);
-    }
+    CloudSettings settings = Parse(ConfigFile::ReadText(file), &problems);
+    ConfigFile::WarnProblems(file, problems);
     return settings;
 }
 

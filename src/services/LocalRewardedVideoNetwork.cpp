@@ -7,20 +7,15 @@
 
 #include "platform/Runtime.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Stage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
 
-LocalRewardedVideoNetwork::LocalRewardedVideoNetwork() : root_(std::make_unique<UI::Node>("RewardedVideo")) {
-    root_->Stretch();
-    root_->SetVisible(false);
+LocalRewardedVideoNetwork::LocalRewardedVideoNetwork(std::string rootName)
+    : LocalAdUnit(std::move(rootName), kCanvasOrder) {
     BuildCard();
-    UI::Stage::Instance().AddCanvas(*root_, kCanvasOrder);
-}
-
-LocalRewardedVideoNetwork::~LocalRewardedVideoNetwork() {
-    if (Runtime::Current().HasSingleton<UI::Stage>()) UI::Stage::Instance().RemoveCanvas(*root_);
 }
 
 void LocalRewardedVideoNetwork::BuildCard() {
@@ -62,34 +57,19 @@ void LocalRewardedVideoNetwork::BuildCard() {
     closeButton_->SetOnClick([this] { Close(); });
 }
 
-void LocalRewardedVideoNetwork::Load(std::function<void(bool)> onLoaded) {
-    if (loaded_ || loading_) {
-        Runtime::Current().Frames().NextFrame(loadOwner_, [this, onLoaded = std::move(onLoaded)] {
-            if (onLoaded) onLoaded(loaded_);
-        });
-        return;
-    }
-    loading_ = true;
-    Runtime::Current().Frames().Delay(
-        loadOwner_, kLoadSeconds,
-        [this, onLoaded = std::move(onLoaded)] {
-            loading_ = false;
-            loaded_ = true;
-            if (onLoaded) onLoaded(true);
-        },
-        TimeKind::Real);
-}
-
 bool LocalRewardedVideoNetwork::Show(Listener listener) {
-    if (!loaded_ || showing_) return false;
-    loaded_ = false;  // each video plays once
-    showing_ = true;
+    const ShowStart start = BeginShow([this] {
+        Listener failed = std::move(listener_);
+        listener_ = {};
+        if (failed.onFailedToShow) failed.onFailedToShow();
+    });
+    if (start == ShowStart::None) return false;
     earned_ = false;
     listener_ = std::move(listener);
+    if (start == ShowStart::Failing) return true;
     auto& frames = Runtime::Current().Frames();
     shownAt_ = frames.RealTime();
     closeButton_->SetLabel("スキップ");
-    root_->SetVisible(true);
     Tick();
     frames.EveryFrame(showOwner_, [this] { Tick(); });
     return true;
@@ -112,10 +92,8 @@ void LocalRewardedVideoNetwork::Tick() {
 }
 
 void LocalRewardedVideoNetwork::Close() {
-    if (!showing_) return;
-    showOwner_.CancelAll();
-    showing_ = false;
-    root_->SetVisible(false);
+    if (!IsShowing()) return;
+    EndShow();
     Listener listener = std::move(listener_);
     listener_ = {};
     if (listener.onClosed) listener.onClosed();

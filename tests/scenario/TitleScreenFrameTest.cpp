@@ -40,9 +40,12 @@ TEST_F(TitleScreenFrameTest, TitleTextsLieInsideTheDesignArea) {
     for (const char* expected : {"Velmora", "星灯りの遠征記", "タップしてスタート"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
-    // The first quad is the sky, covering the whole design area.
-    ASSERT_FALSE(frame.ui.empty());
-    EXPECT_EQ(frame.ui.front().quad.rect, (Rect{0, 0, Render::kDesignWidth, Render::kDesignHeight}));
+    // The sky covers the whole design area (only the ads' banner, hidden by it, lies below).
+    const auto sky = std::find_if(frame.ui.begin(), frame.ui.end(), [](const Render::DrawItem& item) {
+        return item.kind == Render::DrawItem::Kind::Quad &&
+               item.quad.rect == Rect{0, 0, Render::kDesignWidth, Render::kDesignHeight};
+    });
+    EXPECT_NE(sky, frame.ui.end());
 }
 
 TEST_F(TitleScreenFrameTest, TheBackdropFollowsTheChosenTitleVariant) {
