@@ -75,9 +75,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return ui.Exists(kInfo); }, 1));
         Rt().RunFrames(10);
     }
-    // From the battle into the fight against boss 1 with characters 3 and 1.
-    void StartFight() {
-        OpenBoss(1);
+    // From the battle into the fight against the boss with characters 3 and 1.
+    void StartFight(int bossId = 1) {
+        OpenBoss(bossId);
         ASSERT_TRUE(TapWhenReady(std::string(kInfo) + "YesButton"));
         Rt().RunFrames(10);  // the member pop-up's show
         ASSERT_TRUE(TapWhenReady("Chara3"));
@@ -207,6 +207,8 @@ TEST_F(SuppressionFlowTest, LeavingPaysNothingAndKeepsTheWholeCoolDown) {
     const auto owned = OwnedItems();
     const DateTime start = Rt().Now();
     StartFight();
+    Rt().RunSeconds(1.5);
+    EXPECT_TRUE(ui.IsInteractable("SuppressionHeader/Menu/ItemButton")) << "this boss allows items";
     ASSERT_TRUE(TapWhenReady("SuppressionHeader/Menu/EscapeButton"));
     EXPECT_EQ(ui.Text("OKCancelPopupController/Window/TitleBand/Title"), "討伐戦を離脱");
     ASSERT_TRUE(TapWhenReady("OKCancelPopupController/Window/OKButton"));
@@ -219,6 +221,46 @@ TEST_F(SuppressionFlowTest, LeavingPaysNothingAndKeepsTheWholeCoolDown) {
     EXPECT_GE((game.GetSuppressionInfoById(1).CooltimeEndDateTime() - start).TotalSeconds(), 3600);
     EXPECT_EQ(OwnedItems(), owned);
     EXPECT_FALSE(ui.Exists(kResult));
+}
+
+TEST_F(SuppressionFlowTest, ABossThatForbidsItemsKeepsTheItemButtonOff) {
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    StartFight(4);  // 時計塔の大天使: アイテム使用不可
+    Rt().RunSeconds(1.5);
+    ASSERT_TRUE(Model().IsSuppressionBattle());
+    EXPECT_TRUE(ui.IsVisible("SuppressionHeader/Menu/ItemButton"));
+    EXPECT_FALSE(ui.IsInteractable("SuppressionHeader/Menu/ItemButton"));
+    EXPECT_TRUE(ui.IsInteractable("SuppressionHeader/Menu/EscapeButton"));
+}
+
+TEST_F(SuppressionFlowTest, AStarDropReadiesTheSkillsAndTheCountdownWaitsForTheirCameraWork) {
+    bossHp = 2'000'000'000;
+    UseTables();
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    game.AddBattleCharaOwnData(3);
+    game.AddItemOwnData(401, 1);
+    StartFight();
+    Rt().RunSeconds(1.5);
+    // The header's item button, the star drop, its confirmation: every skill is ready.
+    ASSERT_TRUE(TapWhenReady("SuppressionHeader/Menu/ItemButton"));
+    ASSERT_TRUE(TapWhenReady("BattleItemList/Content/Row1/Item401", 3)) << ui.DumpTree();
+    ASSERT_TRUE(TapWhenReady("BattleUseItemConfirmPopupController/Window/UseButton", 3)) << ui.DumpTree();
+    EXPECT_EQ(game.GetItemOwnDataById(401).Quantity(), 0);
+    Rt().RunSeconds(0.5);
+    const std::string shot = "BattleUI/Menu/CharaPanel2/Chara2SkillButton";
+    ASSERT_TRUE(RunUntil([&] { return !ui.IsVisible(shot + "/CoolTimeText"); }, 2));
+    ASSERT_TRUE(TapWhenReady(shot));
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>("Battle");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return battle->CharaManager()->IsSkillCameraWorkPlaying(); }, 5));
+    const int rest = Model().RestTime();
+    EXPECT_TRUE(Model().IsRestTimeCountDownStopped());
+    ASSERT_TRUE(RunUntil([&] { return !battle->CharaManager()->IsSkillCameraWorkPlaying(); }, 30));
+    EXPECT_EQ(Model().RestTime(), rest) << "no second counted while the skill played";
+    Rt().RunSeconds(2.1);
+    EXPECT_LT(Model().RestTime(), rest);
 }
 
 TEST_F(SuppressionFlowTest, AFightCutShortByQuittingStartsAgainWithTheNormalPair) {
