@@ -40,7 +40,6 @@ constexpr float kPanelTop = 744;
 // The screens below the detail screen step aside while it is open, so the figure's scene shows.
 constexpr const char* kCoveredScreens[] = {"CharaList", "BattleUI"};
 
-
 void SetTabLook(UI::Button& tab, bool selected) {
     if (selected) {
         tab.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));

@@ -92,6 +92,7 @@ void CharaListManager::Start() {
 
 void CharaListManager::Initialize() {
     HeaderManager::Instance().ShowInfo(true, false, false);
+    HeaderManager::Instance().Refresh();
     const std::weak_ptr<const void> alive = Token();
     CharaMenuModel::Instance().OnCharaInfoClosed = [this, alive] {
         if (!alive.expired()) UpdateList();

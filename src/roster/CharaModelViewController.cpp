@@ -26,14 +26,16 @@ CharaModelViewController::CharaModelViewController(std::string name) : UI::Node(
     SetRaycastTarget(true);
     auto& root = world_.Root();
     auto& camera = root.Add<Spatial::CameraNode3D>("ModelCamera");
+    // The camera sees the whole screen, but the figure shows only through the detail screen's window
+    // in its upper half: the camera looks below the figure, so that the figure stands in that window.
     camera.fieldOfView = 32;
-    camera.SetLocalPosition({0, 1.25f, 6.2f});
-    camera.LookAt({0, 0.95f, 0});
+    camera.SetLocalPosition({0, 0.6f, 7.3f});
+    camera.LookAt({0, -0.15f, 0});
     world_.SetCamera(&camera);
     auto& light = root.Add<Spatial::LightNode3D>("ModelLight");
-    light.SetLocalEuler({50, -30, 0});
+    light.SetLocalEuler({35, 155, 0});  // from in front, a little to the left and above
     world_.SetLight(&light);
-    world_.sky = Render::Sky::Evening;
+    world_.sky = Render::Sky::Noon;
     stand_ = &root.Add<Spatial::Node3D>("Stand");
     aim_ = AimAt(targetAngle_);
 
