@@ -35,6 +35,9 @@ public:
     // What renders the music's scores; nothing where no music is rendered (headless, or no sound font).
     MidiRenderer* Music() { return music_.get(); }
     void SetMusicRenderer(std::shared_ptr<MidiRenderer> renderer) { music_ = std::move(renderer); }
+    // Whether the machine has any network beyond itself. Headless back-ends answer what a test set.
+    virtual bool IsNetworkReachable() const { return networkReachable_; }
+    void SetNetworkReachable(bool reachable) { networkReachable_ = reachable; }
     // Puts a text on the system clipboard. Headless back-ends keep it here.
     virtual void SetClipboardText(const std::string& text) { clipboardText_ = text; }
     const std::string& ClipboardText() const { return clipboardText_; }
@@ -55,6 +58,7 @@ private:
 
 protected:
     std::string clipboardText_;
+    bool networkReachable_ = true;
 };
 
 }  // namespace Velmora

@@ -16,6 +16,16 @@ namespace {
 
 spdlog::logger& CloudLog() { return Log::Get("services"); }
 
+// A server on this machine needs no network.
+bool IsOnThisMachine(const std::string& url) {
+    const size_t scheme = url.find("://");
+    std::string host = url.substr(scheme == std::string::npos ? 0 : scheme + 3);
+    host = host.substr(0, host.find('/'));
+    if (host.rfind("[::1]", 0) == 0) return true;
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.rfind("127.", 0) == 0;
+}
+
 std::string SignInBody(const CloudSettings& settings) {
     nlohmann::json body = {{"method", "email"}, {"email", settings.email}, {"password", settings.password}};
     return body.dump();
@@ -71,7 +81,8 @@ void CloudBackupManager::SendBootEvent() {
 void CloudBackupManager::Connect(OnCompleted onCompleted, OnError onError) {
     accessToken_.clear();
     const uint64_t connection = ++connection_;
-    if (settings_.url.empty()) {
+    const bool reachable = IsOnThisMachine(settings_.url) || Runtime::Current().Platform().IsNetworkReachable();
+    if (settings_.url.empty() || !reachable) {
         Later([onError] { onError(CloudErrorType::CannotConnect); });
         return;
     }

@@ -214,6 +214,22 @@ TEST_F(CloudBackupManagerTest, ServersThatCannotBeReachedEndInOneError) {
     }
 }
 
+TEST_F(CloudBackupManagerTest, WithoutANetworkOnlyAServerOnThisMachineIsAsked) {
+    Rt().Platform().SetNetworkReachable(false);
+    CloudSettings far;
+    far.url = "http://backup.example.org:5757";
+    Cloud().SetSettings(far);
+    Outcome o;
+    Cloud().Connect([&] { ++o.calls; }, Failed(o));
+    EXPECT_EQ(Cloud().PendingRequests(), 0u);
+    Rt().RunFrames(2);
+    EXPECT_EQ(o.error, CloudErrorType::CannotConnect);
+    EXPECT_EQ(o.calls, 1);
+
+    UseServer(Url());
+    EXPECT_FALSE(Connect().error) << "the test server is on this machine";
+}
+
 TEST_F(CloudBackupManagerTest, OperationsWithoutASignInFailWithoutARequest) {
     Outcome write;
     Cloud().InsertOrUpdateSaveData(Backup(NewUserCode(), "1234"), [&] { ++write.calls; }, Failed(write));

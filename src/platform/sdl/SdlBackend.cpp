@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <algorithm>
 
 #include "platform/FrameRuntime.h"
@@ -204,6 +207,20 @@ double SdlBackend::WaitFrame() {
 void SdlBackend::EndFrame() {
     renderer_->Present();
     SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::IsNetworkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    // Not knowing is no reason to refuse: the request finds out.
+    if (getifaddrs(&interfaces) != 0) return true;
+    bool reachable = false;
+    for (const ifaddrs* at = interfaces; at != nullptr && !reachable; at = at->ifa_next) {
+        const unsigned flags = at->ifa_flags;
+        reachable = at->ifa_addr != nullptr && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 &&
+                    (flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return reachable;
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {

@@ -50,6 +50,8 @@ public:
     std::string GpuName() const override { return renderer_->DeviceName(); }
     bool OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
+    // An interface other than the loopback one is up.
+    bool IsNetworkReachable() const override;
 
     GlRenderer& Gl() { return *renderer_; }
     bool HasAudioDevice() const { return hasAudioDevice_; }
