@@ -49,6 +49,7 @@ public:
     BattleCameraController& Camera() { return *camera_; }
     // The field's nodes the camera work plays on: the characters' stands and what sequences spawn.
     const Spatial::Node3D& Field() const { return *field_; }
+    Spatial::Node3D& Field() { return *field_; }
     // Counts every hit, for reports and tests.
     int64_t HitCount() const { return hitCount_; }
 

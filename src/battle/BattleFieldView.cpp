@@ -36,6 +36,20 @@ std::optional<Vec2> BattleFieldView::WorldToScreen(Vec3 world) const {
     return Vec2{(ndcX * 0.5f + 0.5f) * size.x, (0.5f - ndcY * 0.5f) * size.y};
 }
 
+Spatial::Ray BattleFieldView::ScreenPointToRay(Vec2 point) const {
+    const Render::Camera camera = CurrentCamera();
+    const Vec2 size = UI::Node::RootSize();
+    const float aspect = size.x / size.y;
+    const float f = 1.0f / std::tan(camera.fieldOfViewDegrees * std::numbers::pi_v<float> / 360.0f);
+    const float ndcX = point.x / size.x * 2 - 1;
+    const float ndcY = 1 - point.y / size.y * 2;
+    const Vec3 forward = (camera.target - camera.position).Normalized();
+    const Vec3 right = forward.Cross({0, 1, 0}).Normalized();
+    const Vec3 up = right.Cross(forward);
+    const Vec3 direction = forward + right * (ndcX * aspect / f) + up * (ndcY / f);
+    return {camera.position, direction.Normalized()};
+}
+
 void BattleFieldView::AddFieldNodes(Render::Scene3D& scene, const Spatial::Node3D& node, const Mat4& parent) {
     if (!node.Visible() || node.IsDestroyed()) return;
     const Mat4 world = parent * node.LocalMatrix();

@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 #include "platform/RenderFrame.h"
 #include "platform/scene3d/Node3D.h"
+#include "platform/scene3d/Ray.h"
 #include "presentation/camerawork/BattleCameraController.h"
 
 namespace Velmora {
@@ -41,6 +42,8 @@ public:
     void Fill(Render::Scene3D& scene) const;
     // The point's place in the overlay's design units, or nothing behind the camera.
     std::optional<Vec2> WorldToScreen(Vec3 world) const;
+    // The ray from the camera through a point of the overlay's design units (taps on the field).
+    Spatial::Ray ScreenPointToRay(Vec2 point) const;
     Render::Camera CurrentCamera() const;
 
 private:

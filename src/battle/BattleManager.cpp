@@ -2,6 +2,7 @@
 
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
+#include "battle/InBattleBonusManager.h"
 #include "core/GameManager.h"
 #include "core/AppLifecycle.h"
 #include "expedition/ExpeditionProcessor.h"
@@ -91,6 +92,8 @@ void BattleManager::OnOverlayLoaded() {
             [this](int number, BattleAttackType type) { charaManager_->AddOrDeleteSkillPlayQueue(number, type); },
             isSuppressionBattle);
     }
+    bonuses_ = std::make_unique<InBattleBonusManager>(*charaManager_, *fieldView_, ui_);
+    bonuses_->Initialize();
     auto& header = HeaderManager::Instance();
     if (isSuppressionBattle) {
         // The suppression header stands in for the ordinary one, and nothing of the normal battle's

@@ -14,6 +14,7 @@
 namespace Velmora {
 
 class BattleUIManager;
+class InBattleBonusManager;
 class SuppressionBattleController;
 
 class BattleManager : public Scene::Screen {
@@ -31,6 +32,7 @@ public:
     // Null until the overlay has loaded.
     BattleCharaManager* CharaManager() const { return charaManager_.get(); }
     EnemyManager* Enemies() const { return enemyManager_.get(); }
+    InBattleBonusManager* Bonuses() const { return bonuses_.get(); }
     BattleUIManager* UI() const { return ui_; }
     const BattleFieldView& FieldView() const { return *fieldView_; }
     bool IsLoginBonusPopupOpen() const { return isLoginBonusPopupOpen_; }
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<BattleFieldView> fieldView_;
     std::unique_ptr<BattleCharaManager> charaManager_;
     std::unique_ptr<EnemyManager> enemyManager_;
+    std::unique_ptr<InBattleBonusManager> bonuses_;  // on the characters' field: goes before it
     std::unique_ptr<SuppressionBattleController> suppression_;
     BattleUIManager* ui_ = nullptr;
     bool isLoginBonusPopupOpen_ = false;

@@ -5,6 +5,7 @@
 #include "battle/BattleModel.h"
 #include "battle/DamageImageController.h"
 #include "battle/EnemyDropUIController.h"
+#include "battle/GetExtraBonusUIController.h"
 #include "core/Define.h"
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
@@ -315,6 +316,25 @@ void BattleUIManager::UpdateEnemyInfoGauge(float hpRate, bool isDead) {
 void BattleUIManager::ShowDrop(int exp, int gold, int crystal, bool isExpUp) {
     EnemyDropUIController label(*labels_, exp, gold, crystal, isExpUp);
     FollowEnemy(label.Root(), 100);
+}
+
+void BattleUIManager::ShowGetExtraBonusUI(int /*exp*/, int gold, int crystal, int itemId, int itemAmount,
+                                          std::function<std::optional<Vec2>()> target) {
+    GetExtraBonusUIController label(*labels_);
+    if (gold > 0) {
+        label.SetUpAsGetGold(gold);
+    } else if (crystal > 0) {
+        label.SetUpAsGetCrystal(crystal);
+    } else if (itemId > 0) {
+        label.SetUpAsGetItem(itemId, itemAmount);
+    }
+    UI::Node& node = label.Root();
+    auto place = [&node, target = std::move(target)] {
+        const std::optional<Vec2> at = target();
+        node.SetPosition(at ? Vec2{at->x - 120, at->y - 20 - 58} : Vec2{5000, 5000});
+    };
+    place();
+    Runtime::Current().Frames().EveryFrame(node, place);
 }
 
 void BattleUIManager::ShowBossAppearance(std::function<void()> onShown) {

@@ -47,6 +47,10 @@ public:
     void CreateEnemyInfo(int enemyLv, const CurrentEnemyData& enemy) override;
     void UpdateEnemyInfoGauge(float hpRate, bool isDead) override;
     void ShowDrop(int exp, int gold, int crystal, bool isExpUp) override;
+    // The gain label of a collected bonus pickup: the first of gold, crystals and an item that is
+    // given, kept 20 units over the screen point `target` gives each frame.
+    void ShowGetExtraBonusUI(int exp, int gold, int crystal, int itemId, int itemAmount,
+                             std::function<std::optional<Vec2>()> target);
     void ShowBossAppearance(std::function<void()> onShown) override;
     void ShowSuppressionEnemyDied(std::function<void()> onEnd) override;
     void ShowSuppressionResult(bool isSuccess, std::function<void()> onEnd) override;
