@@ -35,12 +35,14 @@ std::optional<BgmDataAsset> MusicLoader::ReadRecord(const std::string& resourceN
     return asset;
 }
 
-void MusicLoader::Load(const std::string& resourceName, std::function<void(const BgmDataAsset&)> onLoaded) {
+void MusicLoader::Load(const std::string& resourceName, std::function<void(const BgmDataAsset&)> onLoaded,
+                       std::function<void()> onFailed) {
     double length = 0;
     auto record = ReadRecord(resourceName, &length);
     const auto* score = MusicLibrary::Find(resourceName + ".mid");
     if (!record || score == nullptr) {
         Log::Get("sound").warn("no music named {}", resourceName);
+        if (onFailed) Runtime::Current().Frames().NextFrame(owner_, std::move(onFailed));
         return;
     }
     auto& runtime = Runtime::Current();
@@ -48,7 +50,8 @@ void MusicLoader::Load(const std::string& resourceName, std::function<void(const
     if (renderer == nullptr) {
         // Silence of the track's length, with a quarter second to spare past the loop end.
         auto clip = std::make_shared<AudioClip>();
-        clip->silentFrames = static_cast<int64_t>((std::max<double>(length, record->endLength) + 0.5) * clip->sampleRate);
+        clip->silentFrames =
+            static_cast<int64_t>((std::max<double>(length, record->endLength) + 0.5) * clip->sampleRate);
         record->bgm = std::move(clip);
         runtime.Frames().NextFrame(owner_, [record = *record, onLoaded = std::move(onLoaded)] { onLoaded(record); });
         return;
@@ -62,16 +65,18 @@ void MusicLoader::Load(const std::string& resourceName, std::function<void(const
     auto done = std::make_shared<std::atomic<bool>>(false);
     auto alive = owner_.Token();
     std::thread thread([renderer, midi = score->content, record = *record, onLoaded = std::move(onLoaded),
-                        cancel = cancel_, done, &dispatcher = runtime.Frames().Dispatcher(), alive]() mutable {
+                        onFailed = std::move(onFailed), cancel = cancel_, done,
+                        &dispatcher = runtime.Frames().Dispatcher(), alive]() mutable {
         auto rendered = renderer->Render({reinterpret_cast<const uint8_t*>(midi.data()), midi.size()}, cancel.get());
         if (!cancel->load()) {
             if (rendered) record.bgm = std::move(*rendered);
             // Everything, the error too, is handled on the main thread.
             dispatcher.Post([record = std::move(record), error = rendered ? std::string() : rendered.error(),
-                             onLoaded = std::move(onLoaded), alive] {
+                             onLoaded = std::move(onLoaded), onFailed = std::move(onFailed), alive] {
                 if (alive.expired()) return;
                 if (!error.empty()) {
                     Log::Get("sound").error("music {} could not be rendered: {}", record.name, error);
+                    if (onFailed) onFailed();
                     return;
                 }
                 onLoaded(record);

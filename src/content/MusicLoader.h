@@ -22,9 +22,10 @@ public:
     MusicLoader();
     ~MusicLoader();
 
-    // Calls onLoaded once on the main thread with the track, or not at all when the track is unknown or
+    // Calls onLoaded once on the main thread with the track, or onFailed when the track is unknown or
     // cannot be rendered (logged). A load overtaken by a newer one still completes.
-    void Load(const std::string& resourceName, std::function<void(const BgmDataAsset&)> onLoaded);
+    void Load(const std::string& resourceName, std::function<void(const BgmDataAsset&)> onLoaded,
+              std::function<void()> onFailed = nullptr);
 
     // The record alone (loop points, length, volume), or nothing for an unknown track.
     static std::optional<BgmDataAsset> ReadRecord(const std::string& resourceName, double* lengthSeconds);

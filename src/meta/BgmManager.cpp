@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/MusicLoader.h"
+#include "content/ResourceLoader.h"
 #include "core/Enumerations.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
@@ -44,7 +44,7 @@ void BgmManager::PlayBgmByMaster(const BgmRow* row) {
     }
     requestedId_ = row->Id();
     const uint64_t request = ++request_;
-    Velmora::MusicLoader::Instance().Load(row->ResourceName(), [this, request](const Velmora::BgmDataAsset& track) {
+    Velmora::ResourceLoader::LoadBgm(row->ResourceName(), [this, request](const Velmora::BgmDataAsset& track) {
         if (request != request_) return;  // another track was asked for meanwhile
         Velmora::SoundManager::Instance().PlayBgm(track, 1, 0.5f);
     });
