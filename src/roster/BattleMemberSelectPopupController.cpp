@@ -13,7 +13,6 @@ namespace Velmora {
 
 using CommonLibrary::CharaType;
 using CommonLibrary::GameManager;
-using P = UI::AnimationTrack::Property;
 
 namespace {
 constexpr int kColumns = 4;
@@ -52,11 +51,8 @@ BattleMemberSelectPopupController::BattleMemberSelectPopupController(std::string
     : PopupControllerBase(std::move(name), {680, 1060}) {
     SetTitle("出撃メンバー編成");
     for (int slot : {0, 1}) {
-        auto& frame = Content().Add<UI::Button>(fmt::format("SlotFrame{}", slot + 1));
-        frame.Place({0.5f, 0}, {slot == 0 ? -130.0f : 130.0f, 4}, {150, 150});
-        frame.SetCornerRadius(75);
-        frame.Animations().AddState("Focused", {0.15, {{P::Scale, 1, 1.06f, Tweening::EaseType::EaseOut}}, false});
-        frame.Animations().AddState("NotFocused", {0.15, {{P::Scale, 1, 1}}, false});
+        auto& frame = RosterArt::AddSlotFrame(Content(), fmt::format("SlotFrame{}", slot + 1),
+                                              {slot == 0 ? -130.0f : 130.0f, 4}, 75);
         auto& picture = frame.Add<UI::Image>("CharaImage");
         picture.Stretch(10, 10, 10, 10);
         picture.SetCornerRadius(65);
@@ -110,14 +106,7 @@ void BattleMemberSelectPopupController::SetCharaSelectionFocused(int index) {
     if (index < 0 || index > 1) return;
     selectedSlotIndex_ = index;
     for (int slot : {0, 1}) {
-        auto& frame = *slotFrames_[static_cast<size_t>(slot)];
-        const bool focused = slot == index;
-        frame.Animations().Play(focused ? "Focused" : "NotFocused");
-        if (focused) {
-            frame.SetGradient(Color::Rgb(0xffe9a8), Color::Rgb(0xf2c45a));
-        } else {
-            frame.SetGradient(Color::Rgb(0xe9e4da), Color::Rgb(0xcfc7b8));
-        }
+        RosterArt::SetSlotFrameFocused(*slotFrames_[static_cast<size_t>(slot)], slot == index);
     }
 }
 

@@ -40,14 +40,6 @@ constexpr float kPanelTop = 744;
 // The screens below the detail screen step aside while it is open, so the figure's scene shows.
 constexpr const char* kCoveredScreens[] = {"CharaList", "BattleUI"};
 
-void SetTabLook(UI::Button& tab, bool selected) {
-    if (selected) {
-        tab.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
-    } else {
-        tab.SetGradient(Color::Rgb(0x8d97b5), Color::Rgb(0x5d6685));
-    }
-}
-
 }  // namespace
 
 CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
@@ -181,8 +173,8 @@ void CharaInfoManager::Select(CharaType type, int index) {
     charaId_ = ids[static_cast<size_t>(index_)];
     CharaMenuModel::Instance().SetSelectingCharaTypeAndId(type, charaId_);
     ClearChara();
-    SetTabLook(*battleTab_, type == CharaType::BattleChara);
-    SetTabLook(*supportTab_, type == CharaType::SupportChara);
+    RosterArt::SetTabLook(*battleTab_, type == CharaType::BattleChara);
+    RosterArt::SetTabLook(*supportTab_, type == CharaType::SupportChara);
     if (type == CharaType::BattleChara) {
         modelView_->SetChara(charaId_);
         cutinImage_->SetVisible(true);

@@ -19,6 +19,7 @@
 #include "roster/AttendedSupportCharaChangedMessage.h"
 #include "roster/BattleCharaListButtonController.h"
 #include "roster/CharaMenuModel.h"
+#include "roster/RosterArt.h"
 #include "roster/SupportCharaListButtonController.h"
 
 namespace Velmora {
@@ -31,14 +32,6 @@ namespace {
 
 // Below the header's one-counter bar.
 constexpr float kTop = 96;
-
-void SetTabLook(UI::Button& tab, bool selected) {
-    if (selected) {
-        tab.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
-    } else {
-        tab.SetGradient(Color::Rgb(0x8d97b5), Color::Rgb(0x5d6685));
-    }
-}
 
 }  // namespace
 
@@ -104,8 +97,8 @@ void CharaListManager::Initialize() {
 
 void CharaListManager::CreateCharaList(CharaType charaType) {
     currentCharaType_ = charaType;
-    SetTabLook(*battleTab_, charaType == CharaType::BattleChara);
-    SetTabLook(*supportTab_, charaType == CharaType::SupportChara);
+    RosterArt::SetTabLook(*battleTab_, charaType == CharaType::BattleChara);
+    RosterArt::SetTabLook(*supportTab_, charaType == CharaType::SupportChara);
     memberSelectButton_->SetVisible(charaType == CharaType::BattleChara);
     for (auto& child : list_->Content().Children()) child->Destroy();
     battleButtons_.clear();

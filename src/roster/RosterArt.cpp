@@ -1,6 +1,7 @@
 #include "roster/RosterArt.h"
 
 #include "master/MasterDataManager.h"
+#include "platform/ui/Animator.h"
 #include "presentation/art/CharaIconArt.h"
 #include "presentation/art/CharaLook.h"
 
@@ -33,6 +34,33 @@ void SetCharaPicture(UI::Image& image, CharaType type, int charaId, bool owned) 
     image.SetTexture(Art::CharaIconArt::Texture(type, charaId));
     // Tinted black, the portrait becomes the silhouette of a character still to be met.
     image.SetColor(owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+}
+
+void SetTabLook(UI::Button& tab, bool selected) {
+    if (selected) {
+        tab.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
+    } else {
+        tab.SetGradient(Color::Rgb(0x8d97b5), Color::Rgb(0x5d6685));
+    }
+}
+
+UI::Button& AddSlotFrame(UI::Node& parent, std::string name, Vec2 position, float cornerRadius) {
+    using P = UI::AnimationTrack::Property;
+    auto& frame = parent.Add<UI::Button>(std::move(name));
+    frame.Place({0.5f, 0}, position, {150, 150});
+    frame.SetCornerRadius(cornerRadius);
+    frame.Animations().AddState("Focused", {0.15, {{P::Scale, 1, 1.06f, Tweening::EaseType::EaseOut}}, false});
+    frame.Animations().AddState("NotFocused", {0.15, {{P::Scale, 1, 1}}, false});
+    return frame;
+}
+
+void SetSlotFrameFocused(UI::Button& frame, bool focused) {
+    frame.Animations().Play(focused ? "Focused" : "NotFocused");
+    if (focused) {
+        frame.SetGradient(Color::Rgb(0xffe9a8), Color::Rgb(0xf2c45a));
+    } else {
+        frame.SetGradient(Color::Rgb(0xe9e4da), Color::Rgb(0xcfc7b8));
+    }
 }
 
 }  // namespace Velmora::RosterArt

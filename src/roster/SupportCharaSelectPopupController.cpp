@@ -19,17 +19,13 @@ namespace Velmora {
 
 using CommonLibrary::CharaType;
 using CommonLibrary::GameManager;
-using P = UI::AnimationTrack::Property;
 
 SupportCharaSelectPopupController::SupportCharaSelectPopupController(std::string name)
     : PopupControllerBase(std::move(name), {680, 1120}) {
     SetTitle("お供キャラ選択");
     for (int slot : {0, 1}) {
-        auto& frame = Content().Add<UI::Button>(fmt::format("SlotFrame{}", slot + 1));
-        frame.Place({0.5f, 0}, {slot == 0 ? -150.0f : 150.0f, 6}, {150, 150});
-        frame.SetCornerRadius(20);
-        frame.Animations().AddState("Focused", {0.15, {{P::Scale, 1, 1.06f, Tweening::EaseType::EaseOut}}, false});
-        frame.Animations().AddState("NotFocused", {0.15, {{P::Scale, 1, 1}}, false});
+        auto& frame = RosterArt::AddSlotFrame(Content(), fmt::format("SlotFrame{}", slot + 1),
+                                              {slot == 0 ? -150.0f : 150.0f, 6}, 20);
         auto& picture = frame.Add<UI::Image>("CharaImage");
         picture.Stretch(10, 10, 10, 10);
         picture.SetCornerRadius(14);
@@ -88,14 +84,7 @@ void SupportCharaSelectPopupController::SetCharaSelectionFocused(int index) {
     if (index < 0 || index > 1 || !IsSlotOpen(index)) return;
     selectedSlotIndex_ = index;
     for (int slot : {0, 1}) {
-        auto& frame = *slotFrames_[static_cast<size_t>(slot)];
-        const bool focused = slot == index;
-        frame.Animations().Play(focused ? "Focused" : "NotFocused");
-        if (focused) {
-            frame.SetGradient(Color::Rgb(0xffe9a8), Color::Rgb(0xf2c45a));
-        } else {
-            frame.SetGradient(Color::Rgb(0xe9e4da), Color::Rgb(0xcfc7b8));
-        }
+        RosterArt::SetSlotFrameFocused(*slotFrames_[static_cast<size_t>(slot)], slot == index);
     }
 }
 
