@@ -1,5 +1,7 @@
 #include "platform/Runtime.h"
 
+#include "platform/Verify.h"
+
 #include "platform/headless/HeadlessBackend.h"
 
 namespace Velmora {
@@ -52,6 +54,12 @@ void Runtime::UnloadUnusedAssets(std::function<void()> onCompleted) {
 }
 
 void Runtime::RunFrame() {
+    VERIFY(frameDepth_ == 0);  // a frame inside a frame would corrupt the frame work being stepped
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } inFrame(frameDepth_);
     double delta = backend_->WaitNextFrame();
     if (backend_->InBackground()) {
         if (suspended_) return;

@@ -65,6 +65,9 @@ public:
     //     FakeWallClock().Advance(away);                    // and/or more RunFrame() calls
     //     Platform().SetInBackground(false); RunFrames(2);  // the return, then the resume check
     void RunFrame();
+    // True while a frame runs (its callbacks included): UI automation called from inside a frame only
+    // queues its input for this frame's end instead of running frames of its own.
+    bool InFrame() const { return frameDepth_ > 0; }
     // Whether the last RunFrame left the game standing still in the background.
     bool IsSuspended() const { return suspended_; }
     // Runs after each frame's game work, before the back-end ends the frame: the engine handles the
@@ -117,6 +120,7 @@ private:
     uint64_t generation_;  // unique per runtime, so per-type caches of an earlier runtime are never used
     std::function<void()> frameEndHook_;
     bool suspended_ = false;
+    int frameDepth_ = 0;
 };
 
 }  // namespace Velmora

@@ -234,3 +234,32 @@ TEST_F(ControlsTest, DumpShowsVisibleNodesWithStateAndText) {
 
 }  // namespace
 }  // namespace Velmora::UI
+
+namespace Velmora::UI {
+namespace {
+
+// A tap from inside a frame callback (a test's or a picture script's) goes with that frame's input: the
+// button hears it at the frame's end, and the frame's own work is not disturbed by a frame within it.
+TEST_F(ControlsTest, ATapFromInsideAFrameGoesWithThatFramesInput) {
+    int clicks = 0, framesSeen = 0;
+    AddButton("Inside", {0, 0}, clicks);
+    Owner owner;
+    bool tapped = false;
+    std::string holdError;
+    Rt().Frames().EveryFrame(owner, [&] {
+        ++framesSeen;
+        if (!tapped) {
+            tapped = static_cast<bool>(ui.Tap("Root/Inside"));
+            auto hold = ui.PressAndHold("Root/Inside", 1.0);
+            holdError = hold ? std::string() : hold.error();
+        }
+    });
+    Rt().RunFrames(3);
+    EXPECT_TRUE(tapped);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(framesSeen, 3) << "three frames, each once: none ran inside another";
+    EXPECT_NE(holdError.find("inside a frame"), std::string::npos) << holdError;
+}
+
+}  // namespace
+}  // namespace Velmora::UI

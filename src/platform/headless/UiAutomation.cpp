@@ -133,7 +133,13 @@ void UiAutomation::TapPoint(Vec2 point) {
     auto& input = Runtime::Current().Platform().Input();
     input.Push(Event(PointerEvent::Phase::Down, point));
     input.Push(Event(PointerEvent::Phase::Up, point));
-    Runtime::Current().RunFrame();
+    // From inside a frame (a test's or script's frame callback) the tap goes with this frame's input.
+    if (!Runtime::Current().InFrame()) Runtime::Current().RunFrame();
+}
+
+Result<void, std::string> UiAutomation::OutsideAFrame(std::string_view gesture) {
+    if (!Runtime::Current().InFrame()) return {};
+    return Err{fmt::format("{} takes frames of its own and cannot be done from inside a frame", gesture)};
 }
 
 Result<void, std::string> UiAutomation::Tap(std::string_view path) { return TapAt(path, {0.5f, 0.5f}); }
@@ -145,6 +151,7 @@ Result<void, std::string> UiAutomation::TapAt(std::string_view path, Vec2 fracti
 }
 
 Result<void, std::string> UiAutomation::PressAndHold(std::string_view path, double seconds) {
+    VELMORA_TRY_VOID(OutsideAFrame("a hold"));
     VELMORA_TRY(const Vec2 point, Reachable(path, {0.5f, 0.5f}));
     auto& runtime = Runtime::Current();
     runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, point));
@@ -156,6 +163,7 @@ Result<void, std::string> UiAutomation::PressAndHold(std::string_view path, doub
 }
 
 Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, int frames) {
+    VELMORA_TRY_VOID(OutsideAFrame("a drag"));
     VELMORA_TRY(const Vec2 start, Reachable(path, {0.5f, 0.5f}));
     auto& runtime = Runtime::Current();
     runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, start));
@@ -174,14 +182,15 @@ Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, 
 Result<void, std::string> UiAutomation::Wheel(std::string_view path, float notches) {
     VELMORA_TRY(const Vec2 point, Reachable(path, {0.5f, 0.5f}));
     Runtime::Current().Platform().Input().PushWheel({point, notches});
-    Runtime::Current().RunFrame();
+    if (!Runtime::Current().InFrame()) Runtime::Current().RunFrame();
     return {};
 }
 
 Result<void, std::string> UiAutomation::TypeText(std::string_view path, std::string_view text) {
     VELMORA_TRY_VOID(Tap(path));
+    // The text follows the tap that gave the field its focus, in the same frame when inside one.
     Runtime::Current().Platform().Input().PushText(std::string(text));
-    Runtime::Current().RunFrame();
+    if (!Runtime::Current().InFrame()) Runtime::Current().RunFrame();
     return {};
 }
 

@@ -48,6 +48,8 @@ public:
     std::string DumpTree(bool withPaths = false) const;
 
 private:
+    // Gestures that take frames of their own are refused inside a frame.
+    static Result<void, std::string> OutsideAFrame(std::string_view gesture);
     Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;
 };
 
