@@ -5,6 +5,7 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "sim/AchievementAutoPlayer.h"
+#include "sim/BonusAutoPlayer.h"
 #include "sim/ExpeditionAutoPlayer.h"
 #include "sim/ItemAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     // interrupted by a skill tap in the same frame.
     features.push_back(std::make_unique<AchievementAutoPlayer>());
     features.push_back(std::make_unique<ResumeRewardAutoPlayer>());
+    features.push_back(std::make_unique<BonusAutoPlayer>());
     features.push_back(std::make_unique<SummonAutoPlayer>());
     features.push_back(std::make_unique<ItemAutoPlayer>());
     features.push_back(std::make_unique<RosterAutoPlayer>());

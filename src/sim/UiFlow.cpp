@@ -111,7 +111,8 @@ bool BackOutToBattle(AutoPlayContext& ctx) {
     }
     if (ctx.IdleOnBattle()) return true;
     for (const char* close : {"GachaEffectSkipButton", "ShopCloseButton", "ExchangeCloseButton", "ItemListCloseButton",
-                              "GachaCloseButton", "RewardedVideo/CloseButton"}) {
+                              "GachaCloseButton", "RewardedVideo/CloseButton", "FallbackRewardedVideo/CloseButton",
+                              "Interstitial/CloseButton", "FallbackInterstitial/CloseButton"}) {
         if (ctx.ui.IsVisible(close) && ctx.ui.Tap(close)) return false;
     }
     return false;
