@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/AssetLoaderFromResources.h"
+#include "content/AssetLoaderFromStreamingAssets.h"
+#include "content/AssetLoaderFromWebRequest.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -21,12 +23,11 @@ AssetLoaderState& State() { return Velmora::Runtime::Current().Singleton<AssetLo
 
 std::unique_ptr<AssetLoaderBase> CreateLoader(LoadType type) {
     switch (type) {
-        case LoadType::ResourcesLoad:
-            break;
         case LoadType::Network:
+            return std::make_unique<AssetLoaderFromWebRequest>();
         case LoadType::StreamingAssets:
-            // The bundle back-ends are not part of this build; the built-in content serves.
-            Velmora::Log::Get("content").error("content bundles are not available; using the built-in content");
+            return std::make_unique<AssetLoaderFromStreamingAssets>();
+        case LoadType::ResourcesLoad:
             break;
     }
     return std::make_unique<AssetLoaderFromResources>();
@@ -54,7 +55,17 @@ void AssetLoader::UnloadAsset(const std::string& assetBundleName, bool isForceRe
     Loader().UnloadAsset(assetBundleName, isForceRelease);
 }
 
-void AssetLoader::Release() { State().loader.reset(); }
+void AssetLoader::Release() {
+    auto& state = State();
+    // The bundle back-ends forget their entries first, so nothing of theirs outlives them.
+    if (auto* bundles = dynamic_cast<AssetLoaderFromBundles*>(state.loader.get())) bundles->ReleaseAll();
+    state.loader.reset();
+}
+
+void AssetLoader::ReleaseLoader(const AssetLoaderBase* loader) {
+    auto& state = State();
+    if (state.loader.get() == loader) state.loader.reset();
+}
 
 bool AssetLoader::IsLoading() { return Loader().IsLoading(); }
 

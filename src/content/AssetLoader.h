@@ -88,6 +88,8 @@ public:
     static void UnloadAsset(const std::string& assetBundleName, bool isForceRelease = false);
     // Releases the back-end whole; the next use creates a fresh one.
     static void Release();
+    // Drops that back-end if it is the current one (a bundle back-end giving up after a failure).
+    static void ReleaseLoader(const AssetLoaderBase* loader);
     static bool IsLoading();
     // Calls onCompleted once, on the first frame on which nothing is loading.
     static void LoadCompletedAsObservable(const Velmora::Owner& owner, std::function<void()> onCompleted);

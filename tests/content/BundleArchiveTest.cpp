@@ -1,0 +1,87 @@
+// The bundle blob and the manifest as they arrive from outside: what reads, what is refused, and the
+// order in which a bundle's needs are listed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/BundleArchive.h"
+
+namespace Loam::AssetBundle {
+namespace {
+
+TEST(BundleArchive, PackedFilesReadBackAndBrokenBlobsAreRefused) {
+    const BundleArchive archive{{{"HiyoriSkill", "{\"a\":1}"}, {"Empty", ""}}};
+    const std::string packed = PackBundle(archive);
+    auto read = ReadBundle(packed);
+    ASSERT_TRUE(read) << read.error();
+    ASSERT_EQ(read->files.size(), 2u);
+    EXPECT_EQ(read->Find("hiyoriskill")->content, "{\"a\":1}") << "names match in any case";
+    EXPECT_EQ(read->Find("Empty")->content, "");
+    EXPECT_EQ(read->Find("Nothing"), nullptr);
+
+    std::string huge = "VLMB";
+    huge += std::string("\x01\x00\x00\x00", 4) + std::string("\xff\xff\xff\x7f", 4) + "x";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } broken[] = {
+        {"empty", ""},
+        {"another format", "PK\x03\x04" + packed.substr(4)},
+        {"cut short", packed.substr(0, packed.size() - 3)},
+        {"bytes after the last file", packed + "!"},
+        {"a length past the end", huge},
+        {"a nameless file", PackBundle({{{"", "x"}}})},
+    };
+    for (const auto& c : broken) EXPECT_FALSE(ReadBundle(c.bytes)) << c.what;
+}
+
+TEST(AssetBundleManifest, ListsEveryNeedOnceInManifestOrder) {
+    auto manifest = ParseManifest(R"({"bundles":[
+        {"name":"shared/palette","hash":"00000000000000000000000000000001","dependencies":["shared/base"]},
+        {"name":"shared/base","hash":"00000000000000000000000000000002","dependencies":["chara/loop"]},
+        {"name":"chara/loop","hash":"00000000000000000000000000000003","dependencies":["shared/base"]},
+        {"name":"chara/hiyori","hash":"00000000000000000000000000000004","dependencies":["shared/palette","chara/loop"]}
+    ]})");
+    ASSERT_TRUE(manifest) << manifest.error();
+    EXPECT_EQ(manifest->GetAllDependencies("Chara/Hiyori"),
+              (std::vector<std::string>{"shared/palette", "shared/base", "chara/loop"}));
+    EXPECT_EQ(manifest->GetAllDependencies("chara/loop"), (std::vector<std::string>{"shared/base"}))
+        << "a cycle ends where it closes";
+    EXPECT_TRUE(manifest->GetAllDependencies("unknown").empty());
+    EXPECT_EQ(manifest->GetAssetBundleHash("CHARA/HIYORI"), "00000000000000000000000000000004");
+}
+
+TEST(AssetBundleManifest, RefusesWhatCouldMisleadTheLoader) {
+    const char* hash = "0123456789abcdef0123456789abcdef";
+    auto entry = [&](const std::string& name, const std::string& h, const std::string& deps) {
+        return R"({"bundles":[{"name":")" + name + R"(","hash":")" + h + R"(","dependencies":)" + deps + "}]}";
+    };
+    ASSERT_TRUE(ParseManifest(entry("music/records", hash, "[]")));
+    const struct {
+        const char* what;
+        std::string json;
+    } refused[] = {
+        {"not JSON", "{"},
+        {"no list", R"({"bundle":[]})"},
+        {"a short hash", entry("music/records", "0123", "[]")},
+        {"a hash in capitals", entry("music/records", "0123456789ABCDEF0123456789ABCDEF", "[]")},
+        {"a way out of the folder", entry("music/../../etc", hash, "[]")},
+        {"an absolute name", entry("/etc/passwd", hash, "[]")},
+        {"a name in capitals", entry("Music/Records", hash, "[]")},
+        {"a query in the name", entry("music/records?x=1", hash, "[]")},
+        {"an unlisted need", entry("music/records", hash, R"(["music/other"])")},
+        {"a need that is no name", entry("music/records", hash, "[7]")},
+        {"twice the same bundle",
+         R"({"bundles":[{"name":"a","hash":")" + std::string(hash) + R"("},{"name":"a","hash":")" + hash + R"("}]})"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(ParseManifest(c.json)) << c.what;
+}
+
+TEST(ContentHash, IsTheMd5OfTheBytes) {
+    EXPECT_EQ(ContentHash(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ContentHash("velmora"), ContentHash("velmora"));
+    EXPECT_NE(ContentHash("velmora"), ContentHash("velmorb"));
+}
+
+}  // namespace
+}  // namespace Loam::AssetBundle

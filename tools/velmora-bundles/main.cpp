@@ -1,0 +1,49 @@
+// velmora-bundles: packs the content folder into bundles and their manifest, laid out as the resource
+// server and the data folder serve them: OUT/<folder>/<version>/<platform>/….
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+
+#include "content/ContentPacker.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Packs the game's content folder into bundles with a manifest."};
+    std::string content;
+    std::string out;
+    std::string folder = "AssetBundles";
+    std::string version = "1";
+    std::string platform = "Linux";
+    std::string extension;
+    bool noHash = false;
+    app.add_option("content", content, "the content folder (data/content)")->required();
+    app.add_option("out", out, "where the bundles go")->required();
+    app.add_option("--folder", folder, "the bundles' folder name");
+    app.add_option("--version", version, "the content version");
+    app.add_option("--platform", platform, "the platform folder");
+    app.add_option("--extension", extension, "suffix of every bundle file");
+    app.add_flag("--no-hash", noHash, "bundle file names without their content hash");
+    CLI11_PARSE(app, argc, argv);
+
+    auto packed = Loam::AssetBundle::PackContentFolder(content, platform, !noHash, extension);
+    if (!packed) {
+        fmt::print(stderr, "velmora-bundles: {}\n", packed.error());
+        return 1;
+    }
+    const std::filesystem::path root = std::filesystem::path(out) / folder / version / platform;
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+    for (const auto& [name, bytes] : packed->files) {
+        const std::filesystem::path file = root / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream stream(file, std::ios::binary);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!stream.flush()) {
+            fmt::print(stderr, "velmora-bundles: cannot write {}\n", file.string());
+            return 1;
+        }
+    }
+    fmt::print("{} files in {}\n", packed->files.size(), root.string());
+    return 0;
+}
