@@ -7,5 +7,6 @@ constexpr int kHeader = 100;
 constexpr int kPopup = 200;
 constexpr int kLoading = 300;
 constexpr int kTransition = 400;
+constexpr int kTapEffect = 500;  // the tap ripple, over everything
 
 }  // namespace Velmora::CanvasOrder

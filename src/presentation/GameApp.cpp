@@ -15,6 +15,7 @@
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/SaveNotices.h"
+#include "presentation/TapEffectManager.h"
 #include "presentation/TitleManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "roster/BattleItemUse.h"
@@ -31,6 +32,7 @@ void StartGame() {
     UI::Stage::Instance();                  // the engine's end of every frame starts with the stage
     SoundManager::Instance().Initialize();  // kept for the whole run, across screens
     SaveNotices::Install();
+    TapEffectManager::Instance().Start();
     auto& scenes = Scene::SceneManager::Instance();
     scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });
