@@ -34,11 +34,7 @@ LocalInterstitialNetwork::LocalInterstitialNetwork(std::string rootName)
 }
 
 bool LocalInterstitialNetwork::Show(Listener listener) {
-    const ShowStart start = BeginShow([this] {
-        Listener failed = std::move(listener_);
-        listener_ = {};
-        if (failed.onFailedToShow) failed.onFailedToShow();
-    });
+    const ShowStart start = BeginShow(listener.onFailedToShow);
     if (start == ShowStart::None) return false;
     listener_ = std::move(listener);
     return true;

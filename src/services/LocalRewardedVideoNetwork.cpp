@@ -58,11 +58,7 @@ void LocalRewardedVideoNetwork::BuildCard() {
 }
 
 bool LocalRewardedVideoNetwork::Show(Listener listener) {
-    const ShowStart start = BeginShow([this] {
-        Listener failed = std::move(listener_);
-        listener_ = {};
-        if (failed.onFailedToShow) failed.onFailedToShow();
-    });
+    const ShowStart start = BeginShow(listener.onFailedToShow);
     if (start == ShowStart::None) return false;
     earned_ = false;
     listener_ = std::move(listener);
