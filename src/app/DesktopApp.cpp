@@ -142,12 +142,17 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     window.fixedStep = options.frames > 0 || script || recording;
     window.clockStart = options.now;
     if (recording && !window.clockStart) window.clockStart = SystemClock().Now();
+    // A player's own run opens the window where it was last closed and remembers it again at the end;
+    // runs for tests and bug reports (a size, frames, a screenshot or a script) leave that alone.
+    const bool playersRun = options.width == 0 && options.frames == 0 && options.screenshot.empty() && !script;
     if (options.width > 0 && options.height > 0) {
         window.width = options.width;
         window.height = options.height;
     } else if (!options.screenshot.empty()) {
         window.width = 750;
         window.height = 1334;
+    } else if (playersRun) {
+        window.placement = Sdl::WindowPlacement::Load(Sdl::WindowPlacement::DefaultFolder());
     }
     auto created = Sdl::SdlBackend::Create(window);
     if (!created) {
@@ -216,6 +221,11 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
             code = code == kOk ? kRecordFailed : code;
         }
         recorder.reset();
+    }
+    if (playersRun) {
+        if (auto saved = backend.Placement().Save(Sdl::WindowPlacement::DefaultFolder()); !saved) {
+            log.warn("the window's place is not remembered: {}", saved.error());
+        }
     }
     if (backend.Gl().ErrorCount() > 0) {
         std::fprintf(stderr, "velmora: %d OpenGL errors were raised (see the log)\n", backend.Gl().ErrorCount());

@@ -75,6 +75,9 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
             const float x = type == BattleAttackType::Skill ? -85.0f : 85.0f;
             skillButtons_[static_cast<size_t>(index)] =
                 std::make_unique<BattleSkillButtonController>(panel, kSkillButtonNames[index], type, Vec2{x, 18});
+            // The number keys 1–4 tap the four skill buttons from left to right.
+            skillButtons_[static_cast<size_t>(index)]->Button().SetShortcut(
+                static_cast<ShortcutKey>(static_cast<int>(ShortcutKey::Skill1) + index));
         }
     }
     BuildFooter();

@@ -71,6 +71,7 @@ ExpeditionInfoManager::ExpeditionInfoManager() : MenuManagerBase(kSceneName) {
     resultButton_->Place({1, 1}, {-20, -120}, {210, 80});
     resultButton_->SetOnClick([this] { OnResultClicked(); });
     auto& back = UiTheme::SubButton(panel, "BackButton", "戻る", {260, 80});
+    back.SetShortcut(ShortcutKey::Back);
     back.Place({0.5f, 1}, {0, -24}, {260, 80});
     back.SetOnClick([this] { Back(); });
 }

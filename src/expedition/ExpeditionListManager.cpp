@@ -23,6 +23,7 @@ ExpeditionListManager::ExpeditionListManager() : MenuManagerBase(kSceneName) {
     list_ = &panel.Add<UI::ScrollList>("PlaceList", 14.0f);
     list_->Stretch(24, 124, 24, 130);
     auto& close = UiTheme::SubButton(panel, "CloseButton", "閉じる", {260, 84});
+    close.SetShortcut(ShortcutKey::Back);
     close.Place({0.5f, 1}, {0, -26}, {260, 84});
     close.SetOnClick([this] { Close(); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A platform back-end: where time comes from and how frames are paced. The headless back-end steps
 // fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
@@ -11,6 +13,13 @@
 #include "platform/RenderFrame.h"
 
 namespace Velmora {
+
+// Something the platform did for the player on its own, for the game to tell them (a pop-up).
+struct PlatformNotice {
+    enum class Kind : uint8_t { ScreenshotSaved, ScreenshotFailed };
+    Kind kind = Kind::ScreenshotSaved;
+    std::string detail;  // the file written, or why nothing was
+};
 
 class Backend {
 public:
@@ -42,6 +51,13 @@ public:
     virtual void SetClipboardText(const std::string& text) { clipboardText_ = text; }
     const std::string& ClipboardText() const { return clipboardText_; }
 
+    void PushNotice(PlatformNotice notice) { notices_.push_back(std::move(notice)); }
+    std::vector<PlatformNotice> TakeNotices() {
+        std::vector<PlatformNotice> out;
+        out.swap(notices_);
+        return out;
+    }
+
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -53,6 +69,7 @@ public:
 
 private:
     std::shared_ptr<MidiRenderer> music_;
+    std::vector<PlatformNotice> notices_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
 

@@ -23,6 +23,10 @@ struct WheelEvent {
     float notches = 0;
 };
 
+// A key that stands for a tap on the button marked with it (Button::SetShortcut): Back closes the top
+// pop-up or menu screen, Skill1–Skill4 are the battle's four skill buttons.
+enum class ShortcutKey : uint8_t { Back, Skill1, Skill2, Skill3, Skill4 };
+
 // Collected by the back-end between frames, consumed by the engine at the start of the next one.
 // Typed text (UTF-8, as the platform's text input delivers it) goes to the focused input field;
 // a backspace is the text "\b".
@@ -40,6 +44,12 @@ public:
         out.swap(text_);
         return out;
     }
+    void PushKey(ShortcutKey key) { keys_.push_back(key); }
+    std::vector<ShortcutKey> TakeKeys() {
+        std::vector<ShortcutKey> out;
+        out.swap(keys_);
+        return out;
+    }
     void Push(const PointerEvent& e) { events_.push_back(e); }
     std::vector<PointerEvent> Take() {
         std::vector<PointerEvent> out;
@@ -51,6 +61,7 @@ private:
     std::vector<PointerEvent> events_;
     std::vector<WheelEvent> wheel_;
     std::vector<std::string> text_;
+    std::vector<ShortcutKey> keys_;
 };
 
 }  // namespace Velmora

@@ -14,6 +14,7 @@
 #include "presentation/BootManager.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "presentation/PlatformNotices.h"
 #include "presentation/SaveNotices.h"
 #include "presentation/TapEffectManager.h"
 #include "presentation/TitleManager.h"
@@ -33,6 +34,7 @@ void StartGame() {
     SoundManager::Instance().Initialize();  // kept for the whole run, across screens
     SaveNotices::Install();
     TapEffectManager::Instance().Start();
+    PlatformNotices::Install();
     auto& scenes = Scene::SceneManager::Instance();
     scenes.Register(BootManager::kSceneName, [] { return std::make_unique<BootManager>(); });
     scenes.Register(TitleManager::kSceneName, [] { return std::make_unique<TitleManager>(); });

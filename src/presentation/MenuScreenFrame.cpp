@@ -26,6 +26,7 @@ MenuScreenFrame::MenuScreenFrame(UI::Node& root, std::string title, std::string 
     body_ = &panel_->Add<UI::Node>("Body");
     body_->Stretch(18, 92, 18, 112);
     close_ = &UiTheme::SubButton(*panel_, std::move(closeButtonName), "閉じる", {260, 80});
+    close_->SetShortcut(ShortcutKey::Back);
     close_->Place({0.5f, 1}, {0, -18}, {260, 80});
 }
 

@@ -28,6 +28,7 @@ PopupControllerBase::PopupControllerBase(std::string name, Vec2 windowSize) : UI
     content_->Stretch(36, 110, 36, 130);
 
     closeButton_ = &UiTheme::SubButton(*window_, "CloseButton", "閉じる", {240, 84});
+    closeButton_->SetShortcut(ShortcutKey::Back);
     closeButton_->Place({0.5f, 1}, {0, -32}, {240, 84});
     closeButton_->SetOnClick([this] {
         Hide();

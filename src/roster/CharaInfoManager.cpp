@@ -102,6 +102,7 @@ CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
     supportPanel_->EvolutionButton().SetOnClick([this] { OnEvolution(); });
 
     auto& back = UiTheme::SubButton(Root(), "CharaInfoBackButton", "戻る", {280, 80});
+    back.SetShortcut(ShortcutKey::Back);
     back.Place({0.5f, 1}, {0, -8}, {280, 80});
     back.SetOnClick([this] { Back(); });
 

@@ -74,6 +74,7 @@ CharaListManager::CharaListManager() : MenuManagerBase(kSceneName) {
     list_->SetPadding(6);
 
     closeButton_ = &UiTheme::SubButton(panel, "CharaListCloseButton", "閉じる", {300, 88});
+    closeButton_->SetShortcut(ShortcutKey::Back);
     closeButton_->Place({0.5f, 1}, {0, -22}, {300, 88});
     closeButton_->SetOnClick([this] { CloseList(); });
 }

@@ -6,13 +6,40 @@
 #include <net/if.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace Velmora::Sdl {
+namespace {
+
+// A remembered place counts while the window's title bar would land on one of the displays there are
+// now; a display unplugged since, and the window opens centred instead.
+bool OnSomeDisplay(const WindowPlacement& placement) {
+    const SDL_Point titleBar{placement.x + placement.width / 2, placement.y + 16};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&titleBar, &bounds)) return true;
+    }
+    return false;
+}
+
+std::filesystem::path NewScreenshotPath(const std::filesystem::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path path = folder / fmt::format("velmora-{}.png", stamp);
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / fmt::format("velmora-{}-{}.png", stamp, n);
+    return path;
+}
+
+}  // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -30,8 +57,16 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = options.width, height = options.height;
+    if (options.placement) {
+        width = options.placement->width;
+        height = options.placement->height;
+        if (OnSomeDisplay(*options.placement)) {
+            x = options.placement->x;
+            y = options.placement->y;
+        }
+    }
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (backend->window_ == nullptr) return Err{fmt::format("the window could not be created: {}", SDL_GetError())};
     backend->context_ = SDL_GL_CreateContext(backend->window_);
     if (backend->context_ == nullptr) {
@@ -43,6 +78,9 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
     VELMORA_TRY(auto font, TtfFont::OpenFirst(TtfFont::Candidates()));
     VELMORA_TRY(backend->renderer_, GlRenderer::Create(std::move(font)));
     backend->UpdateDrawableSize();
+    backend->screenshotFolder_ = options.screenshotFolder;
+    backend->RememberNormalPlacement();
+    if (options.placement && options.placement->fullScreen) backend->SetFullScreen(true);
 
     auto audio = SdlAudioOutput::Open();
     if (audio) {
@@ -100,6 +138,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateDrawableSize();
+                    RememberNormalPlacement();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    RememberNormalPlacement();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A touch cannot outlive the window's focus.
@@ -133,6 +175,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             if (notches != 0) input_.PushWheel({ToDesign(x, y), notches});
             break;
         }
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
                 pointerDown_ = false;
@@ -143,6 +188,84 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_F11) {
+        SetFullScreen(!IsFullScreen());
+        return;
+    }
+    if (code == SDLK_F12) {
+        RequestScreenshot();
+        return;
+    }
+    // Ctrl+1 and the like belong to the desktop, not to the game.
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            input_.PushKey(ShortcutKey::Back);
+            break;
+        case SDLK_1:
+        case SDLK_KP_1:
+            input_.PushKey(ShortcutKey::Skill1);
+            break;
+        case SDLK_2:
+        case SDLK_KP_2:
+            input_.PushKey(ShortcutKey::Skill2);
+            break;
+        case SDLK_3:
+        case SDLK_KP_3:
+            input_.PushKey(ShortcutKey::Skill3);
+            break;
+        case SDLK_4:
+        case SDLK_KP_4:
+            input_.PushKey(ShortcutKey::Skill4);
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::IsFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlBackend::SetFullScreen(bool fullScreen) {
+    if (fullScreen == IsFullScreen()) return;
+    if (fullScreen) RememberNormalPlacement();
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Get("platform").warn("cannot {} full screen: {}", fullScreen ? "enter" : "leave", SDL_GetError());
+    }
+    UpdateDrawableSize();
+}
+
+void SdlBackend::RememberNormalPlacement() {
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+}
+
+WindowPlacement SdlBackend::Placement() const {
+    WindowPlacement placement = normal_;
+    placement.fullScreen = IsFullScreen();
+    return placement;
+}
+
+void SdlBackend::WriteScreenshot() {
+    const std::filesystem::path folder = screenshotFolder_.empty() ? PicturesFolder() : screenshotFolder_;
+    auto pixels = renderer_->ReadPixels();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = NewScreenshotPath(folder);
+    Result<void> written = pixels ? PngFile::Write(path, *pixels) : Result<void>(Err{pixels.error()});
+    if (!written) {
+        Log::Get("platform").warn("screenshot not written: {}", written.error());
+        PushNotice({PlatformNotice::Kind::ScreenshotFailed, written.error()});
+        return;
+    }
+    Log::Get("platform").info("screenshot written to {}", path.string());
+    PushNotice({PlatformNotice::Kind::ScreenshotSaved, path.string()});
 }
 
 void SdlBackend::PumpEvents() {
@@ -205,6 +328,11 @@ double SdlBackend::WaitFrame() {
 }
 
 void SdlBackend::EndFrame() {
+    // Read while this frame is still in the back buffer, before it is shown.
+    if (screenshotRequested_) {
+        screenshotRequested_ = false;
+        WriteScreenshot();
+    }
     renderer_->Present();
     SDL_GL_SwapWindow(window_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop back-end: an SDL2 window with an OpenGL 3.3 core context, frames paced in real time at
 // 30 fps, the system's local clock, the mouse as one touch in design units, and the audio device (the
-// silent output when there is none).
+// silent output when there is none). Keys: Esc and 1–4 go to the game as shortcut keys, F11 toggles
+// full screen, F12 saves a screenshot into the pictures folder.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/Result.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/LetterBox.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace Velmora::Sdl {
 
@@ -30,6 +33,10 @@ public:
         // The clock starts here and moves on with the frames (and the time away) instead of reading the
         // system's: runs started at a given time, runs recorded for a replay.
         std::optional<DateTime> clockStart;
+        // Where the window was the last time (its size replaces width and height); nothing: centred.
+        std::optional<WindowPlacement> placement;
+        // Where F12 writes its screenshots; empty: the XDG pictures folder.
+        std::filesystem::path screenshotFolder;
     };
 
     // Fails when the window, the OpenGL context, the renderer or the font cannot be set up.
@@ -55,8 +62,16 @@ public:
 
     GlRenderer& Gl() { return *renderer_; }
     bool HasAudioDevice() const { return hasAudioDevice_; }
-    // Handles one SDL event: window lifecycle, resizing, the mouse as a touch.
+    // Handles one SDL event: window lifecycle, resizing, the mouse as a touch, the keys.
     void HandleEvent(const SDL_Event& event);
+    bool IsFullScreen() const;
+    void SetFullScreen(bool fullScreen);
+    // The window as it is now, for the next start: the size and place it has (or had before it went
+    // full screen) and whether it is full screen.
+    WindowPlacement Placement() const;
+    // Writes the next frame drawn into the screenshot folder as velmora-YYYYMMDD-HHMMSS.png and tells
+    // the game where (a PlatformNotice).
+    void RequestScreenshot() { screenshotRequested_ = true; }
     // Longest real time one frame may cover, so a stalled window does not jump the game ahead.
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
     // In the background the loop wakes this often even without window events (a quit signal).
@@ -68,6 +83,9 @@ private:
     void PumpEvents();
     void UpdateDrawableSize();
     Vec2 ToDesign(int windowX, int windowY) const;
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void RememberNormalPlacement();
+    void WriteScreenshot();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -82,6 +100,9 @@ private:
     bool pointerDown_ = false;
     Uint64 lastFrame_ = 0;
     bool started_ = false;
+    WindowPlacement normal_;  // the window's last size and place while it was neither full screen nor maximised
+    bool screenshotRequested_ = false;
+    std::filesystem::path screenshotFolder_;
 };
 
 }  // namespace Velmora::Sdl

@@ -3,9 +3,11 @@
 // gate (0.5 s; the title's start button 1 s) of real time after its previous accepted click. A held
 // press can fire a hold handler once instead of the click.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/FrameRuntime.h"
+#include "platform/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -28,6 +30,9 @@ public:
     Text& Label();
     void SetLabel(std::string text) { Label().SetText(std::move(text)); }
     bool IsPressed() const { return pressed_; }
+    // The key that taps this button while nothing covers it (the stage's EndFrame).
+    void SetShortcut(ShortcutKey key) { shortcut_ = key; }
+    std::optional<ShortcutKey> Shortcut() const { return shortcut_; }
     // Runs the click as a tap would (gate and interactable state included); true when it was accepted.
     bool TryClick();
 
@@ -46,6 +51,7 @@ private:
     double holdSeconds_ = 0;
     bool holdFired_ = false;
     bool pressed_ = false;
+    std::optional<ShortcutKey> shortcut_;
     ThrottleFirst gate_{kClickGate};
     Text* label_ = nullptr;
 };

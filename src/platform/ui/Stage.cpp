@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "platform/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerInput.h"
@@ -77,6 +78,33 @@ Node* Stage::HitTest(Vec2 point) const {
         if (Node* hit = HitTree(*it->root, RootArea(), point)) return hit;
     }
     return nullptr;
+}
+
+namespace {
+
+void CollectShortcutButtons(Node& node, ShortcutKey key, std::vector<Button*>& out) {
+    if (node.IsDestroyed() || !node.Visible()) return;
+    if (auto* button = dynamic_cast<Button*>(&node); button != nullptr && button->Shortcut() == key) out.push_back(button);
+    for (const auto& child : node.Children()) CollectShortcutButtons(*child, key, out);
+}
+
+}  // namespace
+
+bool Stage::PressShortcut(ShortcutKey key) {
+    // Later canvases and later nodes draw on top, so they are tried first; a button counts only where
+    // a tap on its centre would reach it, so a pop-up keeps the keys off the screen below it.
+    std::vector<Button*> buttons;
+    for (const auto& c : canvases_) CollectShortcutButtons(*c.root, key, buttons);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* button = *it;
+        if (!button->VisibleInHierarchy() || !button->InteractableInHierarchy()) continue;
+        const Rect r = button->WorldRect();
+        const Node* hit = HitTest({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        for (const Node* h = hit; h != nullptr; h = h->Parent()) {
+            if (h == button) return button->TryClick();
+        }
+    }
+    return false;
 }
 
 bool Stage::IsBuildingFrames() const { return buildFrames_ || !Runtime::Current().Platform().IsHeadless(); }
@@ -221,6 +249,8 @@ void Stage::EndFrame() {
             focus_->Insert(text);
         }
     }
+
+    for (const ShortcutKey key : input.TakeKeys()) PressShortcut(key);
 
     const double now = Runtime::Current().Frames().RealTime();
     for (size_t i = 0; i < presses_.size(); ++i) {

@@ -64,6 +64,9 @@ public:
 
     // The engine's end of a frame (installed as the runtime's frame-end hook).
     void EndFrame();
+    // Taps the topmost button marked with the key whose centre nothing covers, as a tap there would;
+    // false when there is none.
+    bool PressShortcut(ShortcutKey key);
 
 private:
     struct Canvas {
