@@ -4,6 +4,8 @@
 //   velmora-save check FILE
 //   velmora-save backup --data-dir DIR          backs the save up to the cloud, prints its code and password
 //   velmora-save restore CODE PASSWORD --data-dir DIR   replaces the save by a cloud backup
+//   velmora-save export FILE                    prints the save as one line of text (a save code)
+//   velmora-save import CODE --data-dir DIR     replaces the save of DIR by a save code ("-": stdin)
 // The cloud commands run the game's own backup and restore, against the server of config.toml.
 #include <fmt/format.h>
 
@@ -26,6 +28,7 @@
 #include "platform/Runtime.h"
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
+#include "services/SaveCode.h"
 
 namespace {
 
@@ -215,10 +218,88 @@ int Restore(const std::string& userCode, const std::string& password, const std:
     return 0;
 }
 
+int Export(const std::string& file) {
+    const auto text = ReadSaveFile(file);
+    if (!text) {
+        fmt::print(stderr, "velmora-save: {}\n", text.error());
+        return 2;
+    }
+    // A code is only worth handing on when the save in it reads.
+    const CommonLibrary::SaveFileInspector inspector(*text);
+    if (!inspector.Problems().empty()) {
+        const auto& problem = inspector.Problems().front();
+        fmt::print(stderr, "velmora-save: {}: {}: {}; not exporting it\n", file, problem.entry, problem.why);
+        return 1;
+    }
+    fmt::print("{}\n", Velmora::SaveCode::Encode(*text));
+    return 0;
+}
+
+// A name beside the save for the one an import replaces, taken by no other file.
+std::string BeforeImportName(const Velmora::DataDirectory& data) {
+    const Velmora::DateTime now = Velmora::SystemClock().Now();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    std::string name = fmt::format("{}.before-import-{}", CommonLibrary::PlayerPrefs::kFileName, stamp);
+    for (int n = 2; data.Exists(name); ++n) {
+        name = fmt::format("{}.before-import-{}-{}", CommonLibrary::PlayerPrefs::kFileName, stamp, n);
+    }
+    return name;
+}
+
+int Import(std::string code, const std::string& dataDir) {
+    if (code == "-") {
+        std::ostringstream in;
+        in << std::cin.rdbuf();
+        code = in.str();
+    }
+    // Everything is checked before anything on the disk changes.
+    auto save = Velmora::SaveCode::Decode(code);
+    if (!save) {
+        fmt::print(stderr, "velmora-save: {}; nothing was changed\n", save.error());
+        return 1;
+    }
+    const CommonLibrary::SaveFileInspector inspector(*save);
+    if (!inspector.Problems().empty()) {
+        const auto& problem = inspector.Problems().front();
+        fmt::print(stderr, "velmora-save: the save in the code does not read ({}: {}); nothing was changed\n",
+                   problem.entry, problem.why);
+        return 1;
+    }
+    const Velmora::DataDirectory data(dataDir);
+    auto lock = data.LockExclusive();
+    if (!lock) {
+        fmt::print(stderr, "velmora-save: {}\n", lock.error());
+        return 1;
+    }
+    auto old = data.Read(CommonLibrary::PlayerPrefs::kFileName);
+    if (!old) {
+        fmt::print(stderr, "velmora-save: {}; nothing was changed\n", old.error());
+        return 1;
+    }
+    std::string keptAt;
+    if (*old) {
+        // The replaced save stays beside the new one, whole, until the player removes it.
+        const std::string aside = BeforeImportName(data);
+        if (auto kept = data.WriteAtomic(aside, **old); !kept) {
+            fmt::print(stderr, "velmora-save: the old save could not be kept aside ({}); nothing was changed\n", kept.error());
+            return 1;
+        }
+        keptAt = data.PathOf(aside).string();
+    }
+    if (auto written = data.WriteAtomic(CommonLibrary::PlayerPrefs::kFileName, *save); !written) {
+        fmt::print(stderr, "velmora-save: {}; the old save is unchanged\n", written.error());
+        return 1;
+    }
+    fmt::print("{}\n", data.PathOf(CommonLibrary::PlayerPrefs::kFileName).string());
+    if (!keptAt.empty()) fmt::print("the save it replaced: {}\n", keptAt);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"velmora-save: creates, dumps and checks Velmora save files"};
+    CLI::App app{"velmora-save: creates, dumps, checks, exports and imports Velmora save files"};
     app.require_subcommand(1);
 
     std::string dataDir;
@@ -247,7 +328,20 @@ int main(int argc, char** argv) {
     restoreCommand->add_option("PASSWORD", restorePassword, "the backup's password")->required();
     restoreCommand->add_option("--data-dir", restoreDir, "the data directory whose A.dat is replaced")->required();
 
+    std::string exportFile;
+    auto* exportCommand = app.add_subcommand("export", "print the save as one line of text to paste elsewhere (a save code)");
+    exportCommand->add_option("FILE", exportFile, "the save file (A.dat)")->required();
+
+    std::string importCode;
+    std::string importDir;
+    auto* importCommand =
+        app.add_subcommand("import", "replace the save of DIR by a save code, keeping the old one beside it");
+    importCommand->add_option("CODE", importCode, "the code velmora-save export printed (- reads it from stdin)")->required();
+    importCommand->add_option("--data-dir", importDir, "the data directory whose A.dat is replaced")->required();
+
     CLI11_PARSE(app, argc, argv);
+    if (exportCommand->parsed()) return Export(exportFile);
+    if (importCommand->parsed()) return Import(importCode, importDir);
     if (newCommand->parsed()) return New(dataDir, nowText);
     if (backupCommand->parsed()) return Backup(backupDir);
     if (restoreCommand->parsed()) return Restore(restoreCode, restorePassword, restoreDir);
