@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/PlayerPrefs.h"
+#include "presentation/Credits.h"
 #include "platform/headless/UiAutomation.h"
 #include "sim/ReplayRecorder.h"
 #include "sim/UiScript.h"
@@ -71,11 +72,17 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
     app.add_option("--record", options.record, "write what the player does as a script that velmora-sim replays");
     app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
     app.add_option("--now", now, "local time the game's clock starts at, \"YYYY-MM-DD HH:MM:SS\"");
+    bool credits = false;
+    app.add_flag("--credits", credits, "print the credits (the makers, the libraries, the font, the sound font, their licences)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : static_cast<int>(kUsage);
+    }
+    if (credits) {
+        std::fputs(Credits::Text().c_str(), stdout);
+        return 0;
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!now.empty()) {

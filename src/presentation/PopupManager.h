@@ -17,6 +17,7 @@
 #include "meta/AchievementPopupController.h"
 #include "meta/GetRewardPopupController.h"
 #include "meta/LoginBonusPopupController.h"
+#include "presentation/CreditsPopupController.h"
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
@@ -169,6 +170,9 @@ public:
     }
     ::Velmora::GachaGettableCharaListPopupController& GachaGettableCharaListPopupController() {
         return Open<::Velmora::GachaGettableCharaListPopupController>("GachaGettableCharaListPopupController");
+    }
+    ::Velmora::CreditsPopupController& CreditsPopupController() {
+        return Open<::Velmora::CreditsPopupController>("CreditsPopupController");
     }
     ::Velmora::RequestReviewPopupController& RequestReviewPopupController() {
         return Open<::Velmora::RequestReviewPopupController>("RequestReviewPopupController");

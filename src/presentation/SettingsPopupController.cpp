@@ -8,7 +8,7 @@
 
 namespace Velmora {
 
-SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 800}) {
+SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 900}) {
     bgmSlider_ = &VolumeRow("BgmRow", "BgmSlider", "BGM", 0);
     seSlider_ = &VolumeRow("SeRow", "SeSlider", "効果音", 110);
     voiceSlider_ = &VolumeRow("VoiceRow", "VoiceSlider", "ボイス", 220);
@@ -16,6 +16,12 @@ SettingsPopupController::SettingsPopupController(std::string name) : PopupContro
     environmentButton_->Place({0.5f, 0}, {0, 350}, {360, 84});
     backupButton_ = &UiTheme::MainButton(Content(), "BackupButton", "バックアップ", {360, 84});
     backupButton_->Place({0.5f, 0}, {0, 454}, {360, 84});
+    auto& credits = UiTheme::SubButton(Content(), "CreditsButton", "クレジット", {360, 72});
+    credits.Place({0.5f, 0}, {0, 558}, {360, 72});
+    credits.SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        PopupManager::Instance().CreditsPopupController().SetUp();
+    });
     CloseButton().SetLabel("閉じる");
 }
 

@@ -16,6 +16,8 @@
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
+#include "services/ConfigFile.h"
+#include "services/WebPages.h"
 
 namespace Velmora {
 namespace {
@@ -190,6 +192,12 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     restore.Place({0, 0}, {84, 60}, {240, 72});
     restore.SetOnClick([this] { OnRestoreButtonClicked(); });
     restore.SetVisible(false);
+
+    auto& privacy = UiTheme::SubButton(Root(), "PrivacyPolicyButton", "プライバシーポリシー", {320, 56});
+    privacy.Place({0, 1}, {24, -8}, {320, 56});
+    privacy.SetOnClick([] {
+        Runtime::Current().Platform().OpenUrl(WebPages::Load(ConfigFile::DefaultPath()).privacyPolicyUrl);
+    });
 
     UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.7f), UI::HAlign::Right)
         .Place({1, 1}, {-24, -20}, {300, 40});
