@@ -1,5 +1,5 @@
 // velmora-sim: the game headless and faster than real time, for balancing and for reproducing bugs.
-//   velmora-sim --data-dir DIR [--new] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
+//   velmora-sim --data-dir DIR [--new [--skip-tutorial]] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
 //               [--seconds N | --days N (--sessions 30m@08:00,… | --play 30m --away 8h)]
 //               [--report text|json|html [FILE]]
 //   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     CLI::App app{"velmora-sim — ヘッドレスで高速に進むゲーム本体"};
     app.add_option("--data-dir", dataDir, "folder of the save file")->required();
     app.add_flag("--new", options.createNew, "start a new game in an empty folder");
+    app.add_flag("--skip-tutorial", options.skipTutorial,
+                 "with --new: a player who knows the game; the new game starts in the battle, past the tutorial");
     app.add_option("--now", now, "local time the run starts at, \"YYYY-MM-DD HH:MM:SS\"");
     auto* seconds = app.add_option("--seconds", options.seconds, "game seconds to play in one stretch (30 frames each)")
                         ->check(CLI::Range(0.0, 10.0 * 365 * 24 * 3600));

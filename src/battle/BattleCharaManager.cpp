@@ -5,9 +5,11 @@
 #include "battle/BattleCharaAnimator.h"
 #include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
+#include "battle/BattleUIManager.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/Runtime.h"
 #include "platform/tween/Tween.h"
 #include "presentation/sound/CharaVoiceManager.h"
@@ -129,7 +131,8 @@ void BattleCharaManager::AttackStep(int number, std::weak_ptr<BattleCharaControl
         auto current = weakModel.lock();
         if (current == nullptr || current != Slot(number)) return;
         const BattleModel& battle = BattleModel::Instance();
-        if (!IsEnemyAttackable() || isSkillCameraWorkPlaying_ || !battle.IsBattleViewActive()) {
+        if (!IsEnemyAttackable() || isSkillCameraWorkPlaying_ || !battle.IsBattleViewActive() ||
+            TutorialManager::IsShowing()) {
             AttackStep(number, weakModel);
             return;
         }
@@ -193,6 +196,16 @@ void BattleCharaManager::ReportSkillLv(int charaId, BattleAttackType attackType)
     } else {
         achievements.CheckBattleCharaSkillLv(charaId, own->Attack2Lv());
     }
+}
+
+void BattleCharaManager::TellTutorialSkillEnded(BattleAttackType attackType) {
+    if (attackType != BattleAttackType::SpecialSkill) {
+        TutorialManager::SendEvent("ShotDone");
+        return;
+    }
+    // After the spell card every skill button is the player's.
+    if (auto* ui = dynamic_cast<BattleUIManager*>(overlay_)) ui->EnableSkillButtons(true, true);
+    TutorialManager::SendEvent("SpellCardDone");
 }
 
 void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackType) {
@@ -275,6 +288,7 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
         }
         camera_->ChangeStatusToNormal();
         if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
+        if (TutorialManager::IsValid()) TellTutorialSkillEnded(attackType);
         Runtime::Current().Frames().Delay(
             *this, kSkillEndGrace,
             [this, charaId, attackType, levelUp] {

@@ -32,6 +32,8 @@ public:
     void PlaySkillAnimation(int number, CommonLibrary::BattleAttackType attackType);
     // A skill that levelled up tells the achievements its new level once its animation is over.
     static void ReportSkillLv(int charaId, CommonLibrary::BattleAttackType attackType);
+    // The running tutorial hears of each skill animation's end.
+    void TellTutorialSkillEnded(CommonLibrary::BattleAttackType attackType);
     void AddOrDeleteSkillPlayQueue(int number, CommonLibrary::BattleAttackType attackType);
     void PlayFirstSkillOfQueue();
     void ClearSkillPlayQueue();

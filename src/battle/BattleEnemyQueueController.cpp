@@ -4,6 +4,7 @@
 #include "battle/CurrentEnemyData.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,8 @@ void BattleEnemyQueueController::Start() {
     auto& frames = Runtime::Current().Frames();
     frames.EveryFrame(*this, [this] {
         if (!started_) {
-            if (BattleModel::Instance().GetCurrentEnemyData() == nullptr) return;
+            // The tutorial keeps the strip away until it is over.
+            if (BattleModel::Instance().GetCurrentEnemyData() == nullptr || TutorialManager::IsValid()) return;
             started_ = true;
             root_->SetVisible(true);
             root_->Animations().Play("Show");

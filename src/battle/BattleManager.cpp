@@ -9,6 +9,7 @@
 #include "meta/AchievementManager.h"
 #include "meta/BattleAchievementCheck.h"
 #include "meta/BgmManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
@@ -142,6 +143,14 @@ void BattleManager::InstallWatches() {
         *this, [] { return GameManager::Instance().SettingInfo().IsShadowInvalid(); },
         [this](const bool& invalid) { fieldView_->SetShadows(!invalid); });
     lifecycle.InstallPeriodicTasks(*this);
+    if (TutorialManager::IsValid()) {
+        // The tutorial hands the buttons out one by one as it explains them.
+        if (ui_ != nullptr) {
+            ui_->EnableSkillButtons(false, false);
+            ui_->EnableFooterButtons(false, false, false, false, false);
+        }
+        TutorialManager::SendEvent("FirstBattle");
+    }
 }
 
 void BattleManager::CheckAchievement() { BattleAchievementCheck::Start(*this); }

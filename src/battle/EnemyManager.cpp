@@ -2,10 +2,12 @@
 
 #include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
+#include "battle/BattleUIManager.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
 #include "meta/BgmManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -275,18 +277,48 @@ void EnemyManager::MoveToNormalBattle() {
     });
 }
 
+void EnemyManager::SendTutorialEvent(int enemyLv) {
+    auto* ui = dynamic_cast<BattleUIManager*>(overlay_);
+    switch (enemyLv) {
+        case 2:
+            if (ui != nullptr) ui->EnableFooterButtons(true, false, false, false, false);
+            TutorialManager::SendEvent("SecondBattle");
+            break;
+        case 6:
+            TutorialManager::SendEvent("SixthBattle");
+            break;
+        case 7:
+            if (ui != nullptr) ui->EnableSkillButtons(true, false);
+            TutorialManager::SendEvent("SeventhBattle");
+            break;
+        case 10:
+            if (ui != nullptr) ui->EnableSkillButtons(false, true);
+            TutorialManager::SendEvent("TenthBattle");
+            break;
+        case 11:
+            if (ui != nullptr) ui->EnableFooterButtons(true, true, true, true, true);
+            HeaderManager::Instance().SetAsTutorialEnd();
+            TutorialManager::SendEvent("BossBeated");
+            break;
+        default:
+            break;
+    }
+}
+
 void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
     CommonLibrary::AchievementManager::Instance().CheckEnemyDefeatCount(game.PlayerInfo().EnemyLv());
     game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
+    if (TutorialManager::IsValid()) SendTutorialEvent(game.PlayerInfo().EnemyLv());
     // Random music changes every fifty levels.
     const auto& player = game.PlayerInfo();
     if (player.EnemyLv() % CommonLibrary::Define::RANDOM_BGM_CHANGE_ENEMY_LV == 0 && player.IsPlayingBgmRandom()) {
         CommonLibrary::BgmManager::Instance().PlayBgm(0);
     }
     // Not while a pop-up is open: the player may be in the middle of a choice it saves itself.
-    if (!PopupManager::Instance().HasActivePopup()) game.SaveData();
+    // The tutorial saves after its own steps.
+    if (!TutorialManager::IsValid() && !PopupManager::Instance().HasActivePopup()) game.SaveData();
     if (currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss() && overlay_ != nullptr) {
         SoundEffectManager::Instance().PlayBossAppearedSound();
         overlay_->ShowBossAppearance([this] { LoadEnemy(); });

@@ -59,6 +59,8 @@ private:
     // The loaded model's information bar (showing `shownLv`), its ready delay and the watch of its
     // hit points, which updates the bar and calls onDead at 0.
     void PresentLoadedEnemy(int shownLv, std::function<void()> onDead);
+    // The tutorial's events of the ladder's first levels, with the buttons each one hands out.
+    void SendTutorialEvent(int enemyLv);
 
     BattleOverlay* overlay_;
     std::shared_ptr<EnemyController> enemyController_;

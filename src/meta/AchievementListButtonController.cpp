@@ -5,6 +5,7 @@
 #include "core/Enumerations.h"
 #include "meta/AchievementManager.h"
 #include "meta/RewardIcon.h"
+#include "meta/TutorialManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
@@ -89,10 +90,11 @@ void AchievementListButtonController::OnTapped() {
     if (data_ == nullptr || !data_->IsAchievedButNotObtained()) return;
     const auto& m = data_->Master();
     PopupManager::Instance().GetRewardPopupController().SetUp(m.RewardType(), m.RewardId(), m.RewardQuantity());
-    CommonLibrary::AchievementManager::Instance().ObtainReward(*data_);
+    const bool obtained = CommonLibrary::AchievementManager::Instance().ObtainReward(*data_);
     SoundEffectManager::Instance().PlayOkButtonSound();
     UpdateStamp();
     HeaderManager::Instance().Refresh();
+    if (obtained) TutorialManager::SendEvent("AchievementObtained");
     if (onRewardObtained_) onRewardObtained_();
 }
 

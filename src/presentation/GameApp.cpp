@@ -9,6 +9,7 @@
 #include "meta/ExchangeManager.h"
 #include "meta/MetaMenus.h"
 #include "meta/ShopManager.h"
+#include "meta/TutorialStartManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
@@ -50,6 +51,7 @@ void StartGame() {
     scenes.Register(CharaListManager::kSceneName, [] { return std::make_unique<CharaListManager>(); });
     scenes.Register(CharaInfoManager::kSceneName, [] { return std::make_unique<CharaInfoManager>(); });
     MetaMenus::Install();
+    TutorialStartManager::Install();
     HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().BgmButton(),
                                               [] { PopupManager::Instance().BgmSelectPopupController().SetUp(); });
     scenes.Register(SuppressionListManager::kSceneName, [] { return std::make_unique<SuppressionListManager>(); });

@@ -199,6 +199,7 @@ void HeaderManager::ShowInfo(bool showExp, bool showGold, bool showCrystal) {
     bgImageTr_->SetSize({0, heights[n]});
     shareButton_->SetVisible(false);
     const bool all = n == 3;
+    allCountersShown_ = all;
     const bool tutorial = IsTutorialRunning();
     useItemButton_->SetVisible(all && !tutorial);
     bgmButton_->SetVisible(all && !tutorial);
@@ -211,9 +212,10 @@ void HeaderManager::ShowOrHideExpUpGroup(bool isShow) { expUpGroupTr_->SetVisibl
 void HeaderManager::SetExpUpRestTimeText(const std::string& restTime) { expUpRestTimeText_->SetText(restTime); }
 
 void HeaderManager::SetAsTutorialEnd() {
-    useItemButton_->SetVisible(true);
-    bgmButton_->SetVisible(true);
-    settingsButton_->SetVisible(true);
+    // A screen showing fewer counters keeps these buttons away until it restores all three.
+    useItemButton_->SetVisible(allCountersShown_);
+    bgmButton_->SetVisible(allCountersShown_);
+    settingsButton_->SetVisible(allCountersShown_);
     tutorialSkipButton_->SetVisible(false);
 }
 

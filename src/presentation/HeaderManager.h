@@ -92,6 +92,7 @@ private:
     ThrottleFirst toastPacing_{kToastInterval};
     std::function<bool()> isTutorialRunning_;
     bool initialized_ = false;
+    bool allCountersShown_ = true;
 };
 
 }  // namespace Velmora

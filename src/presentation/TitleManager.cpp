@@ -303,7 +303,10 @@ void TitleManager::OnRestoreButtonClicked() {
 
 void TitleManager::OnStartButtonClicked() {
     using CommonLibrary::Define;
-    const bool tutorialEnd = CommonLibrary::GameManager::Instance().PlayerInfo().IsTutorialEnd();
+    const auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
+    // A save that has fought on without the tutorial's mark (made before the game had one) is no first
+    // run: its tutorial would wait for enemy levels it has long passed.
+    const bool tutorialEnd = player.IsTutorialEnd() || player.EnemyLv() > 1 || player.EnemyLapCount() > 0;
     // The tutorial's first screen arrives with the tutorial; until then a first run goes to the battle.
     const bool tutorialReady = Scene::SceneManager::Instance().IsRegistered(Define::SCENE_NAME_TUTORIALSTART);
     const std::string_view next =

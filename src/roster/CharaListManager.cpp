@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/MessageBus.h"
@@ -187,6 +188,7 @@ void CharaListManager::OnBattleCharaLvUp(int charaId) {
                                                                      data.OwnData()->ReviveCount());
     UpdateBattleCharaButtonList();
     HeaderManager::Instance().Refresh();
+    TutorialManager::SendEvent("LvUpDone");
 }
 
 void CharaListManager::OnSupportCharaLvUp(int charaId) {

@@ -13,6 +13,7 @@
 #include "sim/SkillAutoPlayer.h"
 #include "sim/SummonAutoPlayer.h"
 #include "sim/SuppressionAutoPlayer.h"
+#include "sim/TutorialAutoPlayer.h"
 #include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora::Sim {
@@ -32,6 +33,8 @@ bool AutoPlayContext::IdleOnBattle() const {
 
 std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     std::vector<std::unique_ptr<AutoPlayerFeature>> features;
+    // The tutorial first: while it runs, it alone plays.
+    features.push_back(std::make_unique<TutorialAutoPlayer>());
     // One line per feature; the skills come last, so that a flow another feature starts is not
     // interrupted by a skill tap in the same frame.
     features.push_back(std::make_unique<AchievementAutoPlayer>());

@@ -15,6 +15,7 @@
 #include "core/SaveFileInspector.h"
 #include "core/ResumeReward.h"
 #include "master/MasterDataManager.h"
+#include "meta/TutorialManager.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -25,6 +26,7 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "sim/AutoPlayerFeatures.h"
+#include "sim/TutorialAutoPlayer.h"
 
 namespace Velmora {
 namespace {
@@ -72,7 +74,12 @@ private:
 }  // namespace
 
 GameSimulator::GameSimulator(Options options) : options_(std::move(options)) {
-    if (options_.autoPlay) features_ = Sim::MakeAutoPlayerFeatures();
+    if (options_.autoPlay) {
+        features_ = Sim::MakeAutoPlayerFeatures();
+    } else {
+        // Even a player who only watches the battle goes through the tutorial of a new game first.
+        features_.push_back(std::make_unique<Sim::TutorialAutoPlayer>());
+    }
 }
 
 GameSimulator::~GameSimulator() = default;
@@ -93,6 +100,8 @@ bool GameSimulator::TitleReady() {
 }
 
 bool GameSimulator::BattleReady() {
+    // A new game's tutorial first shows its own screen and leads the player into the battle.
+    if (TutorialManager::IsValid()) StepFeatures();
     return Scene::SceneManager::Instance().IsLoaded(CommonLibrary::Define::SCENE_NAME_BATTLE) &&
            !TransitionManager::Instance().IsFading();
 }
@@ -182,8 +191,11 @@ Result<void, std::string> GameSimulator::Start() {
         return {};  // the script runs every frame from here on
     }
     auto& game = GameManager::Instance();
-    // The first start's save: the new game's records as they stand.
-    if (options_.createNew) game.SaveData();
+    if (options_.createNew) {
+        if (options_.skipTutorial) game.PlayerInfo().SetIsTutorialEnd(true);
+        // The first start's save: the new game's records as they stand.
+        game.SaveData();
+    }
     // A plan's first session may lie ahead: the game is started then.
     if (options_.plan) {
         sessions_ = options_.plan->Sessions(Rt().Now(), options_.days);

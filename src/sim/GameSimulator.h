@@ -44,6 +44,8 @@ public:
         // replay, its header sets up the folder and the runtime as the recorded run started.
         std::optional<Sim::UiScript> script;
         bool replay = false;
+        // A new game's player who has been through the tutorial before: it starts in the battle.
+        bool skipTutorial = false;
     };
     using Report = Sim::RunReport;
 

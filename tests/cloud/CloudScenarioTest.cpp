@@ -67,6 +67,7 @@ protected:
     void PlayFromTitle(double seconds) {
         StartGame();
         ASSERT_TRUE(WaitForScreen("Title"));
+        Testing::FinishTutorialOfNewGame();
         Tap("Title/StartButton");
         ASSERT_TRUE(WaitForScreen("Battle"));
         Rt().RunSeconds(seconds);

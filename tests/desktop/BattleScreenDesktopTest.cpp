@@ -75,6 +75,7 @@ private:
 TEST_F(BattleScreenDesktopTest, TheBattleASpellCardAndTheFieldSettingsDrawWithoutGlErrors) {
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+    FinishTutorialOfNewGame();
     ASSERT_TRUE(TapWhenReady("Title/StartButton", 5)) << ui.DumpTree();
     ASSERT_TRUE(RunUntil(
         [] {

@@ -19,7 +19,7 @@ TEST_F(CloudPicturesTest, TheBackupPopupADayBeforeTheNextBackup) {
                  player.UpdateBackUpInfo();
                  return true;
              },
-             Tap("Title/StartButton"), Loaded("BattleUI"), [this] { return !ui.Exists("GetRewardPopupController"); },
+             TutorialDone(), Tap("Title/StartButton"), Loaded("BattleUI"), [this] { return !ui.Exists("GetRewardPopupController"); },
              Tap("HeaderManager/Header/ButtonRow/SettingsButton"),
              Tap("SettingsPopupController/Window/Content/BackupButton"), Shown("BackupPopupController/Window/Content/CoolTimeText")},
             20);

@@ -77,6 +77,13 @@ protected:
     std::function<bool()> Tap(std::string path) {
         return [this, path] { return static_cast<bool>(ui.Tap(path)); };
     }
+    // The new game's player has been through the tutorial: the start button leads to the battle.
+    static std::function<bool()> TutorialDone() {
+        return [] {
+            FinishTutorialOfNewGame();
+            return true;
+        };
+    }
     static std::function<bool()> Loaded(const char* scene) {
         return [scene] { return Scene::SceneManager::Instance().IsLoaded(scene); };
     }

@@ -95,6 +95,7 @@ protected:
         auto frames = std::make_shared<int>(0);
         return [tap, frames] {
             if (Scene::SceneManager::Instance().IsLoaded("BattleUI")) return true;
+            FinishTutorialOfNewGame();
             if (++*frames % 20 == 0) tap();
             return false;
         };

@@ -15,7 +15,7 @@ TEST_F(MetaPicturesTest, TheAchievementList) {
     const std::string rows = "AchievementPopupController/Window/Content/AchievementList/Content/";
     Picture(
         "achievements",
-        {Loaded("Title"), Tap("Title/StartButton"), Loaded("BattleUI"),
+        {Loaded("Title"), TutorialDone(), Tap("Title/StartButton"), Loaded("BattleUI"),
          [] {
              // A player some way in: enemies up to level 60 beaten, one reward already claimed.
              auto& achievements = CommonLibrary::AchievementManager::Instance();
@@ -39,7 +39,7 @@ TEST_F(MetaPicturesTest, TheLoginCalendar) {
                  game.SetIsLoginBonusProcessRequired(true);
                  return true;
              },
-             Tap("Title/StartButton"), Tap("GetRewardPopupController/Window/CloseButton"),
+             TutorialDone(), Tap("Title/StartButton"), Tap("GetRewardPopupController/Window/CloseButton"),
              [this] { return !ui.Exists("GetRewardPopupController"); }},
             20);
 }

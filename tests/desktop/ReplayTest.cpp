@@ -59,11 +59,22 @@ TEST(DesktopScriptTest, TheSettingsScriptPlaysOnTheDesktopAndAFailingStepEndsThe
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-// What a player does in a few minutes: into the battle, both shots, the settings pop-up, two hours
-// away, the resume reward, a held spell card, and the fight going on.
+// What a player does in a few minutes: the tutorial's first words and its skip, into the battle, both
+// shots, the settings pop-up, two hours away, the resume reward, a held spell card, and the fight going on.
 constexpr const char* kPlayer = R"(wait-for Title/StartButton 10
 wait 2
 tap Title/StartButton
+wait-for TutorialManager/Body/Guide/MessageWindow/NextMark 10
+tap TutorialManager/Body/TapArea
+wait 1
+wait-for TutorialManager/Body/Guide/MessageWindow/NextMark 10
+tap TutorialManager/Body/TapArea
+wait-for TutorialSkipButton 15
+wait 1
+tap TutorialSkipButton
+wait 1
+tap PopupManager/PopupHolder/OKCancelPopupController/Window/OKButton
+wait 2
 wait-for Chara1SkillButton 10
 wait 8
 tap Chara1SkillButton

@@ -30,6 +30,7 @@ protected:
     }
     std::vector<std::function<bool()>> ToTheList() {
         return {Loaded("Title"),
+                TutorialDone(),
                 Tap("Title/StartButton"),
                 Loaded("BattleUI"),
                 GrowParty,

@@ -20,7 +20,7 @@ protected:
                     for (int id : {11, 21, 31, 101, 201, 401, 402, 501, 506, 511}) game.AddItemOwnData(id, id % 7 + 3);
                     return true;
                 },
-                Tap("Title/StartButton"), Loaded("BattleUI"),
+                TutorialDone(), Tap("Title/StartButton"), Loaded("BattleUI"),
                 [this] { return !ui.Exists("GetRewardPopupController"); }};
     }
     std::vector<std::function<bool()>> With(std::vector<std::function<bool()>> more) {

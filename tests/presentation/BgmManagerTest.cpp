@@ -66,6 +66,7 @@ TEST_F(BgmManagerTest, AChosenTrackPlaysAndAnUnknownOneKeepsTheCurrentMusic) {
 TEST_F(BgmManagerTest, TheMusicListChangesTheMusicAtOnceAndRemembersIt) {
     StartGame();
     UiAutomation ui;
+    Testing::FinishTutorialOfNewGame();
     for (int i = 0; i < 300 && !ui.Tap("Title/StartButton"); ++i) Rt().RunFrame();
     for (int i = 0; i < 300 && !ui.Exists("Chara1SkillButton"); ++i) Rt().RunFrame();
     RunFrames(60);

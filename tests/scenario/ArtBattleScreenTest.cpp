@@ -49,6 +49,7 @@ TEST_F(ArtBattleScreenTest, TheFieldFollowsTheEnvironmentSettings) {
     bool started = false;
     for (int i = 0; i < 300 && !started; ++i) {
         Rt().RunFrame();
+        Testing::FinishTutorialOfNewGame();
         started = static_cast<bool>(ui.Tap("Title/StartButton"));
     }
     ASSERT_TRUE(started) << ui.DumpTree();

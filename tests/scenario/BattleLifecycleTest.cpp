@@ -22,6 +22,7 @@ protected:
         for (int i = 0; i < 300 && !Scene::SceneManager::Instance().IsLoaded("Title"); ++i) Rt().RunFrame();
         bool tapped = false;
         for (int i = 0; i < 90 && !tapped; ++i) {
+            Testing::FinishTutorialOfNewGame();
             tapped = static_cast<bool>(ui.Tap("Title/StartButton"));
             if (!tapped) Rt().RunFrame();
         }

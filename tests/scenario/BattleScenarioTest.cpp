@@ -37,6 +37,7 @@ protected:
     void EnterBattle(bool holdFight = false) {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        Testing::FinishTutorialOfNewGame();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
         if (holdFight) Rt().Frames().SetTimeScale(0);

@@ -41,6 +41,7 @@ TEST_F(BootToBattleTest, BootLeadsToTitleAndTheStartButtonToTheBattle) {
     EXPECT_EQ(ui.Text("Title/Logo/TitleLogo"), "Velmora");
     EXPECT_EQ(ui.Text("StartButton"), "タップしてスタート");
 
+    Testing::FinishTutorialOfNewGame();
     auto tapped = ui.Tap("Title/StartButton");
     ASSERT_TRUE(tapped) << tapped.error();
     ASSERT_TRUE(WaitForScreen("Battle", 3)) << ui.DumpTree();
@@ -60,6 +61,7 @@ TEST_F(BootToBattleTest, TapsDoNotGoThroughTheFade) {
 TEST_F(BootToBattleTest, OnTheBattleScreenTheHeaderOpensTheSettingsAndTheVolumesAreStored) {
     StartGame();
     ASSERT_TRUE(WaitForScreen("Title", 5));
+    Testing::FinishTutorialOfNewGame();
     ASSERT_TRUE(ui.Tap("Title/StartButton"));
     ASSERT_TRUE(WaitForScreen("Battle", 3));
     Rt().RunSeconds(0.5);

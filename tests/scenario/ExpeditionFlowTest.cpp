@@ -40,6 +40,7 @@ protected:
     void EnterBattle() {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
+        Testing::FinishTutorialOfNewGame();
         ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
         ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
         ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));

@@ -57,6 +57,7 @@ protected:
     void EnterBattle() {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        Testing::FinishTutorialOfNewGame();
         ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Battle"); }, 3));
         // Once the overlay and the enemy are on, the fight stands still so that its kills do not mix

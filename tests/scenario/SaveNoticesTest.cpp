@@ -63,6 +63,7 @@ TEST_F(SaveNoticesTest, AnUnreadableSaveIsKeptAsideAndTheTitleSaysWhere) {
     EXPECT_NE(message.find(kept[0].string()), std::string::npos) << message;
 
     ASSERT_TRUE(TapOk());
+    Testing::FinishTutorialOfNewGame();
     ASSERT_TRUE(TapWhenReady("Title/StartButton"));
     ASSERT_TRUE(WaitForScreen("Battle", 3)) << ui.DumpTree();
     // Leaving writes the new save beside the kept one.
@@ -75,6 +76,7 @@ TEST_F(SaveNoticesTest, AnUnreadableSaveIsKeptAsideAndTheTitleSaysWhere) {
 TEST_F(SaveNoticesTest, SavesThatCannotBeWrittenAreToldOnceAndRetried) {
     StartGame();
     ASSERT_TRUE(WaitForScreen("Title", 5));
+    Testing::FinishTutorialOfNewGame();
     ASSERT_TRUE(TapWhenReady("Title/StartButton"));
     ASSERT_TRUE(WaitForScreen("Battle", 3));
     PopupManager::Instance().ClearAll();

@@ -14,9 +14,9 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
+#include "support/HeadlessTest.h"
 #include "suppression/SuppressionBattleModel.h"
 #include "suppression/SuppressionMemberSelectPopupController.h"
-#include "support/HeadlessTest.h"
 
 namespace Velmora {
 namespace {
@@ -64,6 +64,7 @@ protected:
     void EnterBattle() {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
+        Testing::FinishTutorialOfNewGame();
         ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
         ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
         ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));

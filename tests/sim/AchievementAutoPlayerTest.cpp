@@ -16,6 +16,7 @@ TEST(AchievementAutoPlayerTest, ClaimsWhatIsReachedAndClosesTheLoginCalendar) {
     options.dataDir = dir.Path() / "save";
     options.createNew = true;
     options.autoPlay = true;
+    options.skipTutorial = true;  // the tutorial's own claim would be one the list player did not make
     options.now = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
     options.plan = *Sim::PlayPlan::ParseDaily("10m@08:00,10m@21:00");
     options.days = 2;

@@ -20,6 +20,7 @@ protected:
         options.now = now;
         options.seconds = seconds;
         options.autoPlay = true;
+        options.skipTutorial = true;  // the tutorial spends experience on its level-up
         return options;
     }
     static int Figure(const Sim::Snapshot& s, const char* key) {

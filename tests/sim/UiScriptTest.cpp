@@ -117,7 +117,8 @@ protected:
     Testing::TempDir dir_;
 };
 
-// The script the README shows: through the title into the battle, the settings pop-up opened and closed.
+// The script the README shows: through the title and the tutorial's skip into the battle, the settings pop-up
+// opened and closed.
 TEST_F(UiScriptRunTest, TheSettingsScriptPlaysThroughTheGame) {
     const char* source = std::getenv("VELMORA_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "VELMORA_SOURCE_DIR is set by ctest";

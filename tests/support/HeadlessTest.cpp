@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/GameManager.h"
+
 namespace Velmora::Testing {
 
 TempDir::TempDir() {
@@ -16,5 +18,7 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
+
+void FinishTutorialOfNewGame() { CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(true); }
 
 }  // namespace Velmora::Testing

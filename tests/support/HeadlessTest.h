@@ -23,6 +23,10 @@ private:
     std::filesystem::path path_;
 };
 
+// For tests of what comes after the tutorial: the new game's player has been through it (as the skip
+// leaves it), so the title's start button leads to the battle.
+void FinishTutorialOfNewGame();
+
 class HeadlessTest : public ::testing::Test {
 protected:
     // 2026-04-01 09:00:00, a fixed start for every test.

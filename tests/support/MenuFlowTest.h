@@ -30,6 +30,7 @@ protected:
     void EnterBattle(bool holdFight = true) {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        FinishTutorialOfNewGame();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
         if (holdFight) Rt().Frames().SetTimeScale(0);

@@ -20,6 +20,7 @@ bool RosterScenario::RunUntil(const std::function<bool()>& condition, double sec
 void RosterScenario::EnterBattle() {
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+    FinishTutorialOfNewGame();
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
     Rt().Frames().SetTimeScale(0);

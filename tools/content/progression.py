@@ -265,7 +265,7 @@ TUTORIAL = [
     ("event", "SecondBattle", ""),
     ("message", "一匹目を追い返したね！\n倒した魔物からは経験値とゴールドが手に入るよ。", ""),
     ("message", "たまった経験値でキャラを強くしよう。\n下の「キャラ」ボタンを押してみて。", ""),
-    ("waitForClick", "CharaButton", "Next"),
+    ("waitForClick", "CharaListButton", "Next"),
     ("message", "キャラの横にあるレベルアップボタンを押すと、経験値を使ってレベルが上がるよ。\nさっそく押してみよう！", ""),
     ("hide", "DontStartBattle", ""),
     ("event", "LvUpDone", ""),

@@ -21,7 +21,17 @@ bool Button::TryClick() {
     if (!InteractableInHierarchy() || !VisibleInHierarchy()) return false;
     if (!gate_.Pass(Runtime::Current().Frames().RealTime())) return false;
     if (onClick_) onClick_();
+    // A listener may stop listening (or add another) while it runs: they are called from a copy.
+    std::erase_if(clickListeners_, [](const ClickListener& l) { return l.owner.expired(); });
+    const std::vector<ClickListener> listeners = clickListeners_;
+    for (const auto& l : listeners) {
+        if (!l.owner.expired() && l.listener) l.listener();
+    }
     return true;
+}
+
+void Button::AddClickListener(std::weak_ptr<const void> owner, std::function<void()> listener) {
+    clickListeners_.push_back({std::move(owner), std::move(listener)});
 }
 
 void Button::OnPointerDown(const PointerData&) {

@@ -3,8 +3,10 @@
 // gate (0.5 s; the title's start button 1 s) of real time after its previous accepted click. A held
 // press can fire a hold handler once instead of the click.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Input.h"
@@ -20,6 +22,9 @@ public:
     explicit Button(std::string name, Color color = {1, 1, 1, 1});
 
     void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+    // Someone else watching the button (the tutorial waiting for its click): runs after the button's
+    // own click on every accepted click, until `owner` goes away.
+    void AddClickListener(std::weak_ptr<const void> owner, std::function<void()> listener);
     void SetClickGate(double seconds) { gate_ = ThrottleFirst(seconds); }
     // Fires once when the press is held for `seconds`; the release then clicks nothing.
     void SetOnHold(double seconds, std::function<void()> onHold) {
@@ -46,7 +51,12 @@ public:
     std::string Describe() const override { return "Button"; }
 
 private:
+    struct ClickListener {
+        std::weak_ptr<const void> owner;
+        std::function<void()> listener;
+    };
     std::function<void()> onClick_;
+    std::vector<ClickListener> clickListeners_;
     std::function<void()> onHold_;
     double holdSeconds_ = 0;
     bool holdFired_ = false;

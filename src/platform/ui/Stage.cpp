@@ -21,14 +21,16 @@ bool IsSelfOrAncestor(const Node* ancestor, const Node* node) {
     return false;
 }
 
-Node* HitTree(Node& node, const LayoutBox& parentBox, Vec2 point) {
+Node* HitTree(Node& node, const LayoutBox& parentBox, Vec2 point, const Stage& stage, bool lifted = false) {
     if (node.IsDestroyed() || !node.Visible()) return nullptr;
+    // A lifted node answers in its own layer, not in its canvas.
+    if (!lifted && stage.IsLifted(node)) return nullptr;
     const LayoutBox box = node.BoxIn(parentBox);
     const bool inside = box.WorldRect().Contains(point);
     if (!node.ClipChildren() || inside) {
         const auto& children = node.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (Node* hit = HitTree(**it, box, point)) return hit;
+            if (Node* hit = HitTree(**it, box, point, stage)) return hit;
         }
     }
     return node.RaycastTarget() && inside ? &node : nullptr;
@@ -73,9 +75,51 @@ std::vector<Node*> Stage::Canvases() const {
     return out;
 }
 
+void Stage::Lift(Node& node, int sortOrder) {
+    Lower(node);
+    lifted_.push_back({&node, node.Token(), sortOrder});
+}
+
+void Stage::Lower(Node& node) {
+    std::erase_if(lifted_, [&](const Lifted& l) { return l.node == &node || l.alive.expired(); });
+}
+
+bool Stage::IsLifted(const Node& node) const {
+    for (const auto& l : lifted_) {
+        if (l.node == &node && !l.alive.expired()) return true;
+    }
+    return false;
+}
+
+std::vector<Stage::Layer> Stage::Layers() const {
+    std::vector<Layer> layers;
+    std::vector<const Lifted*> lifted;
+    for (const auto& l : lifted_) {
+        if (!l.alive.expired()) lifted.push_back(&l);
+    }
+    std::stable_sort(lifted.begin(), lifted.end(),
+                     [](const Lifted* a, const Lifted* b) { return a->order < b->order; });
+    auto next = lifted.begin();
+    for (const auto& c : canvases_) {
+        for (; next != lifted.end() && (*next)->order < c.order; ++next) layers.push_back({(*next)->node, true});
+        layers.push_back({c.root, false});
+    }
+    for (; next != lifted.end(); ++next) layers.push_back({(*next)->node, true});
+    return layers;
+}
+
 Node* Stage::HitTest(Vec2 point) const {
-    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
-        if (Node* hit = HitTree(*it->root, RootArea(), point)) return hit;
+    const std::vector<Layer> layers = Layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        Node& node = *it->node;
+        if (!it->lifted) {
+            if (Node* hit = HitTree(node, RootArea(), point, *this)) return hit;
+            continue;
+        }
+        // Hidden with its screen, or on its way out: it is not there to tap.
+        if (!node.VisibleInHierarchy()) continue;
+        const LayoutBox parentBox = node.Parent() != nullptr ? node.Parent()->Box() : RootArea();
+        if (Node* hit = HitTree(node, parentBox, point, *this, true)) return hit;
     }
     return nullptr;
 }
@@ -272,6 +316,8 @@ void Stage::EndFrame() {
 
 void Stage::DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context) {
     if (node.IsDestroyed() || !node.Visible() || node.Alpha() <= 0) return;
+    if (IsLifted(node) && !drawingLifted_) return;  // drawn in its own layer
+    drawingLifted_ = false;
     const LayoutBox box = node.BoxIn(parentBox);
     const float alpha = context.Alpha();
     context.SetAlpha(alpha * node.Alpha());
@@ -287,8 +333,27 @@ Render::Frame Stage::BuildFrame() {
     frame.clearColor = clearColor_;
     if (sceneSource_) sceneSource_(frame.scene);
     DrawContext context(frame.ui, Runtime::Current().Platform().Renderer().Fonts());
-    for (auto& c : canvases_) DrawTree(*c.root, RootArea(), context);
+    for (const Layer& layer : Layers()) {
+        if (layer.lifted) {
+            DrawLifted(*layer.node, context);
+        } else {
+            DrawTree(*layer.node, RootArea(), context);
+        }
+    }
     return frame;
+}
+
+void Stage::DrawLifted(Node& node, DrawContext& context) {
+    if (!node.VisibleInHierarchy()) return;
+    float alpha = 1;
+    for (const Node* n = node.Parent(); n != nullptr; n = n->Parent()) alpha *= n->Alpha();
+    if (alpha <= 0) return;
+    const float previous = context.Alpha();
+    context.SetAlpha(previous * alpha);
+    drawingLifted_ = true;
+    DrawTree(node, node.Parent() != nullptr ? node.Parent()->Box() : RootArea(), context);
+    drawingLifted_ = false;
+    context.SetAlpha(previous);
 }
 
 }  // namespace Velmora::UI

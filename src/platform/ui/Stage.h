@@ -35,6 +35,12 @@ public:
     void SetSortOrder(Node& root, int sortOrder);
     // Canvases from bottom to top.
     std::vector<Node*> Canvases() const;
+    // Draws one node of a canvas (with its children) above every canvas up to `sortOrder`, and lets it
+    // catch pointers there, where it stays in its own tree and layout: the tutorial brings the button it
+    // waits for above its overlay this way. Lifting again changes the order; a destroyed node drops out.
+    void Lift(Node& node, int sortOrder);
+    void Lower(Node& node);
+    bool IsLifted(const Node& node) const;
 
     // The topmost visible node that catches pointers at this point, or nullptr.
     Node* HitTest(Vec2 point) const;
@@ -73,6 +79,19 @@ private:
         Node* root;
         int order;
     };
+    struct Lifted {
+        Node* node;
+        std::weak_ptr<const void> alive;
+        int order;
+    };
+    // The canvases and the lifted nodes above them, from bottom to top; a lifted node comes after the
+    // canvases of its order.
+    struct Layer {
+        Node* node;
+        bool lifted;
+    };
+    std::vector<Layer> Layers() const;
+    void DrawLifted(Node& node, DrawContext& context);
     struct Press {
         int pointerId = 0;
         Vec2 pressPosition;
@@ -94,10 +113,12 @@ private:
     Press* FindPress(int pointerId);
 
     std::vector<Canvas> canvases_;
+    std::vector<Lifted> lifted_;
     std::vector<Press> presses_;
     std::function<void(Render::Scene3D&)> sceneSource_;
     Color clearColor_{0.04f, 0.05f, 0.09f, 1};
     bool buildFrames_ = false;
+    bool drawingLifted_ = false;  // the next DrawTree call is a lifted node's own layer
     Render::Frame lastFrame_;
     InputField* focus_ = nullptr;
     uint64_t sweptAt_ = 0;  // Node::DestroyedCount() at the last sweep

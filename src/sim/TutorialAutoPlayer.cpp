@@ -1,0 +1,77 @@
+#include "sim/TutorialAutoPlayer.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/GameManager.h"
+#include "meta/TutorialManager.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/ui/Button.h"
+#include "presentation/PopupManager.h"
+
+namespace Velmora::Sim {
+namespace {
+
+constexpr int kLookInterval = 3;  // frames between two looks: a player's pace, well under the taps' gates
+constexpr const char* kPopups = "PopupManager/PopupHolder/";
+constexpr const char* kAchievementRows =
+    "PopupManager/PopupHolder/AchievementPopupController/Window/Content/AchievementList/Content";
+
+}  // namespace
+
+AutoPlayerFeature::Turn TutorialAutoPlayer::Step(AutoPlayContext& ctx) {
+    if (!TutorialManager::IsValid()) {
+        if (!finished_ && CommonLibrary::GameManager::Instance().PlayerInfo().IsTutorialEnd()) finished_ = true;
+        return Turn::Pass;
+    }
+    if (ctx.frame % kLookInterval == 0) Move(ctx);
+    return Turn::Busy;
+}
+
+void TutorialAutoPlayer::Move(AutoPlayContext& ctx) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    auto tap = [&](const std::string& path) {
+        if (ctx.ui.Tap(path)) ++moves_;
+    };
+    // A greeting of the first battle (the login calendar) waits under the guide: it is closed first.
+    for (const char* greeting : {"LoginBonusPopupController", "GetResumeRewardPopupController"}) {
+        if (ctx.ui.IsVisible(std::string(kPopups) + greeting)) {
+            tap(std::string(kPopups) + greeting + "/Window/CloseButton");
+            return;
+        }
+    }
+    if (const UI::Button* button = tutorial->WaitingButton()) {
+        tap(button->Name());
+        return;
+    }
+    if (!tutorial->IsWaitingForUserOperation()) {
+        tap("TutorialManager/Body/TapArea");
+        return;
+    }
+    const std::string& event = tutorial->WaitingEventName();
+    if (event == "LvUpDone") {
+        tap("BattleCharaButton1/LvGroup/LvUpButton");
+    } else if (event == "ShotDone") {
+        tap("Chara1SkillButton");
+    } else if (event == "SpellCardDone") {
+        tap("Chara1SpecialSkillButton");
+    } else if (event == "AchievementObtained") {
+        const UI::Node* rows = ctx.ui.Find(kAchievementRows);
+        if (rows == nullptr) return;
+        for (const auto& row : rows->Children()) {
+            const UI::Node* stamp = row->Find("AchievedStamp");
+            if (stamp != nullptr && stamp->Visible()) {
+                tap(std::string(kAchievementRows) + "/" + row->Name());
+                return;
+            }
+        }
+    }
+    // The other events come from the battle: the player watches.
+}
+
+void TutorialAutoPlayer::Report(nlohmann::ordered_json& day) const {
+    day["tutorialMoves"] = moves_;
+    day["tutorialEnded"] = finished_;
+}
+
+}  // namespace Velmora::Sim
