@@ -111,7 +111,8 @@ TutorialManager::TutorialManager(std::vector<Master::TutorialMaster::Param> scri
     auto& guide = body_->Add<UI::Node>("Guide");
     guide.SetAnchors({0, 1}, {1, 1});
     guide.SetPivot({0.5f, 1});
-    guide.SetPosition({0, -150});
+    // Mid-screen: clear of the header, the character panels and the footer whose buttons she points at.
+    guide.SetPosition({0, -470});
     guide.SetSize({0, 330});
     TutorialGuideArt::Portrait(guide, "Portrait").Place({0, 0}, {18, 0}, {170, 190});
 

@@ -32,6 +32,7 @@ TutorialStartManager::TutorialStartManager() : Scene::Screen(kSceneName) {
     town.SetAnchors({0, 1}, {1, 1});
     town.SetPivot({0.5f, 1});
     town.SetSize({0, 560});
+    town.SetPosition({0, -240});  // the street below the rooftops
     struct House {
         float x, w, h;
     };
@@ -41,9 +42,13 @@ TutorialStartManager::TutorialStartManager() : Scene::Screen(kSceneName) {
         auto& house = town.Add<UI::Image>("House");
         house.Place({0.5f, 1}, {h.x, 0}, {h.w, h.h});
         house.SetPivot({0.5f, 1});
-        house.SetGradient(Color::Rgb(0x3a2c48), Color::Rgb(0x1e1628));
-        auto& roof = house.Add<UI::Image>("Roof", Color::Rgb(0x2a1f38));
-        roof.Place({0.5f, 0}, {0, -18}, {h.w * 0.72f, h.w * 0.72f});
+        // Each house its own plaster under a tiled roof.
+        constexpr Color walls[] = {Color::Rgb(0x6a5070), Color::Rgb(0x5a4a6e), Color::Rgb(0x705a5e),
+                                   Color::Rgb(0x5e506a), Color::Rgb(0x68526a)};
+        house.SetGradient(walls[index % 5], Color::Rgb(0x2a2034));
+        auto& roof = house.Add<UI::Image>("Roof");
+        roof.Place({0.5f, 0}, {0, -36}, {h.w * 0.6f, h.w * 0.6f});
+        roof.SetGradient(Color::Rgb(0x8a3a3a), Color::Rgb(0x5a2430));
         roof.SetRotation(45);
         for (int w = 0; w < 2; ++w) {
             auto& window = house.Add<UI::Image>("Window");
@@ -55,11 +60,22 @@ TutorialStartManager::TutorialStartManager() : Scene::Screen(kSceneName) {
         }
         ++index;
     }
+    // The cobbled street the mist rolls over.
+    auto& street = Root().Add<UI::Image>("Street");
+    street.SetAnchors({0, 1}, {1, 1});
+    street.SetPivot({0.5f, 1});
+    street.SetSize({0, 240});
+    street.SetGradient(Color::Rgb(0x4a3a52), Color::Rgb(0x2a2034));
+    for (int i = 0; i < 6; ++i) {
+        auto& lamp = street.Add<UI::Image>("Lamp", Color::Rgb(0xffd27a, 0.8f));
+        lamp.Place({0.1f + 0.16f * static_cast<float>(i), 0}, {0, 30.0f + 14.0f * static_cast<float>(i % 2)}, {16, 16});
+        lamp.SetCornerRadius(8);
+    }
     auto& mist = Root().Add<UI::Image>("Mist");
     mist.SetAnchors({0, 1}, {1, 1});
     mist.SetPivot({0.5f, 1});
-    mist.SetSize({0, 260});
-    mist.SetGradient(Color::Rgb(0xd8d4e8, 0), Color::Rgb(0xd8d4e8, 0.55f));
+    mist.SetSize({0, 520});
+    mist.SetGradient(Color::Rgb(0xd8d4e8, 0), Color::Rgb(0xd8d4e8, 0.6f));
 }
 
 void TutorialStartManager::Start() {

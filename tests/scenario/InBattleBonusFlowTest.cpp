@@ -170,7 +170,6 @@ TEST_F(InBattleBonusFlowTest, NoTapCollectsUnderAPopupOrAMenu) {
 }
 
 TEST_F(InBattleBonusFlowTest, BonusesAppearOneAtATimeAfterTheTutorialAndNoBoxDuringExperienceUp) {
-    GameManager::Instance().PlayerInfo().SetIsTutorialEnd(false);
     EnterBattle(false);
     if (HeaderManager::Instance().IsTutorialRunning()) GTEST_SKIP() << "the tutorial holds the field";
     Rt().RunSeconds(600);

@@ -19,6 +19,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void FinishTutorialOfNewGame() { CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(true); }
+void FinishTutorialOfNewGame() { MarkTutorialEnd(true); }
+
+void MarkTutorialEnd(bool finished) { CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(finished); }
 
 }  // namespace Velmora::Testing

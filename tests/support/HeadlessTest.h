@@ -26,6 +26,7 @@ private:
 // For tests of what comes after the tutorial: the new game's player has been through it (as the skip
 // leaves it), so the title's start button leads to the battle.
 void FinishTutorialOfNewGame();
+void MarkTutorialEnd(bool finished);
 
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -27,11 +27,14 @@ protected:
     }
     // Into the battle of a new game. With holdFight game time stands still once the battle shows, so
     // enemies and cool-downs stay where they are while the menus are used (menus run on real time).
-    void EnterBattle(bool holdFight = true) {
+    // The title leads past the tutorial; unless tutorialEnd, the record then says the tutorial is not
+    // done, so what waits for its end (the bonus pickups) stays away until a test marks it.
+    void EnterBattle(bool holdFight = true, bool tutorialEnd = false) {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
         FinishTutorialOfNewGame();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
+        if (!tutorialEnd) MarkTutorialEnd(false);
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
         if (holdFight) Rt().Frames().SetTimeScale(0);
         ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
