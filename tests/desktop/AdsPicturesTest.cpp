@@ -31,14 +31,20 @@ protected:
 
 TEST_F(AdsPicturesTest, ABonusDriftingAcrossTheField) {
     Picture("battle-bonus",
-            {Loaded("Title"), Tap("Title/StartButton"), Loaded("BattleUI"), WaitFrames(60),
+            {Loaded("Title"), TutorialDone(), Tap("Title/StartButton"), Loaded("BattleUI"), WaitFrames(60),
              PlaceBonus(InBattleBonusManager::BonusType::PresentBox), WaitFrames(200)},
             2);
 }
 
 TEST_F(AdsPicturesTest, TheRewardedVideo) {
     Picture("rewarded-video",
-            {Loaded("Title"), Tap("Title/StartButton"), Loaded("BattleUI"), WaitFrames(60),
+            {Loaded("Title"), TutorialDone(), Tap("Title/StartButton"),
+             [] {
+                 // No pickup of the game's own timers comes in besides the one placed.
+                 MarkTutorialEnd(false);
+                 return true;
+             },
+             Loaded("BattleUI"), WaitFrames(60),
              PlaceBonus(InBattleBonusManager::BonusType::Crystal), WaitFrames(200),
              [] {
                  // The player taps the crystal and says yes to its offer.
