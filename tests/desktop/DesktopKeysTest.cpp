@@ -78,6 +78,7 @@ protected:
     void EnterBattle() {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        FinishTutorialOfNewGame();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 5)) << ui.DumpTree();
         ASSERT_TRUE(RunUntil(
             [] {

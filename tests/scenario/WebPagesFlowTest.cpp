@@ -61,6 +61,7 @@ TEST_F(WebPagesFlowTest, ThePrivacyPolicyAndTheCreditsOpenTheirPagesAndTheCredit
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_EQ(Opened()[0], "https://pages.example/privacy");
 
+    Testing::FinishTutorialOfNewGame();
     ASSERT_TRUE(TapWhenReady("Title/StartButton"));
     ASSERT_TRUE(RunUntil(
         [] { return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading(); }, 5));
