@@ -65,7 +65,7 @@ void AssetLoaderFromBundles::PollManifest() {
         return RunGuarded(error, AssetBundleException(ErrorType::Null));
     }
     const BundleFile* file = bundle->Find(kManifestFileName);
-    auto manifest = file == nullptr ? Velmora::Result<AssetBundleManifest>(Velmora::Err(std::string("no manifest")))
+    auto manifest = file == nullptr ? Velmora::Result<AssetBundleManifest>(Velmora::Err{std::string("no manifest")})
                                     : ParseManifest(file->content);
     if (!manifest) {
         LogLoadError(ErrorMessage(ErrorType::Null), "manifest", manifest.error());

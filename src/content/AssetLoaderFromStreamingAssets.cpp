@@ -22,7 +22,7 @@ public:
     float Progress() const override { return 1; }
     bool IsDone() const override { return true; }
     Velmora::Result<std::string, ErrorType> Take() override {
-        if (!read_) return Velmora::Err(ErrorType::Null);
+        if (!read_) return Velmora::Err{ErrorType::Null};
         return std::move(bytes_);
     }
 

@@ -91,7 +91,7 @@ public:
     bool IsDone() const override { return done_.load(); }
     Velmora::Result<std::string, ErrorType> Take() override {
         std::lock_guard lock(mutex_);
-        if (error_) return Velmora::Err(*error_);
+        if (error_) return Velmora::Err{*error_};
         return std::move(bytes_);
     }
 

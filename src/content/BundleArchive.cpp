@@ -74,20 +74,20 @@ std::string PackBundle(const BundleArchive& archive) {
 }
 
 Velmora::Result<BundleArchive> ReadBundle(std::string_view bytes) {
-    if (!bytes.starts_with(kMagic)) return Velmora::Err(std::string("not a content bundle"));
+    if (!bytes.starts_with(kMagic)) return Velmora::Err{std::string("not a content bundle")};
     bytes.remove_prefix(kMagic.size());
     uint32_t count = 0;
-    if (!GetU32(bytes, count) || count > kMaxFiles) return Velmora::Err(std::string("bad file count"));
+    if (!GetU32(bytes, count) || count > kMaxFiles) return Velmora::Err{std::string("bad file count")};
     BundleArchive archive;
     for (uint32_t i = 0; i < count; ++i) {
         BundleFile file;
         if (!GetBytes(bytes, file.name) || !GetBytes(bytes, file.content)) {
-            return Velmora::Err(fmt::format("file {} is cut short", i));
+            return Velmora::Err{fmt::format("file {} is cut short", i)};
         }
-        if (file.name.empty()) return Velmora::Err(fmt::format("file {} has no name", i));
+        if (file.name.empty()) return Velmora::Err{fmt::format("file {} has no name", i)};
         archive.files.push_back(std::move(file));
     }
-    if (!bytes.empty()) return Velmora::Err(std::string("bytes after the last file"));
+    if (!bytes.empty()) return Velmora::Err{std::string("bytes after the last file")};
     return archive;
 }
 
@@ -153,28 +153,28 @@ std::string AssetBundleManifest::ToJson() const {
 
 Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return Velmora::Err(std::string("the manifest is not a JSON object"));
+    if (json.is_discarded() || !json.is_object()) return Velmora::Err{std::string("the manifest is not a JSON object")};
     const auto list = json.find("bundles");
-    if (list == json.end() || !list->is_array()) return Velmora::Err(std::string("the manifest lists no bundles"));
+    if (list == json.end() || !list->is_array()) return Velmora::Err{std::string("the manifest lists no bundles")};
     AssetBundleManifest manifest;
     for (const auto& item : *list) {
-        if (!item.is_object()) return Velmora::Err(std::string("a bundle entry is not an object"));
+        if (!item.is_object()) return Velmora::Err{std::string("a bundle entry is not an object")};
         const auto name = item.find("name");
         const auto hash = item.find("hash");
         if (name == item.end() || !name->is_string() || !IsPlainBundleName(name->get<std::string>())) {
-            return Velmora::Err(std::string("a bundle has no plain name"));
+            return Velmora::Err{std::string("a bundle has no plain name")};
         }
         if (hash == item.end() || !hash->is_string() || !IsHash(hash->get<std::string>())) {
-            return Velmora::Err(fmt::format("bundle {} has no content hash", name->get<std::string>()));
+            return Velmora::Err{fmt::format("bundle {} has no content hash", name->get<std::string>())};
         }
         ManifestBundle bundle{name->get<std::string>(), hash->get<std::string>(), {}};
         if (manifest.Find(bundle.name) != nullptr)
-            return Velmora::Err(fmt::format("bundle {} is listed twice", bundle.name));
+            return Velmora::Err{fmt::format("bundle {} is listed twice", bundle.name)};
         if (const auto deps = item.find("dependencies"); deps != item.end()) {
-            if (!deps->is_array()) return Velmora::Err(fmt::format("bundle {} has a bad dependency list", bundle.name));
+            if (!deps->is_array()) return Velmora::Err{fmt::format("bundle {} has a bad dependency list", bundle.name)};
             for (const auto& dependency : *deps) {
                 if (!dependency.is_string())
-                    return Velmora::Err(fmt::format("bundle {} has a bad dependency", bundle.name));
+                    return Velmora::Err{fmt::format("bundle {} has a bad dependency", bundle.name)};
                 bundle.dependencies.push_back(dependency.get<std::string>());
             }
         }
@@ -183,7 +183,7 @@ Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
     for (const ManifestBundle& bundle : manifest.bundles) {
         for (const std::string& dependency : bundle.dependencies) {
             if (manifest.Find(dependency) == nullptr) {
-                return Velmora::Err(fmt::format("bundle {} needs {}, which is not listed", bundle.name, dependency));
+                return Velmora::Err{fmt::format("bundle {} needs {}, which is not listed", bundle.name, dependency)};
             }
         }
     }

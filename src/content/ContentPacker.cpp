@@ -15,7 +15,7 @@ namespace {
 
 Velmora::Result<std::string> Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Velmora::Err(fmt::format("cannot read {}", path.string()));
+    if (!in) return Velmora::Err{fmt::format("cannot read {}", path.string())};
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return std::move(bytes).str();
@@ -61,7 +61,7 @@ Velmora::Result<PackedContent> PackContentFolder(const std::filesystem::path& co
         bundles[name].files.push_back({path.stem().string(), std::move(bytes)});
         dependencies[name].push_back("music/records");
     }
-    if (bundles.empty()) return Velmora::Err(fmt::format("no content in {}", contentFolder.string()));
+    if (bundles.empty()) return Velmora::Err{fmt::format("no content in {}", contentFolder.string())};
 
     PackedContent packed;
     AssetBundleManifest manifest;
