@@ -16,11 +16,9 @@ void AwakeningConfirmPopupController::SetUp(const SupportCharaData& charaData,
         DisableYes();
         return;
     }
-    InfoText().SetText("第二の効果が開放されます");
-    DetailText().SetText(charaData.SecondBuff());
-    const bool held = ShowRequiredItems(
-        {CommonLibrary::RequiredItemData(master->AwakeningItemId(), master->AwakeningItemQuantity())});
-    if (!held || own->IsSecondEffectOpen()) DisableYes();
+    ShowStep("第二の効果が開放されます", charaData.SecondBuff(),
+             {CommonLibrary::RequiredItemData(master->AwakeningItemId(), master->AwakeningItemQuantity())},
+             !own->IsSecondEffectOpen());
 }
 
 }  // namespace Velmora

@@ -5,7 +5,6 @@
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "platform/ui/Animator.h"
-#include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/CharaListAttendedSupportCharaController.h"
@@ -46,14 +45,7 @@ BattleCharaListButtonController::BattleCharaListButtonController(std::string nam
     nameText_ = &UiTheme::Label(*this, "NameText", "", 32, UiTheme::kInk, UI::HAlign::Left, true);
     nameText_->Place({0, 0}, {196, 14}, {250, 44});
 
-    lvGroup_ = &Add<UI::Node>("LvGroup");
-    lvGroup_->Stretch();
-    lvText_ = &UiTheme::Label(*lvGroup_, "LvText", "", 26, UiTheme::kInk, UI::HAlign::Left);
-    lvText_->Place({0, 0}, {196, 58}, {250, 36});
-    UiTheme::Label(*lvGroup_, "LvUpCaption", "レベルアップ", 20, UiTheme::kMuted).Place({1, 0}, {-16, 10}, {210, 26});
-    lvUpButton_ = &lvGroup_->Add<LvUpButtonController>("LvUpButton");
-    lvUpButton_->Place({1, 0}, {-16, 38}, {210, 70});
-    lvUpButton_->SetCornerRadius(35);
+    lvGroup_ = &Add<CharaLvUpGroup>("LvGroup", Vec2{196, 58}, 250.0f, 10.0f);
 
     sallyButton_ = &UiTheme::MainButton(*this, "SallyButton", "出撃", {210, 62});
     sallyButton_->Place({1, 1}, {-16, -16}, {210, 62});
@@ -100,7 +92,7 @@ void BattleCharaListButtonController::SetUp(const BattleCharaData& battleCharaDa
     sallyButton_->SetOnClick([id, onSallyButtonClicked = std::move(onSallyButtonClicked)] {
         if (onSallyButtonClicked) onSallyButtonClicked(id);
     });
-    lvUpButton_->SetUp([id] { return IsLvUpValid(BattleCharaData(id)); },
+    LvUpButton().SetUp([id] { return IsLvUpValid(BattleCharaData(id)); },
                        [this] {
                            DoLevelUp([this] {
                                if (onLvUpButtonClicked_) onLvUpButtonClicked_(charaId_);
@@ -124,8 +116,7 @@ void BattleCharaListButtonController::SetUp(const BattleCharaData& battleCharaDa
 }
 
 bool BattleCharaListButtonController::IsLvUpValid(const BattleCharaData& battleCharaData) {
-    if (!battleCharaData.IsDataValid() || battleCharaData.IsMaxLv()) return false;
-    return GameManager::Instance().PlayerInfo().Exp() >= battleCharaData.GetNextLvupExpCost();
+    return CharaLvUpGroup::IsLvUpValid(battleCharaData);
 }
 
 void BattleCharaListButtonController::UpdateInfo() {
@@ -133,8 +124,7 @@ void BattleCharaListButtonController::UpdateInfo() {
     const BattleCharaData data(charaId_);
     if (!data.IsDataValid()) return;
     auto& own = *data.OwnData();
-    lvText_->SetText(fmt::format("Lv.{}/{}", own.Lv(), own.MaxLv()));
-    lvUpButton_->UpdateInfo(Define::GetBigNumberString(data.GetNextLvupExpCost()));
+    lvGroup_->ShowLevel(own.Lv(), own.MaxLv(), data.GetNextLvupExpCost());
 
     const auto& player = GameManager::Instance().PlayerInfo();
     const bool sallying = player.IsSallying(charaId_);
@@ -164,16 +154,7 @@ void BattleCharaListButtonController::UpdateAttendedSupportChara() {
 }
 
 void BattleCharaListButtonController::DoLevelUp(const std::function<void()>& onLevelUp) {
-    const BattleCharaData data(charaId_);
-    if (!data.IsDataValid()) return;
-    if (GameManager::Instance().PlayerInfo().Exp() < data.GetNextLvupExpCost()) {
-        PopupManager::Instance().OKPopupController().SetUp("エラー", "経験値が足りません");
-        return;
-    }
-    if (data.IsMaxLv()) {
-        PopupManager::Instance().OKPopupController().SetUp("レベルアップ", "最大レベルです");
-        return;
-    }
+    if (!CharaLvUpGroup::CheckLvUp(BattleCharaData(charaId_))) return;
     RosterEffects::ShowLvUp(*this);
     if (onLevelUp) onLevelUp();
     SoundEffectManager::Instance().PlayLvupSound();

@@ -9,7 +9,7 @@
 #include "battle/BattleCharaData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "roster/LvUpButtonController.h"
+#include "roster/CharaLvUpGroup.h"
 
 namespace Velmora {
 
@@ -34,7 +34,7 @@ public:
     void DoLevelUp(const std::function<void()>& onLevelUp);
 
     int CharaId() const { return charaId_; }
-    LvUpButtonController& LvUpButton() { return *lvUpButton_; }
+    LvUpButtonController& LvUpButton() { return lvGroup_->LvUpButton(); }
     UI::Button& SallyButton() { return *sallyButton_; }
 
 private:
@@ -45,9 +45,7 @@ private:
     std::function<void(int)> onLvUpButtonClicked_;
     UI::Image* picture_ = nullptr;
     UI::Text* nameText_ = nullptr;
-    UI::Node* lvGroup_ = nullptr;
-    UI::Text* lvText_ = nullptr;
-    LvUpButtonController* lvUpButton_ = nullptr;
+    CharaLvUpGroup* lvGroup_ = nullptr;
     UI::Button* sallyButton_ = nullptr;
     UI::Node* expeditionMark_ = nullptr;
     std::array<CharaListAttendedSupportCharaController*, 2> slots_{};

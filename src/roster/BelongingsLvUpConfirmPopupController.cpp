@@ -23,12 +23,11 @@ void BelongingsLvUpConfirmPopupController::SetUp(const BattleCharaData& charaDat
         DisableYes();
         return;
     }
-    InfoText().SetText(fmt::format("lv. {0}/{1}", own->BelongingsLv(), Define::MAX_BELONGINGS_LV));
     const auto* item = Master::MasterDataManager::Instance().GetItemMasterById(master->BelongingsId());
-    DetailText().SetText(item != nullptr ? item->Name() : std::string());
-    const bool held = ShowRequiredItems(
-        {CommonLibrary::RequiredItemData(master->BelongingsId(), charaData.GetNextBelongingsLvUpQuantity())});
-    if (!held || charaData.IsMaxBelongingsLv()) DisableYes();
+    ShowStep(fmt::format("lv. {0}/{1}", own->BelongingsLv(), Define::MAX_BELONGINGS_LV),
+             item != nullptr ? item->Name() : std::string(),
+             {CommonLibrary::RequiredItemData(master->BelongingsId(), charaData.GetNextBelongingsLvUpQuantity())},
+             !charaData.IsMaxBelongingsLv());
 }
 
 }  // namespace Velmora

@@ -26,12 +26,11 @@ void EvolutionConfirmPopupController::SetUp(const SupportCharaData& supportChara
         DisableYes();
         return;
     }
-    InfoText().SetText(fmt::format("{0}に進化します", target->ShortName()));
-    DetailText().SetText(own->IsSecondEffectOpen() ? std::string() : std::string("覚醒すると進化できます"));
-    const bool held = ShowRequiredItems(
-        {CommonLibrary::RequiredItemData(Define::EVOLUTION_ITEM_ID, Define::EVOLUTION_REQUIRED_ITEM_COUNT),
-         CommonLibrary::RequiredItemData(target->ReleaseSealItemId(), Define::EVOLUTION_RELEASESEAL_ITEM_COUNT)});
-    if (!held || !supportCharaData.IsEvolvable() || !own->IsSecondEffectOpen()) DisableYes();
+    ShowStep(fmt::format("{0}に進化します", target->ShortName()),
+             own->IsSecondEffectOpen() ? std::string() : std::string("覚醒すると進化できます"),
+             {CommonLibrary::RequiredItemData(Define::EVOLUTION_ITEM_ID, Define::EVOLUTION_REQUIRED_ITEM_COUNT),
+              CommonLibrary::RequiredItemData(target->ReleaseSealItemId(), Define::EVOLUTION_RELEASESEAL_ITEM_COUNT)},
+             supportCharaData.IsEvolvable() && own->IsSecondEffectOpen());
 }
 
 }  // namespace Velmora

@@ -60,4 +60,11 @@ bool GrowthConfirmPopupController::ShowRequiredItems(const std::vector<CommonLib
     return held;
 }
 
+void GrowthConfirmPopupController::ShowStep(std::string info, std::string detail,
+                                            const std::vector<CommonLibrary::RequiredItemData>& items, bool allowed) {
+    infoText_->SetText(std::move(info));
+    detailText_->SetText(std::move(detail));
+    if (!ShowRequiredItems(items) || !allowed) DisableYes();
+}
+
 }  // namespace Velmora

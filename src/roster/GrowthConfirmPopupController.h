@@ -33,6 +33,10 @@ protected:
     // Returns whether every line is held in full.
     bool ShowRequiredItems(const std::vector<CommonLibrary::RequiredItemData>& items);
     void DisableYes() { yesButton_->SetInteractable(false); }
+    // Fills the pop-up in: the caption, the line of detail and the cost icons. Yes stays enabled only
+    // when every item is held in full and the step is `allowed` now.
+    void ShowStep(std::string info, std::string detail, const std::vector<CommonLibrary::RequiredItemData>& items,
+                  bool allowed);
 
 private:
     UI::Button* yesButton_;

@@ -22,11 +22,10 @@ void ReleaseSealConfirmPopupController::SetUp(const BattleCharaData& charaData,
         DisableYes();
         return;
     }
-    InfoText().SetText(fmt::format("Lv. {0}/{1}", own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV));
-    DetailText().SetText("封印を解くと攻撃力が上がります");
-    const bool held = ShowRequiredItems(
-        {CommonLibrary::RequiredItemData(master->ReleaseSealItemId(), charaData.GetNextReleaseSealItemQuantity())});
-    if (!held || charaData.IsMaxReleaseSealLv()) DisableYes();
+    ShowStep(fmt::format("Lv. {0}/{1}", own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV),
+             "封印を解くと攻撃力が上がります",
+             {CommonLibrary::RequiredItemData(master->ReleaseSealItemId(), charaData.GetNextReleaseSealItemQuantity())},
+             !charaData.IsMaxReleaseSealLv());
 }
 
 }  // namespace Velmora

@@ -16,9 +16,8 @@ void ReleaseSupportConfirmPopupController::SetUp(const BattleCharaData& charaDat
         DisableYes();
         return;
     }
-    InfoText().SetText(fmt::format("スロット{0}", slotIndex + 1));
-    DetailText().SetText("お供キャラをつけられるようになります");
-    if (!ShowRequiredItems(charaData.GetReleaseSupportRequiredItemList(slotIndex))) DisableYes();
+    ShowStep(fmt::format("スロット{0}", slotIndex + 1), "お供キャラをつけられるようになります",
+             charaData.GetReleaseSupportRequiredItemList(slotIndex), true);
 }
 
 }  // namespace Velmora

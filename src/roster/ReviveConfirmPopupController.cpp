@@ -21,15 +21,12 @@ void ReviveConfirmPopupController::SetUp(const BattleCharaData& charaData, std::
         DisableYes();
         return;
     }
-    InfoText().SetText(fmt::format("Lv.{0}/{1}  封印解除 {2}/{3}", own->Lv(), Define::REVIVE_REQUIRED_LV,
-                                   own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV));
-    DetailText().SetText("レベル1からやり直し、より強くなります");
-    const bool held = ShowRequiredItems(
-        {CommonLibrary::RequiredItemData(Define::REVIVE_ITEM_ID, 1),
-         CommonLibrary::RequiredItemData(master->ReleaseSealItemId(), Define::REVIVE_RELEASESEAL_ITEM_COUNT)});
-    if (!held || !charaData.IsRevivableLv() || !charaData.IsMaxReleaseSealLv() || charaData.IsMaxReviveCount()) {
-        DisableYes();
-    }
+    ShowStep(fmt::format("Lv.{0}/{1}  封印解除 {2}/{3}", own->Lv(), Define::REVIVE_REQUIRED_LV,
+                         own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV),
+             "レベル1からやり直し、より強くなります",
+             {CommonLibrary::RequiredItemData(Define::REVIVE_ITEM_ID, 1),
+              CommonLibrary::RequiredItemData(master->ReleaseSealItemId(), Define::REVIVE_RELEASESEAL_ITEM_COUNT)},
+             charaData.IsRevivableLv() && charaData.IsMaxReleaseSealLv() && !charaData.IsMaxReviveCount());
 }
 
 }  // namespace Velmora

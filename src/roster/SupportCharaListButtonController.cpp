@@ -1,10 +1,6 @@
 #include "roster/SupportCharaListButtonController.h"
 
-#include <fmt/format.h>
-
 #include "core/Define.h"
-#include "core/GameManager.h"
-#include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "roster/RosterArt.h"
 #include "roster/RosterEffects.h"
@@ -13,7 +9,6 @@ namespace Velmora {
 
 using CommonLibrary::CharaType;
 using CommonLibrary::Define;
-using CommonLibrary::GameManager;
 
 SupportCharaListButtonController::SupportCharaListButtonController(std::string name, int supportCharaId)
     : UI::Button(std::move(name)), charaId_(supportCharaId) {
@@ -24,14 +19,7 @@ SupportCharaListButtonController::SupportCharaListButtonController(std::string n
     picture_->SetCornerRadius(70);
     nameText_ = &UiTheme::Label(*this, "NameText", "", 32, UiTheme::kInk, UI::HAlign::Left, true);
     nameText_->Place({0, 0}, {180, 22}, {260, 44});
-    lvGroup_ = &Add<UI::Node>("LvGroup");
-    lvGroup_->Stretch();
-    lvText_ = &UiTheme::Label(*lvGroup_, "LvText", "", 26, UiTheme::kInk, UI::HAlign::Left);
-    lvText_->Place({0, 0}, {180, 76}, {260, 36});
-    UiTheme::Label(*lvGroup_, "LvUpCaption", "レベルアップ", 20, UiTheme::kMuted).Place({1, 0}, {-16, 26}, {210, 26});
-    lvUpButton_ = &lvGroup_->Add<LvUpButtonController>("LvUpButton");
-    lvUpButton_->Place({1, 0}, {-16, 54}, {210, 70});
-    lvUpButton_->SetCornerRadius(35);
+    lvGroup_ = &Add<CharaLvUpGroup>("LvGroup", Vec2{180, 76}, 260.0f, 26.0f);
 }
 
 void SupportCharaListButtonController::SetUp(const SupportCharaData& supportCharaData,
@@ -54,7 +42,7 @@ void SupportCharaListButtonController::SetUp(const SupportCharaData& supportChar
     SetOnClick([id, onCharaButtonClicked = std::move(onCharaButtonClicked)] {
         if (onCharaButtonClicked) onCharaButtonClicked(id);
     });
-    lvUpButton_->SetUp([id] { return IsLvUpValid(SupportCharaData(id)); },
+    LvUpButton().SetUp([id] { return IsLvUpValid(SupportCharaData(id)); },
                        [this] {
                            DoLevelUp([this] {
                                if (onLvUpButtonClicked_) onLvUpButtonClicked_(charaId_);
@@ -64,29 +52,18 @@ void SupportCharaListButtonController::SetUp(const SupportCharaData& supportChar
 }
 
 bool SupportCharaListButtonController::IsLvUpValid(const SupportCharaData& data) {
-    if (!data.IsDataValid() || data.IsMaxLv()) return false;
-    return GameManager::Instance().PlayerInfo().Exp() >= data.GetNextLvupExpCost();
+    return CharaLvUpGroup::IsLvUpValid(data);
 }
 
 void SupportCharaListButtonController::UpdateInfo() {
     if (!owned_) return;
     const SupportCharaData data(charaId_);
     if (!data.IsDataValid()) return;
-    lvText_->SetText(fmt::format("Lv.{}/{}", data.OwnData()->Lv(), data.OwnData()->MaxLv()));
-    lvUpButton_->UpdateInfo(Define::GetBigNumberString(data.GetNextLvupExpCost()));
+    lvGroup_->ShowLevel(data.OwnData()->Lv(), data.OwnData()->MaxLv(), data.GetNextLvupExpCost());
 }
 
 void SupportCharaListButtonController::DoLevelUp(const std::function<void()>& onLevelUp) {
-    const SupportCharaData data(charaId_);
-    if (!data.IsDataValid()) return;
-    if (GameManager::Instance().PlayerInfo().Exp() < data.GetNextLvupExpCost()) {
-        PopupManager::Instance().OKPopupController().SetUp("エラー", "経験値が足りません");
-        return;
-    }
-    if (data.IsMaxLv()) {
-        PopupManager::Instance().OKPopupController().SetUp("レベルアップ", "最大レベルです");
-        return;
-    }
+    if (!CharaLvUpGroup::CheckLvUp(SupportCharaData(charaId_))) return;
     RosterEffects::ShowLvUp(*this);
     if (onLevelUp) onLevelUp();
 }

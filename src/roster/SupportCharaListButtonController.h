@@ -7,7 +7,7 @@
 #include "battle/SupportCharaData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "roster/LvUpButtonController.h"
+#include "roster/CharaLvUpGroup.h"
 
 namespace Velmora {
 
@@ -25,7 +25,7 @@ public:
     void DoLevelUp(const std::function<void()>& onLevelUp);
 
     int CharaId() const { return charaId_; }
-    LvUpButtonController& LvUpButton() { return *lvUpButton_; }
+    LvUpButtonController& LvUpButton() { return lvGroup_->LvUpButton(); }
 
 private:
     int charaId_;
@@ -33,9 +33,7 @@ private:
     std::function<void(int)> onLvUpButtonClicked_;
     UI::Image* picture_;
     UI::Text* nameText_;
-    UI::Node* lvGroup_;
-    UI::Text* lvText_;
-    LvUpButtonController* lvUpButton_;
+    CharaLvUpGroup* lvGroup_;
 };
 
 }  // namespace Velmora

@@ -63,4 +63,16 @@ void Read(const toml::table& table, std::string_view tableName, std::string_view
     problems.push_back(fmt::format("[{}] {} wants true or false", tableName, key));
 }
 
+void ReadWebAddress(const toml::table& table, std::string_view tableName, std::string_view key, std::string& out,
+                    std::vector<std::string>& problems) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return;
+    const auto* text = node->as_string();
+    if (text != nullptr && (text->get().starts_with("https://") || text->get().starts_with("http://"))) {
+        out = text->get();
+        return;
+    }
+    problems.push_back(fmt::format("[{}] {} wants an http(s) address", tableName, key));
+}
+
 }  // namespace Velmora::ConfigFile

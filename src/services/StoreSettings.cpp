@@ -9,15 +9,7 @@ StoreSettings StoreSettings::Parse(std::string_view text, std::vector<std::strin
     StoreSettings settings;
     toml::table root = ConfigFile::Parse(text, found);
     if (const toml::table* store = root["store"].as_table()) {
-        if (const toml::node* url = store->get("android_url")) {
-            // Only a web address: the system browser must not be handed a file or a program to open.
-            const auto* value = url->as_string();
-            if (value != nullptr && (value->get().starts_with("https://") || value->get().starts_with("http://"))) {
-                settings.androidUrl = value->get();
-            } else {
-                found.push_back("[store] android_url wants an http(s) address");
-            }
-        }
+        ConfigFile::ReadWebAddress(*store, "store", "android_url", settings.androidUrl, found);
     } else if (root.contains("store")) {
         found.push_back("[store] is not a table");
     }

@@ -22,6 +22,8 @@ constexpr const char* kInfo = "ExpeditionInfo";
 constexpr const char* kPlaceList = "ExpeditionList/ExpeditionListPanel/PlaceList";
 constexpr const char* kCharaList = "ExpeditionInfo/ExpeditionInfoPanel/CharaList";
 constexpr const char* kInfoPanel = "ExpeditionInfo/ExpeditionInfoPanel/";
+constexpr const char* kInfoBack = "ExpeditionInfo/ExpeditionInfoPanel/BackButton";
+constexpr const char* kListClose = "ExpeditionList/ExpeditionListPanel/CloseButton";
 constexpr const char* kResultClose = "ExpeditionResultItemListPopupController/Window/CloseButton";
 constexpr const char* kConfirm = "OKCancelPopupController/Window/OKButton";
 
@@ -67,28 +69,13 @@ void ExpeditionAutoPlayer::Enter(State state, int64_t frame, double seconds) {
 
 AutoPlayerFeature::Turn ExpeditionAutoPlayer::GiveUp(AutoPlayContext& ctx) {
     // Close whatever is open, the top first, then stop.
-    if (!givingUp_) {
-        givingUp_ = true;
-        deadline_.Start(ctx.frame, 6);
-    }
-    auto& popups = PopupManager::Instance();
-    if (popups.HasActivePopup()) {
-        (void)ctx.ui.Tap("PopupManager/PopupHolder/" + popups.ActivePopups().back()->Name() + "/Window/CloseButton");
-    } else if (Loaded(kInfo)) {
-        (void)ctx.ui.Tap(std::string(kInfoPanel) + "BackButton");
-    } else if (Loaded(kList)) {
-        (void)ctx.ui.Tap("ExpeditionList/ExpeditionListPanel/CloseButton");
-    }
-    if ((!popups.HasActivePopup() && !Loaded(kInfo) && !Loaded(kList)) || deadline_.Passed(ctx.frame)) {
-        givingUp_ = false;
-        state_ = State::Idle;
-        return Turn::Pass;
-    }
-    return Turn::Busy;
+    if (!retreat_.Step(ctx.ui, ctx.frame, {{kInfo, kInfoBack}, {kList, kListClose}})) return Turn::Busy;
+    state_ = State::Idle;
+    return Turn::Pass;
 }
 
 AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
-    if (givingUp_) return GiveUp(ctx);
+    if (retreat_.Active()) return GiveUp(ctx);
     if (state_ != State::Idle && deadline_.Passed(ctx.frame)) return GiveUp(ctx);
     switch (state_) {
         case State::Idle: {
@@ -150,14 +137,14 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
             return Turn::Busy;
         case State::LeavingPlace:
             if (Loaded(kInfo)) {
-                if (!PopupManager::Instance().HasActivePopup()) (void)ctx.ui.Tap(std::string(kInfoPanel) + "BackButton");
+                if (!PopupManager::Instance().HasActivePopup()) (void)ctx.ui.Tap(kInfoBack);
                 return Turn::Busy;
             }
             Enter(State::OpeningList, ctx.frame);
             return Turn::Busy;
         case State::ClosingList:
             if (Loaded(kList)) {
-                (void)ctx.ui.Tap("ExpeditionList/ExpeditionListPanel/CloseButton");
+                (void)ctx.ui.Tap(kListClose);
                 return Turn::Busy;
             }
             state_ = State::Idle;

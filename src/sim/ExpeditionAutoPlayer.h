@@ -34,7 +34,7 @@ private:
     int placeId_ = 0;
     int sent_ = 0;
     int collected_ = 0;
-    bool givingUp_ = false;
+    FlowRetreat retreat_;
 };
 
 }  // namespace Velmora::Sim

@@ -10,7 +10,6 @@
 #include "platform/FrameRuntime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/PopupManager.h"
 #include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora::Sim {
@@ -64,22 +63,11 @@ void SuppressionAutoPlayer::Enter(State state, int64_t frame, double seconds) {
 }
 
 AutoPlayerFeature::Turn SuppressionAutoPlayer::GiveUp(AutoPlayContext& ctx) {
-    if (!givingUp_) {
-        givingUp_ = true;
-        deadline_.Start(ctx.frame, 6);
+    if (!retreat_.Step(ctx.ui, ctx.frame, {{kList, "SuppressionList/SuppressionListPanel/CloseButton"}})) {
+        return Turn::Busy;
     }
-    auto& popups = PopupManager::Instance();
-    if (popups.HasActivePopup()) {
-        (void)ctx.ui.Tap("PopupManager/PopupHolder/" + popups.ActivePopups().back()->Name() + "/Window/CloseButton");
-    } else if (Loaded(kList)) {
-        (void)ctx.ui.Tap("SuppressionList/SuppressionListPanel/CloseButton");
-    }
-    if ((!popups.HasActivePopup() && !Loaded(kList)) || deadline_.Passed(ctx.frame)) {
-        givingUp_ = false;
-        state_ = State::Idle;
-        return Turn::Pass;
-    }
-    return Turn::Busy;
+    state_ = State::Idle;
+    return Turn::Pass;
 }
 
 void SuppressionAutoPlayer::FightEnded() {
@@ -94,7 +82,7 @@ void SuppressionAutoPlayer::FightEnded() {
 }
 
 AutoPlayerFeature::Turn SuppressionAutoPlayer::Step(AutoPlayContext& ctx) {
-    if (givingUp_) return GiveUp(ctx);
+    if (retreat_.Active()) return GiveUp(ctx);
     const auto& model = SuppressionBattleModel::Instance();
     if (state_ == State::Fighting) {
         // The fight runs on its own; the skills are the skill player's. Only the result is ours.

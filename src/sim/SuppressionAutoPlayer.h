@@ -43,7 +43,7 @@ private:
     std::map<int, int> lostAtLevel_;
     int fought_ = 0;
     int won_ = 0;
-    bool givingUp_ = false;
+    FlowRetreat retreat_;
 };
 
 }  // namespace Velmora::Sim

@@ -1,8 +1,12 @@
 #include "sim/UiFlowSteps.h"
 
+#include <algorithm>
+
 #include "platform/FrameRuntime.h"
 #include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Node.h"
+#include "presentation/PopupManager.h"
 
 namespace Velmora::Sim {
 
@@ -27,6 +31,33 @@ bool TapInScrollList(UiAutomation& ui, std::string_view listPath, std::string_vi
 
 void StepDeadline::Start(int64_t frame, double seconds) {
     deadline_ = frame + static_cast<int64_t>(seconds * FrameRuntime::kFrameRate);
+}
+
+bool FlowRetreat::Step(UiAutomation& ui, int64_t frame, std::initializer_list<Exit> exits) {
+    if (!active_) {
+        active_ = true;
+        deadline_.Start(frame, 6);
+    }
+    auto& popups = PopupManager::Instance();
+    const auto loaded = [](const Exit& exit) { return Scene::SceneManager::Instance().IsLoaded(exit.scene); };
+    const Exit* front = nullptr;
+    for (const Exit& exit : exits) {
+        if (loaded(exit)) {
+            front = &exit;
+            break;
+        }
+    }
+    if (popups.HasActivePopup()) {
+        (void)ui.Tap("PopupManager/PopupHolder/" + popups.ActivePopups().back()->Name() + "/Window/CloseButton");
+    } else if (front != nullptr) {
+        (void)ui.Tap(front->button);
+    }
+    const bool anyLoaded = std::any_of(exits.begin(), exits.end(), loaded);
+    if ((!popups.HasActivePopup() && !anyLoaded) || deadline_.Passed(frame)) {
+        active_ = false;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Velmora::Sim

@@ -1,7 +1,9 @@
 #pragma once
 // Small steps the expedition and suppression players share: a tap on an entry of a scroll list (the
-// list is dragged towards the entry first when it lies outside the view), and a deadline for a flow.
+// list is dragged towards the entry first when it lies outside the view), a deadline for a flow, and
+// the way back out of a flow that went wrong.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,25 @@ public:
 
 private:
     int64_t deadline_ = 0;
+};
+
+// Backing out of a flow, one tap a call: the top pop-up's close button, else the way back of the
+// front-most of the flow's screens still loaded. It is over once none of them is open any more, or
+// after six seconds whatever is left.
+class FlowRetreat {
+public:
+    struct Exit {
+        std::string_view scene;
+        std::string_view button;  // the path of the screen's close or back button
+    };
+
+    bool Active() const { return active_; }
+    // One step back (the first call starts the retreat); true once it is over. `exits` front first.
+    bool Step(UiAutomation& ui, int64_t frame, std::initializer_list<Exit> exits);
+
+private:
+    bool active_ = false;
+    StepDeadline deadline_;
 };
 
 }  // namespace Velmora::Sim
