@@ -9,6 +9,7 @@
 #include "core/Enumerations.h"
 #include "expedition/ExpeditionPlaceArt.h"
 #include "master/MasterDataManager.h"
+#include "platform/Log.h"
 #include "platform/Owner.h"
 #include "platform/Runtime.h"
 #include "presentation/art/ArtColor.h"
@@ -21,6 +22,8 @@
 #include "presentation/art/FieldScenery.h"
 #include "presentation/art/FieldThumbnailArt.h"
 #include "presentation/art/ItemIconArt.h"
+#include "presentation/art/SuppressionEnemyArt.h"
+#include "presentation/art/TitleBgArt.h"
 #include "presentation/camerawork/CameraWorkLibrary.h"
 
 namespace Loam::AssetBundle {
@@ -156,6 +159,25 @@ void MakeExpeditionPlace(const std::string& name, BuiltInAssets::Done done) {
     AnswerNextFrame(std::move(done), LoadedAsset::Of(Asset{std::move(paint)}));
 }
 
+// A boss's picture is its battle figure, drawn once per boss.
+void MakeSuppressionEnemy(const std::string& name, BuiltInAssets::Done done) {
+    const auto* row = RowNamed(MasterDataManager::Instance().SuppressionEnemyMaster(), name);
+    if (row == nullptr) return AnswerNextFrame(std::move(done), std::nullopt);
+    AnswerNextFrame(std::move(done), LoadedAsset::Of(Velmora::SuppressionEnemyAsset{
+                                         Velmora::Art::SuppressionEnemyArt::Texture(row->Id())}));
+}
+
+void MakeTitleBg(const std::string& name, BuiltInAssets::Done done) {
+    if (RowNamed(MasterDataManager::Instance().TitleMaster(), name) == nullptr) {
+        return AnswerNextFrame(std::move(done), std::nullopt);
+    }
+    if (!Velmora::Art::TitleBgArt::HasLook(name)) {
+        Velmora::Log::Get("content").warn("title variant {} has no picture of its own; showing the dusk one", name);
+    }
+    AnswerNextFrame(std::move(done),
+                    LoadedAsset::Of(Velmora::TitleBgAsset{Velmora::Art::TitleBgArt::Texture(name)}));
+}
+
 void MakeBgm(const std::string& name, BuiltInAssets::Done done) {
     // The score renders on a worker thread; both answers come back on the main thread.
     auto shared = std::make_shared<BuiltInAssets::Done>(std::move(done));
@@ -174,6 +196,8 @@ constexpr BuiltInAssets::Kind kKinds[] = {
     {"ExpeditionPlaceThumbnail", MakeExpeditionPlace<Velmora::ExpeditionPlaceThumbnailAsset>},
     {"Field", MakeField},
     {"FieldThumbnail", MakeFieldThumbnail},
+    {"SuppressionEnemy", MakeSuppressionEnemy},
+    {"TitleBg", MakeTitleBg},
 };
 
 }  // namespace

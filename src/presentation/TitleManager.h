@@ -3,6 +3,8 @@
 // than 1 s apart ignored) fades out to the battle, or to the tutorial on the first run. Until the tutorial is finished
 // a restore button brings a cloud backup onto this device.
 #include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Velmora {
 
@@ -18,10 +20,12 @@ private:
     void Initialize();
     void OnStartButtonClicked();
     void OnRestoreButtonClicked();
-    // Builds the backdrop of a title variant behind everything else.
+    // Shows a title variant's picture behind everything else and its music's name.
     void ShowVariant(int titleId);
 
     int variantShown_ = 0;
+    UI::Image* background_ = nullptr;
+    UI::Text* bgmText_ = nullptr;
 };
 
 }  // namespace Velmora

@@ -5,24 +5,26 @@
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/TimeSpanText.h"
 #include "presentation/UiTheme.h"
+#include "presentation/art/ArtColor.h"
 
 namespace Velmora {
 namespace {
 
-// Each enemy species has its emblem colours: animal, plant, spirit, dragon, angel, shadow.
+// Each enemy species has its frame colours: animal, plant, spirit, dragon, angel, shadow.
 struct SpeciesLook {
-    Color top, bottom, mark;
+    Color top, bottom;
 };
 SpeciesLook LookOf(int species) {
     static const SpeciesLook looks[] = {
-        {Color::Rgb(0xc98a4a), Color::Rgb(0x6a3a1a), Color::Rgb(0xf7d9a0)},
-        {Color::Rgb(0x6cbf6a), Color::Rgb(0x245a2a), Color::Rgb(0xd8f2b0)},
-        {Color::Rgb(0x8ad0e8), Color::Rgb(0x2a5a8a), Color::Rgb(0xe8f8ff)},
-        {Color::Rgb(0xe0605a), Color::Rgb(0x5a1020), Color::Rgb(0xffd08a)},
-        {Color::Rgb(0xf2e6b0), Color::Rgb(0xa88a3a), Color::Rgb(0xffffff)},
-        {Color::Rgb(0x6a5a9a), Color::Rgb(0x1a1030), Color::Rgb(0xc8b8ff)},
+        {Color::Rgb(0xc98a4a), Color::Rgb(0x6a3a1a)},
+        {Color::Rgb(0x6cbf6a), Color::Rgb(0x245a2a)},
+        {Color::Rgb(0x8ad0e8), Color::Rgb(0x2a5a8a)},
+        {Color::Rgb(0xe0605a), Color::Rgb(0x5a1020)},
+        {Color::Rgb(0xf2e6b0), Color::Rgb(0xa88a3a)},
+        {Color::Rgb(0x6a5a9a), Color::Rgb(0x1a1030)},
     };
     return looks[species >= 1 && species <= 6 ? species - 1 : 5];
 }
@@ -59,16 +61,12 @@ void SuppressionEnemyListButtonController::SetUp(const Master::SuppressionEnemyM
                                                  std::function<void()> onButtonClicked) {
     const auto* enemy = Master::MasterDataManager::Instance().GetEnemyMasterById(master.EnemyId());
     const SpeciesLook look = LookOf(enemy != nullptr ? enemy->Species() : 0);
+    // The species' colours frame the boss's picture, and fill the frame until the picture comes.
     emblem_->SetGradient(look.top, look.bottom);
-    auto& ring = emblem_->Add<UI::Image>("Ring", Color{look.mark.r, look.mark.g, look.mark.b, 0.35f});
-    ring.Stretch(16, 16, 16, 16);
-    ring.SetCornerRadius(55);
-    auto& eyeL = emblem_->Add<UI::Image>("EyeL", look.mark);
-    eyeL.Place({0.5f, 0.5f}, {-22, -6}, {22, 14});
-    eyeL.SetCornerRadius(7);
-    auto& eyeR = emblem_->Add<UI::Image>("EyeR", look.mark);
-    eyeR.Place({0.5f, 0.5f}, {22, -6}, {22, 14});
-    eyeR.SetCornerRadius(7);
+    auto& picture = emblem_->Add<UI::Image>("Picture", Art::Shade(look.bottom, 0.7f));
+    picture.Stretch(6, 6, 6, 6);
+    picture.SetCornerRadius(65);
+    ContentPictures::SuppressionEnemy(picture, master.Id(), true);
     nameText_->SetText(enemy != nullptr ? enemy->Name() : std::string());
     recommendLvText_->SetText(fmt::format("Lv{0}〜", master.RecommendLv()));
     button_->SetOnClick(std::move(onButtonClicked));

@@ -1,5 +1,5 @@
 #pragma once
-// One boss on the suppression list: its emblem, name and recommended level, and while it cools down
+// One boss on the suppression list: its picture, name and recommended level, and while it cools down
 // the time left before it can be fought again.
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TimeSpanText.h"
 #include "presentation/TransitionManager.h"
@@ -61,23 +62,15 @@ SuppressionReadyManager::SuppressionReadyManager() : Scene::Screen(kSceneName) {
     alert.SetStyle(alertStyle);
     alert.Animations().AddState("Show", {0.4, {{P::Scale, 1.8f, 1.0f, EaseType::EaseOut}, {P::Alpha, 0, 1}}});
 
+    // The boss's picture in a gold rim; a dark red disc until the picture comes.
     auto& emblem = Root().Add<UI::Image>("Emblem");
     emblem.Place({0.5f, 0.5f}, {0, -40}, {300, 300});
     emblem.SetCornerRadius(150);
-    emblem.SetGradient(Color::Rgb(0x8a1a2a), Color::Rgb(0x2a0610));
-    auto& ring = emblem.Add<UI::Image>("Ring", Color::Rgb(0xf2c45a, 0.5f));
-    ring.Stretch(18, 18, 18, 18);
-    ring.SetCornerRadius(132);
-    auto& core = ring.Add<UI::Image>("Core");
-    core.Stretch(14, 14, 14, 14);
-    core.SetCornerRadius(118);
-    core.SetGradient(Color::Rgb(0x2a0610), Color::Rgb(0x5a0a18));
-    for (int side : {-1, 1}) {
-        auto& eye = core.Add<UI::Image>(side < 0 ? "EyeL" : "EyeR", Color::Rgb(0xffd08a));
-        eye.Place({0.5f, 0.5f}, {static_cast<float>(side) * 52, -10}, {60, 26});
-        eye.SetCornerRadius(13);
-        eye.SetRotation(static_cast<float>(side) * 14);
-    }
+    emblem.SetGradient(Color::Rgb(0xf2c45a), Color::Rgb(0x8a5a1a));
+    picture_ = &emblem.Add<UI::Image>("Picture");
+    picture_->Stretch(10, 10, 10, 10);
+    picture_->SetCornerRadius(140);
+    picture_->SetGradient(Color::Rgb(0x5a0a18), Color::Rgb(0x2a0610));
     emblem.Animations().AddState("Show", {0.5, {{P::Scale, 0.3f, 1.0f, EaseType::EaseOut}, {P::Alpha, 0, 1}}});
 
     auto& name = UiTheme::Label(Root(), "EnemyNameText", "", 64, UiTheme::kPaper, UI::HAlign::Center, true);
@@ -101,6 +94,7 @@ void SuppressionReadyManager::Initialize() {
     const auto& model = SuppressionBattleModel::Instance();
     Root().FindAs<UI::Text>("EnemyNameText")->SetText(model.EnemyName());
     if (const SuppressionEnemyData* boss = model.GetSuppressionEnemyData(); boss != nullptr && boss->Master()) {
+        ContentPictures::SuppressionEnemy(*picture_, boss->Id(), true);
         Root().FindAs<UI::Text>("InfoText")->SetText(fmt::format("推奨Lv{0}〜　制限時間 {1}", boss->Master()->RecommendLv(),
                                                                   TimeSpanText(boss->Master()->TimeLimit())));
     }

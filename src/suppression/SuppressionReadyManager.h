@@ -3,6 +3,7 @@
 // alarm, the boss's emblem and its name slam onto the screen with its level and time limit; then the
 // battle screen comes on in suppression mode.
 #include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
 
 namespace Velmora {
 
@@ -17,6 +18,8 @@ public:
 
 private:
     void PlayIntro();
+
+    UI::Image* picture_ = nullptr;  // the boss's picture inside its rim
 };
 
 }  // namespace Velmora

@@ -3,11 +3,16 @@
 // and the failure messages the loader reports.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "content/AssetLoader.h"
 #include "content/ResourceLoader.h"
+#include "master/MasterDataManager.h"
+#include "presentation/art/EnemyFigure.h"
 #include "platform/Log.h"
 #include "presentation/art/BattleCharaFigure.h"
 #include "presentation/art/FieldScenery.h"
@@ -130,6 +135,110 @@ TEST_F(ResourceLoaderTest, ACharactersTemplateAndItsImagesLoadUnderOneName) {
     EXPECT_NE(chara->battleCharaInfo.skillCameraWork, nullptr);
     EXPECT_NE(chara->battleCharaInfo.specialSkillCameraWork, nullptr);
     EXPECT_NE(chara->Instantiate(), nullptr);
+}
+
+// Every record of the master tables has its content under each of the twelve paths, each asset real
+// (a picture registered, a figure that builds, a clip) and each record's picture its own; an unknown
+// name answers nothing.
+TEST_F(ResourceLoaderTest, EveryRecordHasItsContentUnderEachPath) {
+    using Master::MasterDataManager;
+    const auto& master = MasterDataManager::Instance();
+    auto names = [](const auto& table) {
+        std::vector<std::string> list;
+        for (const auto& row : table.param) list.push_back(row.ResourceName());
+        return list;
+    };
+    // What a load delivered: whether the asset is real, and its picture (0 where it has none).
+    struct Answer {
+        bool real = false;
+        Render::TextureId picture = 0;
+    };
+    using Loader = std::function<void(const std::string&, std::function<void(Answer)>)>;
+    auto kind = [](auto load, auto judge) -> Loader {
+        return [load, judge](const std::string& name, std::function<void(Answer)> done) {
+            load(name, [judge, done](const auto& asset) { done(judge(asset)); });
+        };
+    };
+    const struct {
+        const char* format;
+        std::vector<std::string> names;
+        Loader load;
+        bool ownPicture;
+    } kinds[] = {
+        {ResourceLoader::BattleCharacterAssetNameFormat, names(master.BattleCharaMaster()),
+         kind(ResourceLoader::LoadBattleCharaController,
+              [](const BattleCharaTemplate& t) {
+                  return Answer{t.charaId != 0 && t.Instantiate() != nullptr && t.battleCharaInfo.skillCameraWork &&
+                                    t.battleCharaInfo.specialSkillCameraWork,
+                                t.battleCharaInfo.normalFaceTexture};
+              }),
+         true},
+        {ResourceLoader::BattleCharacterImageAssetNameFormat, names(master.BattleCharaMaster()),
+         kind(ResourceLoader::LoadBattleCharaImageInfo,
+              [](const BattleCharaImageAsset& a) { return Answer{a.iconSprite != 0, a.cutinSprite}; }),
+         true},
+        {ResourceLoader::SupportCharacterInfoNameFormat, names(master.SupportCharaMaster()),
+         kind(ResourceLoader::LoadSupportCharaInfo,
+              [](const SupportCharaInfoAsset& a) { return Answer{a.iconSprite != 0, a.charaSprite}; }),
+         true},
+        {ResourceLoader::EnemyControllerNameFormat, names(master.EnemyMaster()),
+         kind(ResourceLoader::LoadEnemyController,
+              [](const EnemyTemplate& e) { return Answer{e.enemyId != 0 && e.Instantiate(1, false) != nullptr, 0}; }),
+         false},
+        {ResourceLoader::ExpeditionPlaceThumbnailNameFormat, names(master.ExpeditionPlaceMaster()),
+         kind(ResourceLoader::LoadExpeditionPlaceThumbnail,
+              [](const ExpeditionPlaceThumbnailAsset& a) { return Answer{a.thumbnailSprite != nullptr, 0}; }),
+         false},
+        {ResourceLoader::ExpeditionPlaceInfoAssetNameFormat, names(master.ExpeditionPlaceMaster()),
+         kind(ResourceLoader::LoadExpeditionPlaceInfo,
+              [](const ExpeditionPlaceAsset& a) { return Answer{a.bgSprite != nullptr, 0}; }),
+         false},
+        {ResourceLoader::ItemInfoAssetNameFormat, names(master.ItemMaster()),
+         kind(ResourceLoader::LoadItemInfo, [](const ItemInfoAsset& a) { return Answer{true, a.iconSprite}; }), true},
+        {ResourceLoader::BgmAssetNameFormat, names(master.BgmMaster()),
+         kind(ResourceLoader::LoadBgm,
+              [](const BgmDataAsset& a) { return Answer{a.bgm != nullptr && a.endLength > a.introLength, 0}; }),
+         false},
+        {ResourceLoader::SuppressionEnemyInfoAssetNameFormat, names(master.SuppressionEnemyMaster()),
+         kind(ResourceLoader::LoadSuppressionEnemyInfo,
+              [](const SuppressionEnemyAsset& a) { return Answer{true, a.thumbnailSprite}; }),
+         true},
+        {ResourceLoader::FieldAssetNameFormat, names(master.FieldMaster()),
+         kind(ResourceLoader::LoadField,
+              [](const FieldTemplate& f) { return Answer{f.fieldId != 0 && f.Instantiate() != nullptr, 0}; }),
+         false},
+        {ResourceLoader::FieldThumbnailAssetNameFormat, names(master.FieldMaster()),
+         kind(ResourceLoader::LoadFieldThumbnail, [](const FieldInfoAsset& a) { return Answer{true, a.thumbnailSprite}; }),
+         true},
+        {ResourceLoader::TitleBgAssetNameFormat, names(master.TitleMaster()),
+         kind(ResourceLoader::LoadTitleBg, [](const TitleBgAsset& a) { return Answer{true, a.bgSprite}; }), true},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.format);
+        ASSERT_FALSE(k.names.empty());
+        Log::ClearRecent();
+        std::vector<std::optional<Answer>> answers(k.names.size());
+        for (size_t i = 0; i < k.names.size(); ++i) {
+            k.load(k.names[i], [&answers, i](Answer a) { answers[i] = a; });
+        }
+        bool unknownAnswered = false;
+        k.load("NoSuchRecord", [&](Answer) { unknownAnswered = true; });
+        Rt().RunFrames(3);
+        std::set<Render::TextureId> pictures;
+        for (size_t i = 0; i < k.names.size(); ++i) {
+            ASSERT_TRUE(answers[i].has_value()) << k.names[i];
+            EXPECT_TRUE(answers[i]->real) << k.names[i];
+            if (k.ownPicture) {
+                EXPECT_NE(answers[i]->picture, 0u) << k.names[i];
+                pictures.insert(answers[i]->picture);
+            }
+        }
+        if (k.ownPicture) {
+            EXPECT_EQ(pictures.size(), k.names.size()) << "a picture of its own for each record";
+        }
+        EXPECT_FALSE(unknownAnswered);
+        EXPECT_TRUE(Logged("Null: " + ResourceLoader::PathOf(k.format, "NoSuchRecord")));
+    }
 }
 
 TEST(BattleCharaInfoAssetFaces, ANamedFaceOrTheNormalOne) {

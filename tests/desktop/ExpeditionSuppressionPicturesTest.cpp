@@ -137,6 +137,21 @@ TEST_F(ExpeditionSuppressionPicturesTest, TheBossList) {
             30);
 }
 
+TEST_F(ExpeditionSuppressionPicturesTest, TheBossArrives) {
+    Picture("suppression-ready",
+            {Loaded("Title"), Start(), OwnCharacters(), Wait(40),
+             Tap("BattleUI/Menu/Footer/SuppressionListButton"), Loaded("SuppressionList"), Wait(15), Tap("Boss2"),
+             Wait(15), Tap("SuppressionEnemyInfoPopupController/Window/YesButton"), Wait(15), Tap("Chara3"), Wait(16),
+             Tap("Chara1"), Wait(16), Tap("SuppressionMemberSelectPopupController/Window/YesButton"),
+             Tap("OKCancelPopupController/Window/OKButton"), Loaded("SuppressionReady"),
+             [this] {
+                 // The intro runs on real time: until the last line has faded in.
+                 const UI::Node* info = ui.Find("SuppressionReady/InfoText");
+                 return info != nullptr && info->Alpha() >= 1;
+             }},
+            2);
+}
+
 TEST_F(ExpeditionSuppressionPicturesTest, ASuppressionFight) {
     Picture("suppression-battle",
             {Loaded("Title"), Start(), OwnCharacters(), Wait(40),

@@ -11,6 +11,7 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextLayout.h"
 #include "presentation/GameApp.h"
+#include "presentation/art/TitleBgArt.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -52,14 +53,18 @@ TEST_F(TitleScreenFrameTest, TheBackdropFollowsTheChosenTitleVariant) {
     StartGame();
     Rt().RunSeconds(4);
     UiAutomation ui;
-    auto sky = [&] {
+    auto picture = [&] {
         const auto* image = ui.FindAs<UI::Image>("Title/Backdrop/Background");
-        return image != nullptr ? image->TopColor() : Color{};
+        return image != nullptr ? image->Texture() : 0;
     };
-    EXPECT_EQ(sky(), Color::Rgb(0x6fb8ec));  // variant 1, the morning harbour, for a fresh save
+    // Variant 1, the morning harbour, for a fresh save; each variant its own picture.
+    EXPECT_EQ(picture(), Art::TitleBgArt::Texture("TitleHarborMorning"));
+    EXPECT_EQ(ui.Text("Title/Backdrop/BgmText"), "♪ヴェルモラの朝");
     CommonLibrary::GameManager::Instance().SettingInfo().SetTitleId(3);
-    Rt().RunFrames(2);
-    EXPECT_EQ(sky(), Color::Rgb(0x04061a));
+    Rt().RunFrames(3);
+    EXPECT_EQ(picture(), Art::TitleBgArt::Texture("TitleMidnightBakery"));
+    EXPECT_NE(picture(), Art::TitleBgArt::Texture("TitleHarborMorning"));
+    EXPECT_EQ(ui.Text("Title/Backdrop/BgmText"), "♪真夜中のパン焼き窯");
     EXPECT_FALSE(ui.IsVisible("TransitionManager/Fade"));  // only the first backdrop fades in
     // Still the one backdrop, behind the logo and the start button.
     EXPECT_EQ(Scene::SceneManager::Instance().Find("Title")->Root().Children().front()->Name(), "Backdrop");

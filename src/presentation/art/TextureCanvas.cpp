@@ -98,6 +98,15 @@ void TextureCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
     });
 }
 
+void TextureCanvas::FillRow(int y, Color color) {
+    if (y < 0 || y >= height_ || color.a <= 0) return;
+    const float k = std::min(color.a, 1.0f);
+    for (int x = 0; x < width_; ++x) {
+        Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
+        d = {d.r + (color.r - d.r) * k, d.g + (color.g - d.g) * k, d.b + (color.b - d.b) * k, d.a + (1 - d.a) * k};
+    }
+}
+
 void TextureCanvas::Line(Vec2 a, Vec2 b, float width, Color color) {
     const float half = width * 0.5f;
     const Vec2 min{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half};

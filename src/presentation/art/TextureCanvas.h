@@ -16,6 +16,8 @@ public:
     // The ellipse filled with `image` stretched over its bounding box (a face on a head).
     void FillEllipseWith(Vec2 centre, Vec2 radius, const Render::TextureData& image);
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    // The whole pixel row y blended with `color` (gradients are painted row by row).
+    void FillRow(int y, Color color);
     // A stroke of `width` along the segment a–b, round at both ends.
     void Line(Vec2 a, Vec2 b, float width, Color color);
     // An arc of the ellipse (centre, radius) from angle `from` to `to` (radians, 0 = +x, counter-clockwise

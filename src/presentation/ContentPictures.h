@@ -1,0 +1,23 @@
+#pragma once
+// Content pictures on the screens, asked for by record id: the record's resource name goes to the
+// resource catalogue, and the picture is put on the image when it arrives (a frame later), provided the
+// image is still there. Missing content leaves the image as it was. With `untint` the image's colour
+// becomes white on arrival, for images that show a placeholder colour until then.
+#include "core/Enumerations.h"
+
+namespace Velmora::UI {
+class Image;
+}
+
+namespace Velmora::ContentPictures {
+
+void ItemIcon(UI::Image& image, int itemId, bool untint = false);
+// A battle character's icon (from its images) or a support character's (from its info).
+void CharaIcon(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint = false);
+// A battle character's cut-in picture; a support character's picture.
+void CharaPicture(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint = false);
+void FieldThumbnail(UI::Image& image, int fieldId, bool untint = false);
+void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint = false);
+void TitleBg(UI::Image& image, int titleId, bool untint = false);
+
+}  // namespace Velmora::ContentPictures
