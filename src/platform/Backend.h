@@ -2,6 +2,7 @@
 // A platform back-end: where time comes from and how frames are paced. The headless back-end steps
 // fixed 1/30 s frames as fast as the CPU allows; the desktop one (platform/sdl) steps in real time.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct PlatformNotice {
     std::string detail;  // the file written, or why nothing was
 };
 
+// What the system's share sheet made of a message and a picture.
+enum class ShareResult : uint8_t { Success, NotAvailable, Error };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -39,6 +43,13 @@ public:
     virtual bool OpenUrl(const std::string& url) {
         (void)url;
         return false;
+    }
+
+    // Hands a message and a picture file to the system's share sheet.
+    virtual ShareResult Share(const std::string& message, const std::filesystem::path& image) {
+        (void)message;
+        (void)image;
+        return ShareResult::NotAvailable;
     }
 
     // What renders the music's scores; nothing where no music is rendered (headless, or no sound font).

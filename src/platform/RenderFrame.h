@@ -1,6 +1,7 @@
 #pragma once
 // What one frame shows, as plain data: the engine builds it from the node tree, a renderer draws it.
-// The desktop renderer (platform/sdl) draws it with OpenGL; headless, nobody draws it.
+// The desktop renderer (platform/sdl) draws it with OpenGL; headless, frames are not drawn, and pictures
+// asked for (render targets) are drawn in software (platform/headless/SoftwareRenderer).
 //
 // 2D coordinates are design units: 750 × 1334, origin at the top left, y down. The renderer fits the
 // design area into the window (scaled, letter-boxed).
@@ -153,23 +154,14 @@ public:
     virtual void Draw(const Frame& frame) = 0;
     // The visible picture of the last drawn frame, or an error where nothing is drawn.
     virtual Result<TextureData> ReadPixels() { return Err{std::string("nothing is drawn by this renderer")}; }
-};
 
-// Keeps registrations (ids stay valid) and draws nothing: the headless renderer.
-class NullRenderer final : public Renderer {
-public:
-    FontMetrics& Fonts() override { return fonts_; }
-    MeshId RegisterMesh(MeshData) override { return ++lastMesh_; }
-    TextureId RegisterTexture(TextureData) override { return ++lastTexture_; }
-    TextureId RegisterSceneTexture(const Scene3D&, int, int) override { return ++lastTexture_; }
-    void Draw(const Frame&) override { ++framesDrawn_; }
-    int64_t FramesDrawn() const { return framesDrawn_; }
-
-private:
-    FixedFontMetrics fonts_;
-    MeshId lastMesh_ = 0;
-    TextureId lastTexture_ = 0;
-    int64_t framesDrawn_ = 0;
+    // Off-screen pictures of a size of their own that frames are drawn into (the header's screenshot):
+    // a render target is a texture quads show like any other, and its pixels can be read back. A frame
+    // drawn into one fills it as the window's visible area would be filled.
+    virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    virtual Result<void> DrawToTarget(TextureId target, const Frame& frame) = 0;
+    // The target's pixels, full size, top row first, opaque.
+    virtual Result<TextureData> ReadTarget(TextureId target) = 0;
 };
 
 }  // namespace Velmora::Render

@@ -14,7 +14,7 @@ constexpr std::array kEntries{
     CreditEntry{Kind::Library, "SDL2_ttf", "文字の描画", "zlib License", "libSDL2_ttf-2.0.so"},
     CreditEntry{Kind::Library, "FreeType", "フォントの読み込み（SDL2_ttf 経由）", "FreeType License (FTL)", ""},
     CreditEntry{Kind::Library, "libepoxy", "OpenGL の呼び出し", "MIT License", "libepoxy.so"},
-    CreditEntry{Kind::Library, "stb", "PNG 画像の読み書き", "MIT License / Public Domain", "libstb.so"},
+    CreditEntry{Kind::Library, "stb", "PNG と JPEG 画像の読み書き", "MIT License / Public Domain", "libstb.so"},
     CreditEntry{Kind::Library, "FluidSynth", "音楽の演奏", "LGPL-2.1-or-later", "libfluidsynth.so"},
     CreditEntry{Kind::Library, "libcurl", "クラウドバックアップの通信", "curl License", "libcurl.so"},
     CreditEntry{Kind::Library, "toml++", "設定ファイルの読み込み", "MIT License", "libtomlplusplus.so"},

@@ -14,8 +14,8 @@
 #include "platform/ui/Stage.h"
 #include "presentation/BootManager.h"
 #include "presentation/HeaderManager.h"
-#include "presentation/PopupManager.h"
 #include "presentation/PlatformNotices.h"
+#include "presentation/PopupManager.h"
 #include "presentation/SaveNotices.h"
 #include "presentation/TapEffectManager.h"
 #include "presentation/TitleManager.h"
@@ -24,6 +24,7 @@
 #include "roster/CharaInfoManager.h"
 #include "roster/CharaListManager.h"
 #include "roster/ItemListManager.h"
+#include "services/ScreenShotShare.h"
 #include "summon/GachaManager.h"
 #include "suppression/SuppressionListManager.h"
 #include "suppression/SuppressionReadyManager.h"
@@ -54,6 +55,7 @@ void StartGame() {
     TutorialStartManager::Install();
     HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().BgmButton(),
                                               [] { PopupManager::Instance().BgmSelectPopupController().SetUp(); });
+    HeaderManager::Instance().SetButtonAction(HeaderManager::Instance().ShareButton(), [] { ScreenShotShare::Open(); });
     scenes.Register(SuppressionListManager::kSceneName, [] { return std::make_unique<SuppressionListManager>(); });
     scenes.Register(SuppressionReadyManager::kSceneName, [] { return std::make_unique<SuppressionReadyManager>(); });
     scenes.LoadScene(BootManager::kSceneName);

@@ -112,10 +112,23 @@ HeaderManager::HeaderManager() : root_(std::make_unique<UI::Node>("HeaderManager
         &UiTheme::Label(*expUpGroupTr_, "ExpUpRestTimeText", "", 26, UiTheme::kPaper, UI::HAlign::Right, true);
     expUpRestTimeText_->Stretch(140, 0, 18, 0);
 
-    ssGroupTr_ = &header_->Add<UI::Node>("ScreenShotGroup");
-    ssGroupTr_->Stretch();
-    UiTheme::Label(*ssGroupTr_, "ScreenShotLogo", "Velmora", 40, UiTheme::kGold, UI::HAlign::Right, true)
-        .Place({1, 0}, {-20, 140}, {300, 60});
+    // Shown only while a screenshot is drawn: a strip along the bottom (where the banner would be) with
+    // the game's name and the enemy level the party is fighting.
+    auto& strip = root_->Add<UI::Image>("ScreenShotGroup");
+    strip.SetAnchors({0, 1}, {1, 1});
+    strip.SetPivot({0.5f, 1});
+    strip.SetSize({0, kScreenShotStripHeight});
+    strip.SetGradient(Color::Rgb(0x1b2040), Color::Rgb(0x0a0d1c));
+    ssGroupTr_ = &strip;
+    auto& rim = ssGroupTr_->Add<UI::Image>("ScreenShotRim", UiTheme::kGold);
+    rim.SetAnchors({0, 0}, {1, 0});
+    rim.SetPivot({0.5f, 0});
+    rim.SetSize({0, 4});
+    UiTheme::Label(*ssGroupTr_, "ScreenShotLogo", "Velmora", 48, UiTheme::kGold, UI::HAlign::Left, true)
+        .Place({0, 0.5f}, {36, 2}, {320, 64});
+    ssEnemyLvText_ =
+        &UiTheme::Label(*ssGroupTr_, "ScreenShotEnemyLvText", "", 32, UiTheme::kPaper, UI::HAlign::Right, true);
+    ssEnemyLvText_->Place({1, 0.5f}, {-36, 2}, {340, 48});
 
     uiHolderTr_ = &root_->Add<UI::Node>("UiHolder");
     uiHolderTr_->SetAnchors({0, 0}, {1, 0});
@@ -197,10 +210,11 @@ void HeaderManager::ShowInfo(bool showExp, bool showGold, bool showCrystal) {
     }
     const float heights[] = {0, kBarHeightOne, kBarHeightTwo, kBarHeightThree};
     bgImageTr_->SetSize({0, heights[n]});
-    shareButton_->SetVisible(false);
     const bool all = n == 3;
     allCountersShown_ = all;
     const bool tutorial = IsTutorialRunning();
+    // Offered on the battle screen (all counters shown), away from the tutorial's fights.
+    shareButton_->SetVisible(all && !tutorial);
     useItemButton_->SetVisible(all && !tutorial);
     bgmButton_->SetVisible(all && !tutorial);
     settingsButton_->SetVisible(all && !tutorial);
@@ -216,7 +230,25 @@ void HeaderManager::SetAsTutorialEnd() {
     useItemButton_->SetVisible(allCountersShown_);
     bgmButton_->SetVisible(allCountersShown_);
     settingsButton_->SetVisible(allCountersShown_);
+    shareButton_->SetVisible(allCountersShown_);
     tutorialSkipButton_->SetVisible(false);
+}
+
+Render::TextureId HeaderManager::RenderScreenShot() {
+    auto& renderer = Runtime::Current().Platform().Renderer();
+    if (renderTexture_ == 0) {
+        renderTexture_ = renderer.CreateRenderTarget(static_cast<int>(Render::kDesignWidth),
+                                                     static_cast<int>(Render::kDesignHeight));
+    }
+    ssEnemyLvText_->SetText(fmt::format("敵レベル {}", CommonLibrary::GameManager::Instance().PlayerInfo().EnemyLv()));
+    // The battle, its interface and the header in one picture; the pop-ups above are not part of it.
+    ssGroupTr_->SetVisible(true);
+    const Render::Frame frame = UI::Stage::Instance().BuildPicture(CanvasOrder::kHeader);
+    ssGroupTr_->SetVisible(false);
+    if (auto drawn = renderer.DrawToTarget(renderTexture_, frame); !drawn) {
+        Log::Get("ui").warn("the screenshot was not drawn: {}", drawn.error());
+    }
+    return renderTexture_;
 }
 
 void HeaderManager::AddAchievementAchievedUI(const std::vector<const Master::AchievementMaster::Param*>& list) {

@@ -24,6 +24,8 @@ public:
     static constexpr float kBarHeightTwo = 90;
     static constexpr float kBarHeightThree = 120;
     static constexpr double kToastInterval = 1.0;
+    // The screenshot's strip covers the bottom band, where the banner shows.
+    static constexpr float kScreenShotStripHeight = 100;
 
     static HeaderManager& Instance();
     HeaderManager();
@@ -52,6 +54,12 @@ public:
     // Actions of the buttons whose screens come with their own features (achievement list, item use,
     // music selection, tutorial skip, screenshot sharing); a button without one does nothing.
     void SetButtonAction(UI::Button& button, std::function<void()> action);
+
+    // The picture to share: the battle and its interface, then the header with its screenshot-only
+    // decoration (the game's name and the enemy level), drawn into the header's render target of the
+    // layout's size. Returns the target, which the share pop-up shows and the share reads back.
+    Render::TextureId RenderScreenShot();
+    UI::Node& ScreenShotGroup() { return *ssGroupTr_; }
 
     float BarHeight() const { return bgImageTr_->Size().y; }
     UI::Node& Root() { return *root_; }
@@ -87,6 +95,8 @@ private:
     UI::Node* expUpGroupTr_;
     UI::Text* expUpRestTimeText_;
     UI::Node* ssGroupTr_;
+    UI::Text* ssEnemyLvText_;
+    Render::TextureId renderTexture_ = 0;  // made on the first screenshot
     UI::Node* uiHolderTr_;
     std::deque<std::string> toastWaitingList_;
     ThrottleFirst toastPacing_{kToastInterval};

@@ -5,49 +5,50 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Animator.h"
-#include "platform/ui/Node.h"
 #include "expedition/ExpeditionResultItemListPopupController.h"
 #include "expedition/GettableItemListPopupController.h"
-#include "presentation/EnvironmentSettingsPopupController.h"
-#include "suppression/SuppressionEnemyInfoPopupController.h"
-#include "suppression/SuppressionMemberSelectPopupController.h"
-#include "suppression/SuppressionResultItemListPopupController.h"
-#include "presentation/GetResumeRewardPopupController.h"
 #include "meta/AchievementPopupController.h"
+#include "meta/BgmInfoPopupController.h"
+#include "meta/BgmSelectPopupController.h"
 #include "meta/GetRewardPopupController.h"
 #include "meta/LoginBonusPopupController.h"
+#include "meta/TitleSelectPopupController.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Node.h"
 #include "presentation/CreditsPopupController.h"
+#include "presentation/EnvironmentSettingsPopupController.h"
+#include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/HelpPopupController.h"
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/OKPopupController.h"
-#include "meta/BgmInfoPopupController.h"
-#include "meta/BgmSelectPopupController.h"
-#include "meta/TitleSelectPopupController.h"
 #include "presentation/PopupControllerBase.h"
 #include "presentation/SettingsPopupController.h"
-#include "services/BackupPopupController.h"
-#include "services/BackupResultPopupController.h"
-#include "services/RestorePopupController.h"
-#include "roster/BattleItemSelectPopupController.h"
-#include "roster/BattleUseItemConfirmPopupController.h"
-#include "roster/ItemInfoPopupController.h"
-#include "roster/BattleMemberSelectPopupController.h"
-#include "roster/SupportCharaSelectPopupController.h"
 #include "roster/AwakeningConfirmPopupController.h"
+#include "roster/BattleItemSelectPopupController.h"
+#include "roster/BattleMemberSelectPopupController.h"
+#include "roster/BattleUseItemConfirmPopupController.h"
 #include "roster/BelongingsLvUpConfirmPopupController.h"
 #include "roster/CharaIllustPopupController.h"
 #include "roster/EvolutionConfirmPopupController.h"
+#include "roster/ItemInfoPopupController.h"
 #include "roster/ProtectionJewelConfirmPopupController.h"
 #include "roster/ReleaseSealConfirmPopupController.h"
 #include "roster/ReleaseSupportConfirmPopupController.h"
 #include "roster/ReviveConfirmPopupController.h"
+#include "roster/SupportCharaSelectPopupController.h"
+#include "services/BackupPopupController.h"
+#include "services/BackupResultPopupController.h"
 #include "services/RequestReviewPopupController.h"
+#include "services/RestorePopupController.h"
+#include "services/ScreenShotSharePopupController.h"
 #include "summon/CharaInfoPopupController.h"
 #include "summon/GachaConfirmPopupController.h"
 #include "summon/GachaConsecutiveResultPopupController.h"
 #include "summon/GachaGettableCharaListPopupController.h"
 #include "summon/SelectGachaConfirmPopupController.h"
+#include "suppression/SuppressionEnemyInfoPopupController.h"
+#include "suppression/SuppressionMemberSelectPopupController.h"
+#include "suppression/SuppressionResultItemListPopupController.h"
 
 namespace Velmora {
 
@@ -176,6 +177,9 @@ public:
     }
     ::Velmora::RequestReviewPopupController& RequestReviewPopupController() {
         return Open<::Velmora::RequestReviewPopupController>("RequestReviewPopupController");
+    }
+    ::Velmora::ScreenShotSharePopupController& ScreenShotSharePopupController() {
+        return Open<::Velmora::ScreenShotSharePopupController>(::Velmora::ScreenShotSharePopupController::kName);
     }
 
     ::Velmora::BgmSelectPopupController& BgmSelectPopupController() {

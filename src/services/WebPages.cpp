@@ -11,6 +11,7 @@ WebPages WebPages::Parse(std::string_view text, std::vector<std::string>* proble
     if (const toml::table* web = root["web"].as_table()) {
         ConfigFile::ReadWebAddress(*web, "web", "privacy_policy_url", pages.privacyPolicyUrl, found);
         ConfigFile::ReadWebAddress(*web, "web", "credits_url", pages.creditsUrl, found);
+        ConfigFile::ReadWebAddress(*web, "web", "share_url", pages.shareUrl, found);
     } else if (root.contains("web")) {
         found.push_back("[web] is not a table");
     }

@@ -42,11 +42,11 @@ TEST_F(HeaderManagerTest, ShowInfoSetsGroupsBarHeightAndButtons) {
         EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/ExpGroup"), c.exp);
         EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/GoldGroup"), c.gold);
         EXPECT_EQ(ui.IsVisible("HeaderManager/Header/CounterRow/CrystalGroup"), c.crystal);
-        for (const char* button : {"UseItemButton", "BgmButton", "SettingsButton"}) {
+        // The share button is offered with the menu buttons: on the battle screen, out of the tutorial.
+        for (const char* button : {"UseItemButton", "BgmButton", "SettingsButton", "ShareButton"}) {
             EXPECT_EQ(ui.IsVisible(std::string("HeaderManager/Header/ButtonRow/") + button), c.menuButtons) << button;
         }
         EXPECT_EQ(ui.IsVisible("HeaderManager/Header/ButtonRow/TutorialSkipButton"), c.skip);
-        EXPECT_FALSE(ui.IsVisible("HeaderManager/Header/ButtonRow/ShareButton"));
     }
 }
 
@@ -57,6 +57,7 @@ TEST_F(HeaderManagerTest, TutorialEndBringsTheMenuButtonsBack) {
     EXPECT_TRUE(ui.IsVisible("SettingsButton"));
     EXPECT_TRUE(ui.IsVisible("UseItemButton"));
     EXPECT_TRUE(ui.IsVisible("BgmButton"));
+    EXPECT_TRUE(ui.IsVisible("HeaderManager/Header/ButtonRow/ShareButton"));
     EXPECT_FALSE(ui.IsVisible("TutorialSkipButton"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/FrameRuntime.h"
+#include "platform/headless/SoftwareRenderer.h"
 
 namespace Velmora {
 
@@ -28,14 +29,30 @@ public:
         return true;
     }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    // Headless, the share sheet answers what a test set (success unless told otherwise) and keeps
+    // what it was handed; the message goes to the clipboard, as on the desktop.
+    struct SharedItem {
+        std::string message;
+        std::filesystem::path image;
+    };
+    ShareResult Share(const std::string& message, const std::filesystem::path& image) override {
+        shared_.push_back({message, image});
+        SetClipboardText(message);
+        return shareResult_;
+    }
+    void SetShareResult(ShareResult result) { shareResult_ = result; }
+    const std::vector<SharedItem>& Shared() const { return shared_; }
+    Render::SoftwareRenderer& Software() { return renderer_; }
     void SetGpuName(std::string name) { gpuName_ = std::move(name); }
 
 private:
     FakeClock clock_;
-    Render::NullRenderer renderer_;
+    Render::SoftwareRenderer renderer_;
     InputQueue input_;
     SilentAudioOutput audio_;
     std::vector<std::string> openedUrls_;
+    std::vector<SharedItem> shared_;
+    ShareResult shareResult_ = ShareResult::Success;
     std::string gpuName_;
     int64_t frameRemainder_ = 0;  // keeps 30 frames exactly one second of ticks
 };

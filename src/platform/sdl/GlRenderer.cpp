@@ -1,5 +1,7 @@
 #include "platform/sdl/GlRenderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -34,6 +36,27 @@ PixelRect Intersect(PixelRect a, PixelRect b) {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// Reads a rectangle of a framebuffer (GL coordinates, origin bottom left) as a picture top row first,
+// opaque: what blending left in alpha is not part of it.
+Render::TextureData ReadFramebuffer(GLuint framebuffer, int x, int y, int width, int height) {
+    Render::TextureData image;
+    image.width = width;
+    image.height = height;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(image.rgba.data() + static_cast<size_t>(row) * rowBytes,
+                    bottomUp.data() + static_cast<size_t>(height - 1 - row) * rowBytes, rowBytes);
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(std::unique_ptr<TtfFont> font) {
@@ -53,6 +76,10 @@ GlRenderer::GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch>
 }
 
 GlRenderer::~GlRenderer() {
+    for (auto& [id, target] : renderTargets_) {
+        glDeleteFramebuffers(1, &target.fbo);
+        glDeleteRenderbuffers(1, &target.depth);
+    }
     text_.reset();
     scene_.reset();
     quads_.reset();
@@ -114,8 +141,7 @@ Render::TextureData GlRenderer::DrawScenePicture(const Render::Scene3D& scene, i
     Render::TextureData image;
     image.width = width;
     image.height = height;
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    image.rgba.assign(rowBytes * static_cast<size_t>(height), 0);
+    image.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
@@ -126,15 +152,7 @@ Render::TextureData GlRenderer::DrawScenePicture(const Render::Scene3D& scene, i
             auto it = textures_.find(id);
             return it != textures_.end() ? it->second : 0u;
         });
-        std::vector<uint8_t> bottomUp(image.rgba.size());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-        for (int row = 0; row < height; ++row) {
-            std::memcpy(image.rgba.data() + static_cast<size_t>(row) * rowBytes,
-                        bottomUp.data() + static_cast<size_t>(height - 1 - row) * rowBytes, rowBytes);
-        }
-        for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+        image = ReadFramebuffer(fbo, 0, 0, width, height);
     } else {
         Log::Get("platform").error("no off-screen target of {}×{} for a scene picture", width, height);
     }
@@ -154,8 +172,14 @@ void GlRenderer::SetWindowSize(int width, int height) {
 
 void GlRenderer::Draw(const Render::Frame& frame) {
     if (!lastFrame_ || &*lastFrame_ != &frame) lastFrame_ = frame;
+    DrawInto(0, frame);
+    drawnNotShown_ = true;
+    ++framesDrawn_;
+}
+
+void GlRenderer::DrawInto(GLuint framebuffer, const Render::Frame& frame) {
     const int width = letterBox_.WindowWidth(), height = letterBox_.WindowHeight();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -173,7 +197,7 @@ void GlRenderer::Draw(const Render::Frame& frame) {
     glDisable(GL_SCISSOR_TEST);
 
     if (frame.scene.enabled) {
-        scene_->Draw(frame.scene, 0, visible.x, visibleGlY, visible.w, visible.h, [&](Render::TextureId id) {
+        scene_->Draw(frame.scene, framebuffer, visible.x, visibleGlY, visible.w, visible.h, [&](Render::TextureId id) {
             auto it = textures_.find(id);
             return it != textures_.end() ? it->second : 0u;
         });
@@ -182,8 +206,6 @@ void GlRenderer::Draw(const Render::Frame& frame) {
     DrawUi(frame);
     text_->EndFrame();
     CheckErrors("frame");
-    drawnNotShown_ = true;
-    ++framesDrawn_;
 }
 
 void GlRenderer::DrawUi(const Render::Frame& frame) {
@@ -209,8 +231,10 @@ void GlRenderer::DrawUi(const Render::Frame& frame) {
                     if (it == textures_.end()) break;  // an unknown texture draws nothing rather than a white box
                     texture = it->second;
                 }
+                // A render target's rows run bottom up, as GL draws them.
+                const Rect uv = renderTargets_.contains(q.texture) ? Rect{q.uv.x, 1 - q.uv.y, q.uv.w, -q.uv.h} : q.uv;
                 quads_->Add({p.x, p.y, q.rect.w * scale, q.rect.h * scale}, q.top, q.bottom, q.cornerRadius * scale,
-                            texture, q.uv, q.rotationDegrees);
+                            texture, uv, q.rotationDegrees);
                 break;
             }
             case Render::DrawItem::Kind::Text:
@@ -282,23 +306,63 @@ Result<Render::TextureData> GlRenderer::ReadPixels() {
 
 Result<Render::TextureData> GlRenderer::ReadBackBuffer() {
     const PixelRect v = letterBox_.VisibleArea();
-    Render::TextureData image;
-    image.width = v.w;
-    image.height = v.h;
-    const size_t rowBytes = static_cast<size_t>(v.w) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(v.h));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(v.x, letterBox_.WindowHeight() - v.y - v.h, v.w, v.h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Render::TextureData image = ReadFramebuffer(0, v.x, letterBox_.WindowHeight() - v.y - v.h, v.w, v.h);
     CheckErrors("read-back");
-    image.rgba.resize(bottomUp.size());
-    for (int row = 0; row < v.h; ++row) {
-        std::memcpy(image.rgba.data() + static_cast<size_t>(row) * rowBytes,
-                    bottomUp.data() + static_cast<size_t>(v.h - 1 - row) * rowBytes, rowBytes);
-    }
-    // The picture is opaque; what blending left in alpha is not part of it.
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+Render::TextureId GlRenderer::CreateRenderTarget(int width, int height) {
+    RenderTarget target;
+    target.width = std::max(width, 1);
+    target.height = std::max(height, 1);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    target.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!target.complete) Log::Get("platform").error("no render target of {}×{}", target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CheckErrors("render target");
+    textures_[++lastTexture_] = texture;
+    renderTargets_[lastTexture_] = target;
+    return lastTexture_;
+}
+
+Result<void> GlRenderer::DrawToTarget(Render::TextureId id, const Render::Frame& frame) {
+    auto it = renderTargets_.find(id);
+    if (it == renderTargets_.end()) return Err{fmt::format("texture {} is no render target", id)};
+    const RenderTarget& target = it->second;
+    if (!target.complete)
+        return Err{fmt::format("the render target of {}×{} could not be made", target.width, target.height)};
+    // The target is a window of its own size for this one frame.
+    const LetterBox window = letterBox_;
+    letterBox_ = LetterBox(target.width, target.height);
+    DrawInto(target.fbo, frame);
+    letterBox_ = window;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return {};
+}
+
+Result<Render::TextureData> GlRenderer::ReadTarget(Render::TextureId id) {
+    auto it = renderTargets_.find(id);
+    if (it == renderTargets_.end()) return Err{fmt::format("texture {} is no render target", id)};
+    const RenderTarget& target = it->second;
+    if (!target.complete)
+        return Err{fmt::format("the render target of {}×{} could not be made", target.width, target.height)};
+    Render::TextureData image = ReadFramebuffer(target.fbo, 0, 0, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CheckErrors("render target read-back");
     return image;
 }
 

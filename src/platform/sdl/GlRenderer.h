@@ -36,6 +36,10 @@ public:
     // The graphics device's name as its driver reports it.
     const std::string& DeviceName() const { return deviceName_; }
     Result<Render::TextureData> ReadPixels() override;
+    // Render targets are textures with a framebuffer of their own (and a depth buffer for the 3D scene).
+    Render::TextureId CreateRenderTarget(int width, int height) override;
+    Result<void> DrawToTarget(Render::TextureId target, const Render::Frame& frame) override;
+    Result<Render::TextureData> ReadTarget(Render::TextureId target) override;
 
     // The window's drawable size in pixels; the next Draw() fits the design area into it.
     void SetWindowSize(int width, int height);
@@ -50,6 +54,8 @@ public:
 
 private:
     GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch> quads, std::unique_ptr<SceneRenderer> scene);
+    // Draws the frame into a framebuffer (0: the window's back buffer) fitted by letterBox_.
+    void DrawInto(GLuint framebuffer, const Render::Frame& frame);
     void DrawUi(const Render::Frame& frame);
     void DrawText(const Render::TextRun& run);
     void CheckErrors(const char* where);
@@ -64,6 +70,14 @@ private:
     bool drawnNotShown_ = false;
     std::optional<Render::Frame> lastFrame_;
     std::unordered_map<Render::TextureId, GLuint> textures_;
+    struct RenderTarget {
+        GLuint fbo = 0;
+        GLuint depth = 0;
+        int width = 0;
+        int height = 0;
+        bool complete = false;
+    };
+    std::unordered_map<Render::TextureId, RenderTarget> renderTargets_;
     Render::TextureId lastTexture_ = 0;
     Render::MeshId lastMesh_ = 0;
     int errorCount_ = 0;

@@ -101,10 +101,12 @@ std::vector<Stage::Layer> Stage::Layers() const {
                      [](const Lifted* a, const Lifted* b) { return a->order < b->order; });
     auto next = lifted.begin();
     for (const auto& c : canvases_) {
-        for (; next != lifted.end() && (*next)->order < c.order; ++next) layers.push_back({(*next)->node, true});
-        layers.push_back({c.root, false});
+        for (; next != lifted.end() && (*next)->order < c.order; ++next) {
+            layers.push_back({(*next)->node, true, (*next)->order});
+        }
+        layers.push_back({c.root, false, c.order});
     }
-    for (; next != lifted.end(); ++next) layers.push_back({(*next)->node, true});
+    for (; next != lifted.end(); ++next) layers.push_back({(*next)->node, true, (*next)->order});
     return layers;
 }
 
@@ -328,12 +330,13 @@ void Stage::DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& contex
     context.SetAlpha(alpha);
 }
 
-Render::Frame Stage::BuildFrame() {
+Render::Frame Stage::BuildFrame(int upToSortOrder) {
     Render::Frame frame;
     frame.clearColor = clearColor_;
     if (sceneSource_) sceneSource_(frame.scene);
     DrawContext context(frame.ui, Runtime::Current().Platform().Renderer().Fonts());
     for (const Layer& layer : Layers()) {
+        if (layer.order > upToSortOrder) break;
         if (layer.lifted) {
             DrawLifted(*layer.node, context);
         } else {
@@ -341,6 +344,11 @@ Render::Frame Stage::BuildFrame() {
         }
     }
     return frame;
+}
+
+Render::Frame Stage::BuildPicture(int upToSortOrder) {
+    for (auto& c : canvases_) Arrange(*c.root);
+    return BuildFrame(upToSortOrder);
 }
 
 void Stage::DrawLifted(Node& node, DrawContext& context) {

@@ -4,6 +4,7 @@
 // desktop, or when a test asks — the frame for the renderer (the 3D scene first, then the canvases in
 // ascending sort order, each tree in painter's order).
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,7 +60,11 @@ public:
     bool NeedsPlaces() const { return !placesOnlyWhenDrawn_ || IsBuildingFrames(); }
     // The last frame built (empty until one was).
     const Render::Frame& LastFrame() const { return lastFrame_; }
-    Render::Frame BuildFrame();
+    // The frame of the 3D scene and the canvases (and lifted nodes) up to `upToSortOrder`.
+    Render::Frame BuildFrame(int upToSortOrder = std::numeric_limits<int>::max());
+    // The same with the layout groups arranged first, for a picture taken between frames (headless
+    // arranges them only while it builds frames).
+    Render::Frame BuildPicture(int upToSortOrder);
 
     InputField* Focus() const { return focus_; }
     void SetFocus(InputField* field);
@@ -89,6 +94,7 @@ private:
     struct Layer {
         Node* node;
         bool lifted;
+        int order;
     };
     std::vector<Layer> Layers() const;
     void DrawLifted(Node& node, DrawContext& context);

@@ -1,0 +1,43 @@
+#pragma once
+// The headless renderer. Frames are not drawn (the headless game runs as fast as the CPU allows), but
+// the meshes and textures are kept so that pictures can be: a frame drawn into a render target (the
+// header's screenshot) or a scene thumbnail is rasterised on the CPU — the 3D scene with its sky, a
+// depth buffer, the sun's light and fog; then the 2D items with gradients, rounded corners, textures,
+// rotation and clipping. Headless has no font, so a text run shows as one block per character in its
+// colour, at the fixed advances the headless layout uses.
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/RenderFrame.h"
+
+namespace Velmora::Render {
+
+class SoftwareRenderer final : public Renderer {
+public:
+    FontMetrics& Fonts() override { return fonts_; }
+    MeshId RegisterMesh(MeshData mesh) override;
+    TextureId RegisterTexture(TextureData texture) override;
+    TextureId RegisterSceneTexture(const Scene3D& scene, int width, int height) override;
+    void Draw(const Frame&) override { ++framesDrawn_; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
+
+    TextureId CreateRenderTarget(int width, int height) override;
+    Result<void> DrawToTarget(TextureId target, const Frame& frame) override;
+    Result<TextureData> ReadTarget(TextureId target) override;
+
+    // The frame drawn into a new picture of width × height pixels (what a render target holds after
+    // DrawToTarget).
+    TextureData DrawPicture(const Frame& frame, int width, int height) const;
+
+private:
+    mutable FixedFontMetrics fonts_;  // measuring keeps no state, but the interface is not const
+    std::unordered_map<MeshId, MeshData> meshes_;
+    std::unordered_map<TextureId, TextureData> textures_;  // render targets among them
+    std::unordered_set<TextureId> targets_;
+    MeshId lastMesh_ = 0;
+    TextureId lastTexture_ = 0;
+    int64_t framesDrawn_ = 0;
+};
+
+}  // namespace Velmora::Render
