@@ -32,8 +32,11 @@ UI::Image& Band(UI::Node& parent, const char* name, float y, bool fromLeft) {
         stripe.Place({0, 0.5f}, {static_cast<float>(i) * 90 + 20, 0}, {40, 64});
         stripe.SetRotation(-30);
     }
-    UiTheme::Label(band, "BandText", "SUPPRESSION  討伐戦  SUPPRESSION  討伐戦", 26, Color::Rgb(0x1a0610),
-                   UI::HAlign::Center, true)
+    // The warning tape's words sit on a dark plate of their own, so the stripes never cut through them.
+    auto& plate = band.Add<UI::Image>("BandPlate", Color::Rgb(0x1a0610));
+    plate.Place({0.5f, 0.5f}, {0, 0}, {420, 44});
+    plate.SetCornerRadius(6);
+    UiTheme::Label(plate, "BandText", "SUPPRESSION  討伐戦", 26, Color::Rgb(0xf2c45a), UI::HAlign::Center, true)
         .Stretch();
     band.Animations().AddState("Show", {0.5, {{P::OffsetX, fromLeft ? -800.0f : 800.0f, 0, EaseType::EaseOut}}});
     return band;
