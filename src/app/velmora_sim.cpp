@@ -4,6 +4,7 @@
 //               [--report text|json|html [FILE]]
 //   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
 //   velmora-sim --data-dir DIR --replay FILE             a recorded desktop run, from the save it started on
+//   --poll-timers: every delay asked on every frame, the plain way; the same save as without it, slower
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     playOption->excludes(seconds);
     app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
     app.add_flag("--auto", options.autoPlay, "play like an attentive player: skills, rewards, and every feature");
+    app.add_flag("--poll-timers", options.pollTimers,
+                 "ask every delay on every frame whether it is due (slower, the same game: to check the fast way)");
     app.add_option("--report", report, "report format: text, json, or html FILE (json and text may name a file too)")
         ->expected(1, 2);
     auto* scriptOption = app.add_option("--script", script, "play a UI script (one step a line) instead of the player");

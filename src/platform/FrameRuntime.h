@@ -2,6 +2,10 @@
 // The 30 fps frame runtime. Everything in the game runs on the main thread inside Step(): posted
 // results from worker threads first, then every registered entry in registration order. Entries
 // registered during a frame start on the next one.
+//
+// Delays and windows wait in a queue by due time and cost nothing on the frames in between; on the
+// frame they fall due they run in their place in registration order among the every-frame work, just
+// where they would run if each were looked at on every frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +37,14 @@ public:
     static constexpr double kFrameDelta = 1.0 / kFrameRate;
     using Callback = std::function<void()>;
 
+    // How delays and windows wait. Queued: by due time, looked at only when due. Polled: each is an
+    // entry asked on every frame whether it is due. Both run the same work on the same frames in the
+    // same order; Polled is the plain form, kept to check that (velmora-sim --poll-timers). Chosen
+    // before the first delay or window is registered.
+    enum class TimerStepping { Queued, Polled };
+    void SetTimerStepping(TimerStepping stepping);
+    TimerStepping Stepping() const { return stepping_; }
+
     // Runs fn on every frame from the next one on.
     void EveryFrame(const Owner& owner, Callback fn);
     // Runs fn on every frame from the next one on, until it returns false (tweens and timers).
@@ -50,14 +62,12 @@ public:
     // differs from the previous frame's.
     template <class T>
     void Watch(const Owner& owner, std::function<T()> getter, std::function<void(const T&)> onChange) {
-        auto last = std::make_shared<std::optional<T>>();
-        Add(owner, [getter = std::move(getter), onChange = std::move(onChange), last] {
+        EveryFrame(owner, [getter = std::move(getter), onChange = std::move(onChange), last = std::optional<T>()]() mutable {
             T value = getter();
-            if (!last->has_value() || !(**last == value)) {
-                *last = value;
+            if (!last.has_value() || !(*last == value)) {
+                last = value;
                 onChange(value);
             }
-            return true;
         });
     }
 
@@ -72,23 +82,52 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     int64_t FrameCount() const { return frameCount_; }
     MainThreadDispatcher& Dispatcher() { return dispatcher_; }
-    size_t EntryCount() const { return entries_.size() + pending_.size() + lateEntries_.size() + latePending_.size(); }
+    size_t EntryCount() const {
+        return entries_.size() + pending_.size() + lateEntries_.size() + latePending_.size() + gameTimers_.size() +
+               realTimers_.size();
+    }
 
 private:
     // An entry returns false when it is done.
     using Entry = std::function<bool()>;
     struct Slot {
         std::weak_ptr<const void> owner;
-        Entry run;
+        uint64_t order = 0;  // registration order
+        Callback every;      // runs on every frame; or
+        Entry run;           // runs on every frame until it returns false
+        bool Done() const { return !every && !run; }
+    };
+    // A delay (once) or a window (again every `window` seconds) waiting in its queue.
+    struct Timer {
+        std::weak_ptr<const void> owner;
+        uint64_t order = 0;
+        double due = 0;
+        double window = 0;
+        bool repeats = false;
+        TimeKind kind = TimeKind::Game;
+        Callback fn;
     };
     void Add(const Owner& owner, Entry run);
-    static void RunEntries(std::vector<Slot>& entries, std::vector<Slot>& pending);
+    void AddTimer(const Owner& owner, double seconds, double window, bool repeats, Callback fn, TimeKind kind);
+    std::vector<Timer>& TimersOf(TimeKind kind) { return kind == TimeKind::Game ? gameTimers_ : realTimers_; }
+    void TakeDueTimers();
+    void RunTimer(Timer& timer);
+    void DropOwnerlessTimers();
+    void RunEntries(std::vector<Slot>& entries, std::vector<Slot>& pending, bool withTimers);
     double Now(TimeKind kind) const { return kind == TimeKind::Game ? gameTime_ : realTime_; }
 
     std::vector<Slot> entries_;
     std::vector<Slot> pending_;
     std::vector<Slot> lateEntries_;
     std::vector<Slot> latePending_;
+    // Waiting timers, one heap per kind of time with the soonest due on top; and those due this frame.
+    std::vector<Timer> gameTimers_;
+    std::vector<Timer> realTimers_;
+    std::vector<Timer> due_;
+    TimerStepping stepping_ = TimerStepping::Queued;
+    uint64_t nextOrder_ = 0;
+    uint64_t timersRegistered_ = 0;
+    uint64_t ownersReleasedSeen_ = 0;
     MainThreadDispatcher dispatcher_;
     double gameTime_ = 0;
     double realTime_ = 0;

@@ -22,12 +22,13 @@ Runtime::Runtime(Options options)
 
 Runtime::~Runtime() {
     // Singletons may reach each other while they go: destroy newest first, while Current() still works,
-    // with the per-type caches invalidated so nothing reaches one that is already gone.
-    generation_ = ++lastGeneration;
+    // with the per-type caches invalidated before each goes so nothing reaches one that is already gone.
     while (!singletons_.empty()) {
+        generation_ = ++lastGeneration;
         SingletonSlot last = std::move(singletons_.back());
         singletons_.pop_back();
     }
+    generation_ = ++lastGeneration;
     current = nullptr;
 }
 

@@ -80,28 +80,16 @@ public:
     // after the instance is registered, so it may reach T::Instance() itself.
     template <class T>
     T& Singleton() {
-        // Fast path: Instance() is called on hot per-frame paths.
-        static thread_local std::pair<uint64_t, T*> cache{0, nullptr};
-        if (cache.first == generation_) return *cache.second;
-        const std::type_index key(typeid(T));
-        for (auto& s : singletons_) {
-            if (s.key == key) {
-                cache = {generation_, static_cast<T*>(s.object.get())};
-                return *cache.second;
-            }
-        }
+        if (T* found = Find<T>()) return *found;
         auto* created = new T();
-        singletons_.push_back({key, std::unique_ptr<void, void (*)(void*)>(created, [](void* p) { delete static_cast<T*>(p); })});
-        cache = {generation_, created};
+        singletons_.push_back({std::type_index(typeid(T)),
+                               std::unique_ptr<void, void (*)(void*)>(created, [](void* p) { delete static_cast<T*>(p); })});
         if constexpr (requires(T& t) { t.OnSingletonCreated(); }) created->OnSingletonCreated();
         return *created;
     }
     template <class T>
     bool HasSingleton() const {
-        for (auto& s : singletons_) {
-            if (s.key == std::type_index(typeid(T))) return true;
-        }
-        return false;
+        return Find<T>() != nullptr;
     }
 
 private:
@@ -109,6 +97,30 @@ private:
         std::type_index key;
         std::unique_ptr<void, void (*)(void*)> object;
     };
+
+    // The instance of T, or nullptr. Asked on hot per-frame paths, also of singletons that are never
+    // made (the tutorial's, once it is over): the answer is kept per type for this runtime, a found one
+    // for good, a missing one until another singleton is made.
+    template <class T>
+    T* Find() const {
+        static thread_local struct {
+            uint64_t generation = 0;
+            size_t count = 0;
+            T* found = nullptr;
+        } cache;
+        if (cache.generation == generation_ && (cache.found != nullptr || cache.count == singletons_.size())) {
+            return cache.found;
+        }
+        T* found = nullptr;
+        for (const auto& s : singletons_) {
+            if (s.key == std::type_index(typeid(T))) {
+                found = static_cast<T*>(s.object.get());
+                break;
+            }
+        }
+        cache = {generation_, singletons_.size(), found};
+        return found;
+    }
 
     std::unique_ptr<Backend> backend_;
     DataDirectory data_;

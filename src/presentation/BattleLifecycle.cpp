@@ -131,7 +131,11 @@ void BattleLifecycle::UpdateExpUpDisplay() {
     if (running) {
         const int64_t restSeconds =
             (player.ExpUpEndDateTime() - Runtime::Current().Now()).Ticks() / TimeSpan::kTicksPerSecond;
-        header.SetExpUpRestTimeText(fmt::format("{:02}:{:02}", restSeconds / 60 % 60, restSeconds % 60));
+        if (restSeconds != expUpRestSeconds_) {
+            expUpRestSeconds_ = restSeconds;
+            expUpRestText_ = fmt::format("{:02}:{:02}", restSeconds / 60 % 60, restSeconds % 60);
+        }
+        header.SetExpUpRestTimeText(expUpRestText_);
     }
     const int show = running && IsBattleViewOn() ? 1 : 0;
     if (show == expUpShown_) return;

@@ -2,7 +2,9 @@
 // The battle screen's part of the lifecycle, installed by the screen when it starts (outside
 // suppression battles): the login-bonus and resume-reward watchers, the play-minute counter with the
 // user-data event, and the experience-up timer in the header. All of it stops with the screen.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Owner.h"
@@ -43,6 +45,9 @@ private:
     std::function<bool()> isBattleViewOn_;
     bool isLoginBonusPopupOpen_ = false;
     int expUpShown_ = -1;  // -1: not yet decided on this screen
+    // The rest time last written, so it is written out only when its second changes.
+    int64_t expUpRestSeconds_ = -1;
+    std::string expUpRestText_;
     // Across reloads of the battle screen: the user-data event goes at most once an hour.
     ThrottleFirst userDataThrottle_{60 * 60};
 };

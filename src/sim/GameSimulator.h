@@ -46,6 +46,9 @@ public:
         bool replay = false;
         // A new game's player who has been through the tutorial before: it starts in the battle.
         bool skipTutorial = false;
+        // Every delay and window is asked on every frame whether it is due, the plain way, instead of
+        // waiting in its queue: the same game, slower; for checking that the queue changes nothing.
+        bool pollTimers = false;
     };
     using Report = Sim::RunReport;
 

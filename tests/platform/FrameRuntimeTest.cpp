@@ -91,6 +91,64 @@ TEST_F(FrameRuntimeTest, EveryWindowRunsOnceAfterEachWindow) {
     EXPECT_EQ(frames, (std::vector<int64_t>{30, 60, 90}));
 }
 
+// Delays and windows wait in queues, yet run on the frames, and in the places among the frame's work,
+// where they would run were each asked on every frame: in registration order, not when they were due.
+std::vector<std::string> TimerTrace(Runtime& rt) {
+    auto& frames = rt.Frames();
+    std::vector<std::string> trace;
+    auto note = [&](const char* what) { trace.push_back(std::to_string(frames.FrameCount()) + what); };
+    Owner a, b;
+    frames.EveryFrame(a, [&] { note("e1"); });
+    frames.Delay(a, 0.1, [&] { note("d1"); });  // due on frame 3
+    frames.EveryFrame(a, [&] {
+        note("e2");
+        // Registered during frame 3: its first look is frame 4, after everything older.
+        if (frames.FrameCount() == 3) frames.Delay(a, 0, [&] { note("d0"); });
+    });
+    frames.EveryWindow(a, 0.1, [&] { note("w"); });
+    frames.Delay(b, 0.1, [&] { note("dB"); });  // its owner cancels before it falls due
+    frames.EveryFrame(a, [&] {
+        note("e3");
+        if (frames.FrameCount() == 2) b.CancelAll();
+    });
+    frames.Delay(a, 0.05, [&] { note("dr"); }, TimeKind::Real);  // real time, due on frame 2
+    frames.Delay(a, 0.2, [&] {
+        note("d2");
+        // Posted from "a worker": its delay registers before the next frame's work and is due at once.
+        frames.Dispatcher().Post([&] { frames.Delay(a, 0, [&] { note("posted"); }); });
+    });
+    rt.RunFrames(7);
+    return trace;
+}
+
+TEST_F(FrameRuntimeTest, QueuedTimersRunWhereTimersAskedEveryFrameWould) {
+    const std::vector<std::string> queued = TimerTrace(Rt());
+    StartRuntime();
+    Rt().Frames().SetTimerStepping(FrameRuntime::TimerStepping::Polled);
+    const std::vector<std::string> polled = TimerTrace(Rt());
+    EXPECT_EQ(queued, polled);
+    EXPECT_EQ(queued, (std::vector<std::string>{"1e1", "1e2", "1e3",                          //
+                                                 "2e1", "2e2", "2e3", "2dr",                   //
+                                                 "3e1", "3d1", "3e2", "3w", "3e3",             //
+                                                 "4e1", "4e2", "4e3", "4d0",                   //
+                                                 "5e1", "5e2", "5e3",                          //
+                                                 "6e1", "6e2", "6w", "6e3", "6d2",             //
+                                                 "7e1", "7e2", "7e3", "7posted"}));
+}
+
+TEST_F(FrameRuntimeTest, TimersLeftWithoutAnOwnerLetGoOfWhatTheyHold) {
+    auto held = std::make_shared<int>(0);
+    {
+        Owner owner;
+        Rt().Frames().Delay(owner, 3600, [held] {});
+        Rt().Frames().EveryWindow(owner, 60, [held] {}, TimeKind::Real);
+        EXPECT_EQ(held.use_count(), 3);
+    }
+    Rt().RunFrame();
+    EXPECT_EQ(held.use_count(), 1) << "the owner went: its timers go on the next frame, not when they are due";
+    EXPECT_EQ(Rt().Frames().EntryCount(), 0u);
+}
+
 TEST(ThrottleTest, FirstPassesThenOncePerWindow) {
     ThrottleFirst seconds(1.0);
     EXPECT_TRUE(seconds.Pass(0.0));
