@@ -114,7 +114,8 @@ TutorialManager::TutorialManager(std::vector<Master::TutorialMaster::Param> scri
     // Mid-screen: clear of the header, the character panels and the footer whose buttons she points at.
     guide.SetPosition({0, -470});
     guide.SetSize({0, 330});
-    TutorialGuideArt::Portrait(guide, "Portrait").Place({0, 0}, {18, 0}, {170, 190});
+    // She peeks over the message window, her foot behind it.
+    TutorialGuideArt::Portrait(guide, "Portrait").Place({0, 0}, {18, -30}, {170, 190});
 
     auto& window = guide.Add<UI::Image>("MessageWindow");
     window.SetAnchors({0, 0}, {1, 0});
