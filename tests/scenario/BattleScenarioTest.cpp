@@ -16,33 +16,15 @@
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
 #include "services/AnalyticsManager.h"
-#include "support/HeadlessTest.h"
+#include "support/BattleFlowTest.h"
 
 namespace Velmora {
 namespace {
 
 using CommonLibrary::GameManager;
 
-class BattleScenarioTest : public Testing::HeadlessTest {
+class BattleScenarioTest : public Testing::BattleFlowTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
-    // holdFight: game time stands still from the moment the overlay is there, so the first enemy never
-    // gets ready and no reservation is played.
-    void EnterBattle(bool holdFight = false) {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-        Testing::FinishTutorialOfNewGame();
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 3));
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("BattleUI"); }, 3));
-        if (holdFight) Rt().Frames().SetTimeScale(0);
-        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
-    }
     // The button's cool-down counter is gone: the skill is charged.
     bool Charged(const std::string& button) { return !ui.IsVisible("BattleUI/Menu/" + Path(button) + "/CoolTimeText"); }
     static std::string Path(const std::string& button) {
@@ -53,8 +35,6 @@ protected:
         return ui.IsVisible(path) ? ui.Text(path) : std::string();
     }
     Result<void, std::string> Tap(const std::string& button) { return ui.Tap("BattleUI/Menu/" + Path(button)); }
-
-    UiAutomation ui;
 };
 
 TEST_F(BattleScenarioTest, TenMinutesOfAFreshGameAndThePauseKeepsTheFight) {

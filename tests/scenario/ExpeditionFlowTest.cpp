@@ -14,7 +14,7 @@
 #include "presentation/TransitionManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/LocalRewardedVideoNetwork.h"
-#include "support/HeadlessTest.h"
+#include "support/BattleFlowTest.h"
 
 namespace Velmora {
 namespace {
@@ -24,27 +24,8 @@ using CommonLibrary::GameManager;
 constexpr const char* kInfo = "ExpeditionInfo/ExpeditionInfoPanel/";
 constexpr const char* kOK = "OKCancelPopupController/Window/OKButton";
 
-class ExpeditionFlowTest : public Testing::HeadlessTest {
+class ExpeditionFlowTest : public Testing::BattleFlowTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
-    bool TapWhenReady(const std::string& path, double seconds = 2) {
-        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
-    }
-    static bool Loaded(std::string_view scene) { return Scene::SceneManager::Instance().IsLoaded(scene); }
-    void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
-        Testing::FinishTutorialOfNewGame();
-        ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
-        ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
-        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
-    }
     // From the battle: the footer button, then the place.
     void OpenPlace(int placeId) {
         ASSERT_TRUE(TapWhenReady("BattleUI/Menu/Footer/ExpeditionListButton")) << ui.DumpTree();
@@ -67,8 +48,6 @@ protected:
         }
         return 0;
     }
-
-    UiAutomation ui;
 };
 
 TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {

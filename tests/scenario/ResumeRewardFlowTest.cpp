@@ -47,13 +47,6 @@ protected:
         ASSERT_GT(enemyExp, 0);
     }
     static int Pay(int value, int minutes) { return CommonLibrary::ResumeReward::Pay(value, minutes); }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
     void EnterBattle() {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));

@@ -14,7 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
-#include "support/HeadlessTest.h"
+#include "support/BattleFlowTest.h"
 #include "suppression/SuppressionBattleModel.h"
 #include "suppression/SuppressionMemberSelectPopupController.h"
 
@@ -27,10 +27,10 @@ constexpr const char* kInfo = "SuppressionEnemyInfoPopupController/Window/";
 constexpr const char* kMembers = "SuppressionMemberSelectPopupController/Window/";
 constexpr const char* kResult = "SuppressionResultItemListPopupController/Window/";
 
-class SuppressionFlowTest : public Testing::HeadlessTest {
+class SuppressionFlowTest : public Testing::BattleFlowTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
+        BattleFlowTest::SetUp();
         UseTables();
     }
     // The game's own tables, with the first boss's hit points and rewards set by the test.
@@ -49,26 +49,7 @@ protected:
         UseTables();
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
-    bool TapWhenReady(const std::string& path, double seconds = 2) {
-        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
-    }
-    static bool Loaded(std::string_view scene) { return Scene::SceneManager::Instance().IsLoaded(scene); }
     static SuppressionBattleModel& Model() { return SuppressionBattleModel::Instance(); }
-    void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
-        Testing::FinishTutorialOfNewGame();
-        ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
-        ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
-        ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance().IsFading(); }, 3));
-    }
     void OpenBoss(int bossId) {
         ASSERT_TRUE(TapWhenReady("BattleUI/Menu/Footer/SuppressionListButton")) << ui.DumpTree();
         ASSERT_TRUE(RunUntil([] { return Loaded("SuppressionList"); }, 2));
@@ -110,7 +91,6 @@ protected:
 
     int bossHp = 1;
     int timeLimit = 180;
-    UiAutomation ui;
 };
 
 TEST_F(SuppressionFlowTest, ABeatenBossPaysItsRewardsAndCoolsDown) {

@@ -35,13 +35,6 @@ protected:
             unsetenv("XDG_CONFIG_HOME");
         }
     }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
     bool TapWhenReady(const std::string& path) {
         return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, 5);
     }

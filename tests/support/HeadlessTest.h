@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -42,6 +44,15 @@ protected:
     void StartRuntimeAt(const std::filesystem::path& dataDir, DateTime start = DefaultStart(), uint64_t seed = 1) {
         runtime_.reset();
         runtime_ = Runtime::Headless(dataDir, start, seed);
+    }
+
+    // Runs frames until `condition` holds, for at most `seconds` of frames; whether it holds.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * FrameRuntime::kFrameRate); ++i) {
+            if (condition()) return true;
+            Rt().RunFrame();
+        }
+        return condition();
     }
 
     Runtime& Rt() { return *runtime_; }

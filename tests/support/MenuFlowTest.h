@@ -18,13 +18,6 @@ namespace Velmora::Testing {
 
 class MenuFlowTest : public HeadlessTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
     // Into the battle of a new game. With holdFight game time stands still once the battle shows, so
     // enemies and cool-downs stay where they are while the menus are used (menus run on real time).
     // The title leads past the tutorial; unless tutorialEnd, the record then says the tutorial is not

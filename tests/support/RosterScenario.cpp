@@ -9,14 +9,6 @@
 
 namespace Velmora::Testing {
 
-bool RosterScenario::RunUntil(const std::function<bool()>& condition, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-        if (condition()) return true;
-        Rt().RunFrame();
-    }
-    return condition();
-}
-
 void RosterScenario::EnterBattle() {
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));

@@ -12,7 +12,6 @@ namespace Velmora::Testing {
 
 class RosterScenario : public HeadlessTest {
 protected:
-    bool RunUntil(const std::function<bool()>& condition, double seconds);
     // Title → battle; game time stands still so that no enemy falls meanwhile.
     void EnterBattle();
     // The footer's character button, then the list's first tab built.
