@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentRecords.h"
 #include "core/Enumerations.h"
 #include "master/BattleCharaMaster.h"
 #include "platform/Owner.h"
@@ -19,6 +20,9 @@ public:
 
     int Number() const { return number_; }
     int CharaId() const { return charaId_; }
+    // The character's loaded template (its figure and records), once it has come.
+    const BattleCharaTemplate* Loaded() const { return loaded_.get(); }
+    void SetLoaded(std::shared_ptr<const BattleCharaTemplate> loaded) { loaded_ = std::move(loaded); }
     const std::string& ResourceName() const { return resourceName_; }
 
     // Attack face, "Atk1", the projectile after the shot delay, and onHit when the projectile's
@@ -56,6 +60,7 @@ private:
     float projectileFlight_;
     std::shared_ptr<const CameraWork::CameraWorkObject> shot_;
     std::shared_ptr<const CameraWork::CameraWorkObject> spellCard_;
+    std::shared_ptr<const BattleCharaTemplate> loaded_;
 
     std::string animation_ = "Idle";
     std::string face_ = "Normal";

@@ -6,6 +6,7 @@
 #include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
+#include "content/ResourceLoader.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
@@ -93,10 +94,13 @@ void BattleCharaManager::LoadPlayer(int number) {
         BattleModel::Instance().ResetBothCharaBuffList();
         return;
     }
-    // Models arrive asynchronously, on a later frame; a load overtaken by a newer one is dropped.
-    Runtime::Current().Frames().NextFrame(*this, [this, number, thisLoad, charaId, master] {
-        if (thisLoad != (number == 1 ? loadGeneration1_ : loadGeneration2_)) return;
+    // Models arrive asynchronously from the content loader, on a later frame; a load overtaken by a
+    // newer one is dropped.
+    ResourceLoader::LoadBattleCharaController(master->ResourceName(), [this, alive = Token(), number, thisLoad, charaId,
+                                                                       master](const BattleCharaTemplate& loaded) {
+        if (alive.expired() || thisLoad != (number == 1 ? loadGeneration1_ : loadGeneration2_)) return;
         Slot(number) = std::make_shared<BattleCharaController>(number, *master);
+        Slot(number)->SetLoaded(std::make_shared<const BattleCharaTemplate>(loaded));
         BattleModel& model = BattleModel::Instance();
         model.SetCurrentBattleCharaData(number, charaId);
         model.ResetBothCharaBuffList();

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "battle/BattleCharaManager.h"
+#include "content/ResourceLoader.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/scene3d/MeshNode3D.h"
 #include "platform/ui/Node.h"
@@ -14,6 +16,16 @@ namespace Velmora {
 BattleFieldView::BattleFieldView() : art_(std::make_unique<Art::BattleFieldArt>()) {}
 
 BattleFieldView::~BattleFieldView() = default;
+
+void BattleFieldView::SetFieldId(int fieldId) {
+    if (fieldId == fieldId_) return;
+    fieldId_ = fieldId;
+    const auto* row = Master::MasterDataManager::Instance().GetFieldMasterById(fieldId);
+    if (row == nullptr) return;
+    ResourceLoader::LoadField(row->ResourceName(), [this, alive = owner_.Token(), fieldId](const FieldTemplate& field) {
+        if (!alive.expired() && fieldId == fieldId_) field_ = std::make_shared<const FieldTemplate>(field);
+    });
+}
 
 Render::Camera BattleFieldView::CurrentCamera() const {
     if (camera_ != nullptr) return camera_->RenderCamera();
@@ -64,7 +76,7 @@ void BattleFieldView::Fill(Render::Scene3D& scene) const {
     scene.camera = CurrentCamera();
     scene.light.shadows = shadows_;
     scene.meshes.clear();
-    art_->SetField(fieldId_);
+    if (field_ != nullptr) art_->SetField(*field_);
     art_->SetPlaces(BattleCharaManager::CharaPosition(1), BattleCharaManager::CharaPosition(2),
                     BattleCharaManager::kEnemyPosition);
     std::optional<Art::BattleFieldArt::CharaShown> c1, c2;

@@ -7,7 +7,9 @@
 
 #include "battle/BattleCharaController.h"
 #include "battle/EnemyController.h"
+#include "content/ContentRecords.h"
 #include "platform/Math.h"
+#include "platform/Owner.h"
 #include "platform/RenderFrame.h"
 #include "platform/scene3d/Node3D.h"
 #include "platform/scene3d/Ray.h"
@@ -30,7 +32,8 @@ public:
         chara2_ = chara2;
         enemy_ = enemy;
     }
-    void SetFieldId(int fieldId) { fieldId_ = fieldId; }
+    // The field's scenery comes from the content loader; the one shown stays until the next has loaded.
+    void SetFieldId(int fieldId);
     void SetSky(Render::Sky sky) { sky_ = sky; }
     void SetLightsOn(bool on) { lightsOn_ = on; }
     void SetShadows(bool on) { shadows_ = on; }
@@ -53,7 +56,9 @@ private:
     const BattleCharaController* chara1_ = nullptr;
     const BattleCharaController* chara2_ = nullptr;
     const EnemyController* enemy_ = nullptr;
-    int fieldId_ = 1;
+    int fieldId_ = 0;                             // the field asked for
+    std::shared_ptr<const FieldTemplate> field_;  // the field loaded
+    Owner owner_;
     Render::Sky sky_ = Render::Sky::Noon;
     bool lightsOn_ = true;
     bool shadows_ = true;

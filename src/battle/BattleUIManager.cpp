@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/ArtColor.h"
@@ -272,7 +273,7 @@ void BattleUIManager::ShowCutin(int battleCharaId) {
         streak.Animations().Play("Run");
     }
     auto& portrait = cutin.Add<UI::Image>("Portrait");
-    portrait.SetTexture(Art::CharaCutinArt::Texture(battleCharaId));
+    ContentPictures::CharaPicture(portrait, CommonLibrary::CharaType::BattleChara, battleCharaId);
     // Larger than the band: the head rises above it.
     portrait.Place({0, 1}, {40, 0}, {300, 300});
     portrait.SetPivot({0, 1});

@@ -2,8 +2,10 @@
 // The current enemy's model on the field: species, ladder scale, and its death (animation, then a
 // fade-out) as state a renderer draws. Destroying it stops its pending work.
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "content/ContentRecords.h"
 #include "platform/Owner.h"
 
 namespace Velmora {
@@ -20,6 +22,9 @@ public:
     const std::string& ResourceName() const { return resourceName_; }
     float Scale() const { return scale_; }
     bool IsBoss() const { return isBoss_; }
+    // The enemy's loaded template (how its figure is built), once it has come.
+    const EnemyTemplate* Loaded() const { return loaded_.get(); }
+    void SetLoaded(std::shared_ptr<const EnemyTemplate> loaded) { loaded_ = std::move(loaded); }
 
     // The death animation, then onFadeStart as the model starts fading out.
     void PlayDeath(std::function<void()> onFadeStart);
@@ -36,6 +41,7 @@ private:
     float scale_;
     bool isBoss_;
     double deathStart_ = -1;
+    std::shared_ptr<const EnemyTemplate> loaded_;
 };
 
 }  // namespace Velmora

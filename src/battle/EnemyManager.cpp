@@ -3,6 +3,7 @@
 #include "battle/BattleLogicProcessor.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUIManager.h"
+#include "content/ResourceLoader.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
@@ -76,10 +77,12 @@ void EnemyManager::LoadEnemy() {
     const bool isBoss = currentEnemyEncountMaster_->IsBoss();
     const int enemyId = enemy->EnemyId();
 
-    // Models arrive asynchronously, on a later frame.
-    Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, isBoss] {
-        if (thisLoad != loadGeneration_) return;
+    // Models arrive asynchronously from the content loader, on a later frame.
+    ResourceLoader::LoadEnemyController(resource, [this, alive = Token(), thisLoad, enemyId, species, resource, scale,
+                                                   isBoss](const EnemyTemplate& loaded) {
+        if (alive.expired() || thisLoad != loadGeneration_) return;
         enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, isBoss);
+        enemyController_->SetLoaded(std::make_shared<const EnemyTemplate>(loaded));
         PresentLoadedEnemy(GameManager::Instance().PlayerInfo().EnemyLv(), [this] { Die(); });
     });
 }
@@ -190,9 +193,11 @@ void EnemyManager::LoadSuppressionEnemy() {
     const float scale = boss->Master()->Scale();
     const int recommendLv = boss->Master()->RecommendLv();
 
-    Runtime::Current().Frames().NextFrame(*this, [this, thisLoad, enemyId, species, resource, scale, recommendLv] {
-        if (thisLoad != loadGeneration_) return;
+    ResourceLoader::LoadEnemyController(resource, [this, alive = Token(), thisLoad, enemyId, species, resource, scale,
+                                                   recommendLv](const EnemyTemplate& loaded) {
+        if (alive.expired() || thisLoad != loadGeneration_) return;
         enemyController_ = std::make_shared<EnemyController>(enemyId, species, resource, scale, true);
+        enemyController_->SetLoaded(std::make_shared<const EnemyTemplate>(loaded));
         PresentLoadedEnemy(recommendLv, [this] {
             if (SuppressionBattleModel::Instance().IsWithInTimeLimit()) SetSuppressionEnemyDie();
         });

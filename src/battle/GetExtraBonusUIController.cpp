@@ -5,8 +5,8 @@
 #include "core/Define.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora {
 
@@ -49,9 +49,9 @@ void GetExtraBonusUIController::SetUpAsGetCrystal(int crystal) {
 }
 
 void GetExtraBonusUIController::SetUpAsGetItem(int itemId, int amount) {
-    itemIcon_->SetTexture(Art::ItemIconArt::Texture(itemId));
+    ContentPictures::ItemIcon(*itemIcon_, itemId);
     item_.value->SetText(fmt::format("{}", amount));
-    item_.group->SetVisible(true);  // the icon is painted at once
+    item_.group->SetVisible(true);  // the icon comes a frame later, while the label rises
     Play();
 }
 

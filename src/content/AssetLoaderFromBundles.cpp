@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/AssetBundleUtil.h"
+#include "content/BundlePictures.h"
 #include "platform/Runtime.h"
 
 namespace Loam::AssetBundle {
@@ -90,8 +91,14 @@ void AssetLoaderFromBundles::Load(AssetRequest request) {
             [this, alive, name, assetName, type, autoUnload, onLoaded, onError] {
                 auto entry = FindEntry(name);
                 const BundleFile* file = entry && entry->bundle ? entry->bundle->Find(assetName) : nullptr;
-                if (file != nullptr && type == typeid(BundleFile)) {
-                    RunGuarded(onLoaded, std::make_shared<const BundleFile>(*file));
+                // The file as it is, or the record its picture makes.
+                std::shared_ptr<const void> asset;
+                if (file != nullptr) {
+                    asset = type == typeid(BundleFile) ? std::make_shared<const BundleFile>(*file)
+                                                       : BundlePictures::Record(type, file->content);
+                }
+                if (asset != nullptr) {
+                    RunGuarded(onLoaded, asset);
                 } else {
                     LogLoadError("Null", name, assetName);
                     RunGuarded(onError, AssetBundleException(ErrorType::Null));

@@ -3,7 +3,6 @@
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "expedition/ExpeditionMenuModel.h"
-#include "expedition/ExpeditionPlaceArt.h"
 #include "expedition/ExpeditionResultItemListPopupController.h"
 #include "expedition/GettableItemListPopupController.h"
 #include "master/MasterDataManager.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/CharaBadge.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TimeSpanText.h"
@@ -86,9 +86,10 @@ void ExpeditionInfoManager::Initialize() {
     const auto* place = Master::MasterDataManager::Instance().GetExpeditionPlaceMasterById(placeId_);
     expeditionTime_ = place != nullptr ? place->ExpeditionTime() : 0;
     placeNameText_->SetText(place != nullptr ? place->Name() : std::string());
-    ExpeditionPlaceArt::Paint(*placeImage_, placeId_);
     // The painting goes under the name band.
-    if (UI::Node* band = placeImage_->Find("NameBand")) band->MoveToFront();
+    ContentPictures::ExpeditionPlace(*placeImage_, placeId_, [this] {
+        if (UI::Node* band = placeImage_->Find("NameBand")) band->MoveToFront();
+    });
     placeImage_->Animations().Play("Show");
     ExpeditionMenuModel::Instance().SetOnExpeditionRestTimeChanged([this, alive = Token()](TimeSpan rest) {
         if (!alive.expired()) timeText_->SetText(TimeSpanText(rest));

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
-#include "expedition/ExpeditionPlaceArt.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "presentation/CharaBadge.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -22,7 +22,8 @@ ExpeditionPlaceListButtonController::ExpeditionPlaceListButtonController(UI::Nod
     auto& picture = button_->Add<UI::Image>("PlaceImage");
     picture.Stretch(5, 5, 5, 5);
     picture.SetCornerRadius(18);
-    ExpeditionPlaceArt::Paint(picture, placeId);
+    // The painting arrives a frame later, under the name band added after it.
+    ContentPictures::ExpeditionPlaceThumbnail(picture, placeId);
     auto& band = button_->Add<UI::Image>("NameBand", Color{0.06f, 0.05f, 0.12f, 0.62f});
     band.SetAnchors({0, 1}, {1, 1});
     band.SetPivot({0.5f, 1});

@@ -3,19 +3,18 @@
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "presentation/PopupManager.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora {
 
 void ItemIconList::AddGotten(ItemGrid& grid, const std::vector<CommonLibrary::GottenItemData>& items) {
     for (const auto& item : items) {
         const int id = item.ItemId();
-        grid.Add(id).SetUpAsOwnedItem(Art::ItemIconArt::Texture(id), item.Quantity(), [id] { ShowItemInfo(id); });
+        grid.Add(id).SetUpAsOwnedItem(id, item.Quantity(), [id] { ShowItemInfo(id); });
     }
 }
 
 void ItemIconList::AddPictures(ItemGrid& grid, const std::vector<int>& itemIds) {
-    for (int id : itemIds) grid.Add(id).SetUpAsNoQuantity(Art::ItemIconArt::Texture(id), [id] { ShowItemInfo(id); });
+    for (int id : itemIds) grid.Add(id).SetUpAsNoQuantity(id, [id] { ShowItemInfo(id); });
 }
 
 void ItemIconList::ShowItemInfo(int itemId) {
@@ -27,8 +26,7 @@ void ItemIconList::ShowItemInfo(int itemId) {
                       : itemId == 2 ? game.PlayerInfo().Exp()
                       : itemId == 3 ? game.PlayerInfo().CrystalCount()
                                     : game.GetItemOwnDataById(itemId).Quantity();
-    PopupManager::Instance().ItemInfoPopupController().SetUp(master->Name(), Art::ItemIconArt::Texture(itemId), owned,
-                                                              master->Description());
+    PopupManager::Instance().ItemInfoPopupController().SetUp(master->Name(), itemId, owned, master->Description());
 }
 
 }  // namespace Velmora

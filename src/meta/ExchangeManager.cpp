@@ -45,15 +45,15 @@ void ExchangeManager::UpdateExchangeProductList() {
     for (const auto* row : OrderedTrades()) {
         const Product product{static_cast<CommonLibrary::ProductType>(row->ProductType()), row->ProductId(),
                               row->Quantity()};
-        CreateProductButton(*row, product.Icon(), product.Name());
+        CreateProductButton(*row, product.Name());
     }
 }
 
 void ExchangeManager::CreateProductButton(const Master::ExchangeMaster::Param& exchangeProduct,
-                                          Render::TextureId productIconSprite, std::string productName) {
+                                          std::string productName) {
     auto& button = list_->Add<ExchangeProductListButtonController>(fmt::format("Exchange{}", exchangeProduct.Id()));
     const int id = exchangeProduct.Id();
-    button.SetUp(exchangeProduct, productIconSprite, std::move(productName), [this, id] {
+    button.SetUp(exchangeProduct, std::move(productName), [this, id] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         OnProductClicked(id);
     });

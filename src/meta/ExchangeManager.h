@@ -18,8 +18,7 @@ public:
 
     void Initialize();
     void UpdateExchangeProductList();
-    void CreateProductButton(const Master::ExchangeMaster::Param& exchangeProduct, Render::TextureId productIconSprite,
-                             std::string productName);
+    void CreateProductButton(const Master::ExchangeMaster::Param& exchangeProduct, std::string productName);
     void UpdateButtons();
 
     // The table's trades by product id; trades for the same product keep their table order.

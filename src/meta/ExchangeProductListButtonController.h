@@ -9,8 +9,8 @@ class ExchangeProductListButtonController : public ProductButton {
 public:
     using ProductButton::ProductButton;
 
-    void SetUp(const Master::ExchangeMaster::Param& exchangeProduct, Render::TextureId productIconSprite,
-               std::string productName, std::function<void()> onButtonClicked);
+    void SetUp(const Master::ExchangeMaster::Param& exchangeProduct, std::string productName,
+               std::function<void()> onButtonClicked);
     // The trade button works while the player holds enough of the required item.
     void CheckExchangable();
 

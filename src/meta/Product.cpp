@@ -2,9 +2,8 @@
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/PopupManager.h"
-#include "presentation/art/CharaIconArt.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora {
 
@@ -27,16 +26,15 @@ std::string Product::Name() const {
     return {};
 }
 
-Render::TextureId Product::Icon() const {
+void Product::ShowIcon(UI::Image& image) const {
     switch (Type) {
         case ProductType::Item:
-            return Art::ItemIconArt::Texture(Id);
+            return ContentPictures::ItemIcon(image, Id);
         case ProductType::BattleChara:
-            return Art::CharaIconArt::Texture(CharaType::BattleChara, Id);
+            return ContentPictures::CharaIcon(image, CharaType::BattleChara, Id);
         case ProductType::SupportChara:
-            return Art::CharaIconArt::Texture(CharaType::SupportChara, Id);
+            return ContentPictures::CharaIcon(image, CharaType::SupportChara, Id);
     }
-    return 0;
 }
 
 void Product::ShowInfo() const {
@@ -44,7 +42,7 @@ void Product::ShowInfo() const {
     switch (Type) {
         case ProductType::Item:
             if (const auto* row = Master::MasterDataManager::Instance().GetItemMasterById(Id)) {
-                popups.ItemInfoPopupController().SetUp(row->Name(), Icon(), Quantity, row->Description());
+                popups.ItemInfoPopupController().SetUp(row->Name(), Id, Quantity, row->Description());
             }
             break;
         case ProductType::BattleChara:

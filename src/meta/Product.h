@@ -6,6 +6,10 @@
 #include "core/Enumerations.h"
 #include "platform/RenderFrame.h"
 
+namespace Velmora::UI {
+class Image;
+}
+
 namespace Velmora {
 
 struct Product {
@@ -15,8 +19,8 @@ struct Product {
 
     // The item's name, or the character's short name.
     std::string Name() const;
-    // The item's icon, or the character's portrait.
-    Render::TextureId Icon() const;
+    // Puts the item's icon, or the character's portrait, on the image when it has loaded.
+    void ShowIcon(UI::Image& image) const;
     // The item information pop-up with the product's quantity, or the character information pop-up.
     void ShowInfo() const;
     // An item stack is added (gold, experience and crystals included); a character joins or breaks a

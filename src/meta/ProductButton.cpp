@@ -1,5 +1,6 @@
 #include "meta/ProductButton.h"
 
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
@@ -33,13 +34,13 @@ ProductButton::ProductButton(std::string name) : UI::Image(std::move(name)) {
     purchasedMark_->SetVisible(false);
 }
 
-void ProductButton::SetUp(const Product& product, Render::TextureId productIconSprite, std::string productName,
-                          Render::TextureId priceIcon, std::string priceText, std::function<void()> onButtonClicked) {
+void ProductButton::SetUp(const Product& product, std::string productName, int priceItemId, std::string priceText,
+                          std::function<void()> onButtonClicked) {
     product_ = product;
-    icon_->SetTexture(productIconSprite);
+    product.ShowIcon(*icon_);
     nameText_->SetText(std::move(productName));
     quantityText_->SetText(ItemIconButtonController::OwnedQuantityText(product.Quantity));
-    priceIcon_->SetTexture(priceIcon);
+    ContentPictures::ItemIcon(*priceIcon_, priceItemId);
     priceText_->SetText(std::move(priceText));
     buyButton_->SetOnClick(std::move(onButtonClicked));
     infoButton_->SetOnClick([this] {

@@ -18,9 +18,9 @@ public:
 
     explicit ProductButton(std::string name);
 
-    // The price: a currency or item icon with its text.
-    void SetUp(const Product& product, Render::TextureId productIconSprite, std::string productName,
-               Render::TextureId priceIcon, std::string priceText, std::function<void()> onButtonClicked);
+    // The price: a currency or item's icon with its text. The pictures come from the content catalogue.
+    void SetUp(const Product& product, std::string productName, int priceItemId, std::string priceText,
+               std::function<void()> onButtonClicked);
 
     UI::Button& BuyButton() { return *buyButton_; }
     UI::Button& InfoButton() { return *infoButton_; }

@@ -2,10 +2,9 @@
 
 #include "core/Enumerations.h"
 #include "master/MasterDataManager.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/CharaIconArt.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora::RewardIcon {
 namespace {
@@ -50,12 +49,12 @@ UI::Image& Add(UI::Node& parent, std::string name, int rewardType, int rewardId)
     auto& icon = parent.Add<UI::Image>(std::move(name), Color{1, 1, 1, 1});
     icon.Place({0.5f, 0.5f}, {0, 0}, DisplaySize(rewardType));
     switch (static_cast<RewardType>(rewardType)) {
-        case RewardType::Item: icon.SetTexture(Art::ItemIconArt::Texture(rewardId)); return icon;
+        case RewardType::Item: ContentPictures::ItemIcon(icon, rewardId); return icon;
         case RewardType::BattleChara:
-            icon.SetTexture(Art::CharaIconArt::Texture(CommonLibrary::CharaType::BattleChara, rewardId));
+            ContentPictures::CharaIcon(icon, CommonLibrary::CharaType::BattleChara, rewardId);
             return icon;
         case RewardType::SupportChara:
-            icon.SetTexture(Art::CharaIconArt::Texture(CommonLibrary::CharaType::SupportChara, rewardId));
+            ContentPictures::CharaIcon(icon, CommonLibrary::CharaType::SupportChara, rewardId);
             return icon;
         case RewardType::Bgm: break;
     }
@@ -74,8 +73,7 @@ void ShowInfo(int rewardType, int rewardId, int quantity) {
     switch (static_cast<RewardType>(rewardType)) {
         case RewardType::Item: {
             const Description described = Describe(rewardType, rewardId);
-            popups.ItemInfoPopupController().SetUp(described.name, Art::ItemIconArt::Texture(rewardId), quantity,
-                                                   described.text);
+            popups.ItemInfoPopupController().SetUp(described.name, rewardId, quantity, described.text);
             return;
         }
         case RewardType::BattleChara:

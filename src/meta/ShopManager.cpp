@@ -84,17 +84,16 @@ void ShopManager::UpdateShopProductList(int shopType) {
         if (std::find(purchasable.begin(), purchasable.end(), row.Id()) == purchasable.end()) continue;
         const Product product{static_cast<CommonLibrary::ProductType>(row.ProductType()), row.ProductId(),
                               row.Quantity()};
-        CreateProductButton(row, product.Icon(), product.Name());
+        CreateProductButton(row, product.Name());
     }
     const DateTime next = player.NextShopRefreshDateTime();
     refreshTimeText_->SetText(fmt::format("次の更新 {:02}:{:02}", next.Hour(), next.Minute()));
 }
 
-void ShopManager::CreateProductButton(const Master::ShopProductMaster::Param& shopProduct,
-                                      Render::TextureId productIconSprite, std::string productName) {
+void ShopManager::CreateProductButton(const Master::ShopProductMaster::Param& shopProduct, std::string productName) {
     auto& button = list_->Add<ShopProductListButtonController>(fmt::format("Product{}", shopProduct.Id()));
     const int id = shopProduct.Id();
-    button.SetUp(shopProduct, productIconSprite, std::move(productName), [this, id] {
+    button.SetUp(shopProduct, std::move(productName), [this, id] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         OnProductClicked(id);
     });

@@ -24,8 +24,7 @@ public:
     // in a uniformly random order (all of them when there are fewer).
     static void RefreshNormalShopProductList();
     void UpdateShopProductList(int shopType);
-    void CreateProductButton(const Master::ShopProductMaster::Param& shopProduct, Render::TextureId productIconSprite,
-                             std::string productName);
+    void CreateProductButton(const Master::ShopProductMaster::Param& shopProduct, std::string productName);
     void UpdateButtons();
 
 private:

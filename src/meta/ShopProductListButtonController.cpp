@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora {
 
@@ -12,14 +11,12 @@ constexpr int kGoldItemId = 1;
 }
 
 void ShopProductListButtonController::SetUp(const Master::ShopProductMaster::Param& shopProduct,
-                                            Render::TextureId productIconSprite, std::string productName,
-                                            std::function<void()> onButtonClicked) {
+                                            std::string productName, std::function<void()> onButtonClicked) {
     shopProductId_ = shopProduct.Id();
     price_ = shopProduct.Price();
     ProductButton::SetUp({static_cast<CommonLibrary::ProductType>(shopProduct.ProductType()), shopProduct.ProductId(),
                           shopProduct.Quantity()},
-                         productIconSprite, std::move(productName), Art::ItemIconArt::Texture(kGoldItemId),
-                         fmt::format("{0}", price_), std::move(onButtonClicked));
+                         std::move(productName), kGoldItemId, fmt::format("{0}", price_), std::move(onButtonClicked));
     CheckPurchassable();
 }
 

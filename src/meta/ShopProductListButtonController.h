@@ -9,8 +9,8 @@ class ShopProductListButtonController : public ProductButton {
 public:
     using ProductButton::ProductButton;
 
-    void SetUp(const Master::ShopProductMaster::Param& shopProduct, Render::TextureId productIconSprite,
-               std::string productName, std::function<void()> onButtonClicked);
+    void SetUp(const Master::ShopProductMaster::Param& shopProduct, std::string productName,
+               std::function<void()> onButtonClicked);
     // The buy button works while the product is not bought in this selection and the gold suffices;
     // a bought one shows its mark.
     void CheckPurchassable();

@@ -11,12 +11,22 @@ namespace {
 
 using Master::MasterDataManager;
 
+// A plain image without a picture waits transparent rather than as a white square.
+constexpr Color kWaiting{1, 1, 1, 0};
+
 // The callback that puts a picture of the loaded record on the image while it lives.
 template <class Asset, class Picture>
 ResourceLoader::Completed<Asset> PutOn(UI::Image& image, bool untint, Picture picture) {
+    constexpr Color kWhite{1, 1, 1, 1};
+    if (!untint && image.Texture() == 0 && image.TopColor() == kWhite && image.BottomColor() == kWhite) {
+        image.SetColor(kWaiting);
+    }
     return [image = &image, alive = image.Token(), untint, picture](const Asset& asset) {
         if (alive.expired()) return;
-        if (untint) image->SetColor(Color{1, 1, 1, 1});
+        // A tint the caller set meanwhile stays.
+        if (untint || (image->TopColor() == kWaiting && image->BottomColor() == kWaiting)) {
+            image->SetColor(Color{1, 1, 1, 1});
+        }
         image->SetTexture(picture(asset));
     };
 }
@@ -26,8 +36,8 @@ ResourceLoader::Completed<Asset> PutOn(UI::Image& image, bool untint, Picture pi
 void ItemIcon(UI::Image& image, int itemId, bool untint) {
     const auto* row = MasterDataManager::Instance().GetItemMasterById(itemId);
     if (row == nullptr) return;
-    ResourceLoader::LoadItemInfo(row->ResourceName(),
-                                 PutOn<ItemInfoAsset>(image, untint, [](const ItemInfoAsset& a) { return a.iconSprite; }));
+    ResourceLoader::LoadItemInfo(
+        row->ResourceName(), PutOn<ItemInfoAsset>(image, untint, [](const ItemInfoAsset& a) { return a.iconSprite; }));
 }
 
 void CharaIcon(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint) {
@@ -68,7 +78,8 @@ void FieldThumbnail(UI::Image& image, int fieldId, bool untint) {
     const auto* row = MasterDataManager::Instance().GetFieldMasterById(fieldId);
     if (row == nullptr) return;
     ResourceLoader::LoadFieldThumbnail(
-        row->ResourceName(), PutOn<FieldInfoAsset>(image, untint, [](const FieldInfoAsset& a) { return a.thumbnailSprite; }));
+        row->ResourceName(),
+        PutOn<FieldInfoAsset>(image, untint, [](const FieldInfoAsset& a) { return a.thumbnailSprite; }));
 }
 
 void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint) {
@@ -84,6 +95,26 @@ void TitleBg(UI::Image& image, int titleId, bool untint) {
     if (row == nullptr) return;
     ResourceLoader::LoadTitleBg(row->ResourceName(),
                                 PutOn<TitleBgAsset>(image, untint, [](const TitleBgAsset& a) { return a.bgSprite; }));
+}
+
+void ExpeditionPlaceThumbnail(UI::Image& frame, int placeId) {
+    const auto* row = MasterDataManager::Instance().GetExpeditionPlaceMasterById(placeId);
+    if (row == nullptr) return;
+    ResourceLoader::LoadExpeditionPlaceThumbnail(
+        row->ResourceName(), [frame = &frame, alive = frame.Token()](const ExpeditionPlaceThumbnailAsset& asset) {
+            if (!alive.expired() && asset.thumbnailSprite) asset.thumbnailSprite(*frame);
+        });
+}
+
+void ExpeditionPlace(UI::Image& frame, int placeId, std::function<void()> onPainted) {
+    const auto* row = MasterDataManager::Instance().GetExpeditionPlaceMasterById(placeId);
+    if (row == nullptr) return;
+    ResourceLoader::LoadExpeditionPlaceInfo(
+        row->ResourceName(), [frame = &frame, alive = frame.Token(), onPainted](const ExpeditionPlaceAsset& asset) {
+            if (alive.expired() || !asset.bgSprite) return;
+            asset.bgSprite(*frame);
+            if (onPainted) onPainted();
+        });
 }
 
 }  // namespace Velmora::ContentPictures

@@ -1,8 +1,11 @@
 #pragma once
 // Content pictures on the screens, asked for by record id: the record's resource name goes to the
 // resource catalogue, and the picture is put on the image when it arrives (a frame later), provided the
-// image is still there. Missing content leaves the image as it was. With `untint` the image's colour
-// becomes white on arrival, for images that show a placeholder colour until then.
+// image is still there. Missing content leaves the image as it was. An image without a picture yet waits
+// transparent; with `untint` it keeps its colour (a placeholder) until the picture comes and then turns
+// white.
+#include <functional>
+
 #include "core/Enumerations.h"
 
 namespace Velmora::UI {
@@ -19,5 +22,9 @@ void CharaPicture(UI::Image& image, CommonLibrary::CharaType charaType, int char
 void FieldThumbnail(UI::Image& image, int fieldId, bool untint = false);
 void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint = false);
 void TitleBg(UI::Image& image, int titleId, bool untint = false);
+// An expedition place's view painted into the frame: its thumbnail (the list) or its background (the
+// place's screen); onPainted runs after the painting.
+void ExpeditionPlaceThumbnail(UI::Image& frame, int placeId);
+void ExpeditionPlace(UI::Image& frame, int placeId, std::function<void()> onPainted);
 
 }  // namespace Velmora::ContentPictures

@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Button.h"
-#include "presentation/art/FieldThumbnailArt.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 
 namespace Velmora {
@@ -84,8 +84,7 @@ void EnvironmentSettingsPopupController::LoadThumbnails() {
     Runtime::Current().Frames().EveryFrameWhile(*this, [this, next] {
         if (*next >= thumbnails_.size()) return false;
         const auto [fieldId, thumbnail] = thumbnails_[(*next)++];
-        thumbnail->SetTexture(Art::FieldThumbnailArt::Texture(fieldId));
-        thumbnail->SetColor({1, 1, 1, 1});
+        ContentPictures::FieldThumbnail(*thumbnail, fieldId, true);
         return true;
     });
 }

@@ -3,7 +3,6 @@
 #include "master/MasterDataManager.h"
 #include "platform/ui/ScrollList.h"
 #include "presentation/PopupManager.h"
-#include "presentation/art/ItemIconArt.h"
 #include "roster/BattleUseItemConfirmPopupController.h"
 
 namespace Velmora {
@@ -25,14 +24,11 @@ void BattleItemSelectPopupController::SetUp(std::function<void(int itemId)> onIt
         if (!row.IsBattleItem()) continue;
         const int id = row.Id();
         const ItemData data = ItemData::Of(id);
-        const Render::TextureId icon = Art::ItemIconArt::Texture(id);
-        grid_->Add(id).SetUpAsOwnedItem(icon, data.Quantity(), [this, id, icon] {
-            PopupManager::Instance().BattleUseItemConfirmPopupController().SetUp(ItemData::Of(id), icon,
-                                                                                 [this](int usedId) {
-                                                                                     if (onItemUsed_)
-                                                                                         onItemUsed_(usedId);
-                                                                                     Hide();
-                                                                                 });
+        grid_->Add(id).SetUpAsOwnedItem(id, data.Quantity(), [this, id] {
+            PopupManager::Instance().BattleUseItemConfirmPopupController().SetUp(ItemData::Of(id), [this](int usedId) {
+                if (onItemUsed_) onItemUsed_(usedId);
+                Hide();
+            });
         });
     }
 }

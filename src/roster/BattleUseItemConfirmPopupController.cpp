@@ -1,5 +1,6 @@
 #include "roster/BattleUseItemConfirmPopupController.h"
 
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
@@ -28,12 +29,12 @@ BattleUseItemConfirmPopupController::BattleUseItemConfirmPopupController(std::st
     });
 }
 
-void BattleUseItemConfirmPopupController::SetUp(const ItemData& itemData, Render::TextureId itemIconSprite,
+void BattleUseItemConfirmPopupController::SetUp(const ItemData& itemData,
                                                 std::function<void(int itemId)> onUseButtonClicked) {
     itemId_ = itemData.Id();
     onUse_ = std::move(onUseButtonClicked);
     SetTitle(itemData.Master != nullptr ? itemData.Master->Name() : "");
-    icon_->SetTexture(itemIconSprite);
+    ContentPictures::ItemIcon(*icon_, itemData.Id());
     const int quantity = itemData.Quantity();
     quantityText_->SetText(ItemIconButtonController::OwnedQuantityText(quantity));
     quantityText_->SetColor(quantity == 0 ? UiTheme::kDanger : Color::Rgb(0xffffff));

@@ -13,8 +13,7 @@ class BattleUseItemConfirmPopupController : public PopupControllerBase {
 public:
     explicit BattleUseItemConfirmPopupController(std::string name);
 
-    void SetUp(const ItemData& itemData, Render::TextureId itemIconSprite,
-               std::function<void(int itemId)> onUseButtonClicked);
+    void SetUp(const ItemData& itemData, std::function<void(int itemId)> onUseButtonClicked);
 
     UI::Button& UseButton() { return *useButton_; }
     UI::Text& QuantityText() { return *quantityText_; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/ResourceLoader.h"
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/scene3d/CameraNode3D.h"
 #include "platform/scene3d/LightNode3D.h"
@@ -62,13 +64,20 @@ CharaModelViewController::~CharaModelViewController() {
 void CharaModelViewController::SetChara(int battleCharaId) {
     for (const auto& child : stand_->Children()) child->Destroy();
     figure_ = nullptr;
-    if (battleCharaId <= 0) return;
-    auto figure = Art::BuildBattleCharaFigure(battleCharaId);
-    figure_ = figure.get();
-    stand_->AddChild(std::move(figure));
-    targetAngle_ = kStartAngle;
-    aim_ = AimAt(targetAngle_);
-    Frame();
+    const int load = ++charaLoads_;
+    const auto* row = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId);
+    if (row == nullptr) return;
+    ResourceLoader::LoadBattleCharaController(row->ResourceName(),
+                                              [this, alive = Token(), load](const BattleCharaTemplate& chara) {
+                                                  if (alive.expired() || load != charaLoads_ || !chara.Instantiate)
+                                                      return;
+                                                  auto figure = chara.Instantiate();
+                                                  figure_ = figure.get();
+                                                  stand_->AddChild(std::move(figure));
+                                                  targetAngle_ = kStartAngle;
+                                                  aim_ = AimAt(targetAngle_);
+                                                  Frame();
+                                              });
 }
 
 void CharaModelViewController::OnDrag(const UI::PointerData& data) {

@@ -29,7 +29,8 @@ public:
     explicit CharaModelViewController(std::string name);
     ~CharaModelViewController() override;
 
-    // The figure of a battle character; 0 shows none (a support character has only its picture).
+    // The figure of a battle character, built from its template once that has loaded (a frame later);
+    // 0 shows none (a support character has only its picture).
     void SetChara(int battleCharaId);
     float TargetAngle() const { return targetAngle_; }
     // The figure's turn about the vertical axis, in degrees.
@@ -44,6 +45,7 @@ private:
     Spatial::World3D world_;
     Spatial::Node3D* stand_ = nullptr;
     Art::BattleCharaFigure* figure_ = nullptr;
+    int charaLoads_ = 0;  // only the latest character asked for is shown
     float targetAngle_ = kStartAngle;
     Vec3 aim_;
     std::function<void(Render::Scene3D&)> previousSource_;

@@ -4,7 +4,6 @@
 
 #include "expedition/ItemIconList.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
 
@@ -52,7 +51,7 @@ bool GrowthConfirmPopupController::ShowRequiredItems(const std::vector<CommonLib
         icon.Place({0.5f, 0.5f}, {-total / 2 + width / 2 + static_cast<float>(i) * (width + gap), 0},
                    {ItemIconButtonController::kWidth, ItemIconButtonController::kHeight});
         icon.SetScale(scale);
-        icon.SetUpAsRequiredItem(Art::ItemIconArt::Texture(id), item.RequiredQuantity(), item.OwnData().Quantity(),
+        icon.SetUpAsRequiredItem(id, item.RequiredQuantity(), item.OwnData().Quantity(),
                                  [id] { ItemIconList::ShowItemInfo(id); });
         held = held && item.HasRequiredQuantity();
     }

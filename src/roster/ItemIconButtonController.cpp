@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 
@@ -28,9 +29,8 @@ std::string ItemIconButtonController::RequiredQuantityText(int requiredQuantity,
     return fmt::format("{0}/{1}", owned, requiredQuantity);
 }
 
-void ItemIconButtonController::SetUp(Render::TextureId iconSprite, std::string quantityText,
-                                     std::function<void()> onCompleted) {
-    icon_->SetTexture(iconSprite);
+void ItemIconButtonController::SetUp(int itemId, std::string quantityText, std::function<void()> onCompleted) {
+    ContentPictures::ItemIcon(*icon_, itemId);
     quantityText_->SetText(std::move(quantityText));
     quantityText_->SetVisible(!quantityText_->RichText().empty());
     SetOnClick([onCompleted = std::move(onCompleted)] {
@@ -39,18 +39,17 @@ void ItemIconButtonController::SetUp(Render::TextureId iconSprite, std::string q
     });
 }
 
-void ItemIconButtonController::SetUpAsOwnedItem(Render::TextureId iconSprite, int quantity,
-                                                std::function<void()> onCompleted) {
-    SetUp(iconSprite, OwnedQuantityText(quantity), std::move(onCompleted));
+void ItemIconButtonController::SetUpAsOwnedItem(int itemId, int quantity, std::function<void()> onCompleted) {
+    SetUp(itemId, OwnedQuantityText(quantity), std::move(onCompleted));
 }
 
-void ItemIconButtonController::SetUpAsRequiredItem(Render::TextureId iconSprite, int requiredQuantity,
-                                                   int ownedQuantity, std::function<void()> onCompleted) {
-    SetUp(iconSprite, RequiredQuantityText(requiredQuantity, ownedQuantity), std::move(onCompleted));
+void ItemIconButtonController::SetUpAsRequiredItem(int itemId, int requiredQuantity, int ownedQuantity,
+                                                   std::function<void()> onCompleted) {
+    SetUp(itemId, RequiredQuantityText(requiredQuantity, ownedQuantity), std::move(onCompleted));
 }
 
-void ItemIconButtonController::SetUpAsNoQuantity(Render::TextureId iconSprite, std::function<void()> onCompleted) {
-    SetUp(iconSprite, "", std::move(onCompleted));
+void ItemIconButtonController::SetUpAsNoQuantity(int itemId, std::function<void()> onCompleted) {
+    SetUp(itemId, "", std::move(onCompleted));
 }
 
 }  // namespace Velmora

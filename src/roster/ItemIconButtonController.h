@@ -19,10 +19,10 @@ public:
 
     explicit ItemIconButtonController(std::string name);
 
-    void SetUpAsOwnedItem(Render::TextureId iconSprite, int quantity, std::function<void()> onCompleted);
-    void SetUpAsRequiredItem(Render::TextureId iconSprite, int requiredQuantity, int ownedQuantity,
-                             std::function<void()> onCompleted);
-    void SetUpAsNoQuantity(Render::TextureId iconSprite, std::function<void()> onCompleted);
+    // The item's picture comes from the content catalogue.
+    void SetUpAsOwnedItem(int itemId, int quantity, std::function<void()> onCompleted);
+    void SetUpAsRequiredItem(int itemId, int requiredQuantity, int ownedQuantity, std::function<void()> onCompleted);
+    void SetUpAsNoQuantity(int itemId, std::function<void()> onCompleted);
 
     // "x{0}".
     static std::string OwnedQuantityText(int quantity);
@@ -34,7 +34,7 @@ public:
     std::string Describe() const override { return "ItemIcon"; }
 
 private:
-    void SetUp(Render::TextureId iconSprite, std::string quantityText, std::function<void()> onCompleted);
+    void SetUp(int itemId, std::string quantityText, std::function<void()> onCompleted);
 
     UI::Image* icon_;
     UI::Text* quantityText_;

@@ -1,5 +1,6 @@
 #include "roster/ItemInfoPopupController.h"
 
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 #include "roster/ItemIconButtonController.h"
 
@@ -26,10 +27,9 @@ UI::Text& ItemInfoPopupController::DescriptionLabel(UI::Node& content) {
     return text;
 }
 
-void ItemInfoPopupController::SetUp(std::string name, Render::TextureId itemIconSprite, int quantity,
-                                    std::string description) {
+void ItemInfoPopupController::SetUp(std::string name, int itemId, int quantity, std::string description) {
     SetTitle(std::move(name));
-    icon_->SetTexture(itemIconSprite);
+    ContentPictures::ItemIcon(*icon_, itemId);
     quantityText_->SetText(ItemIconButtonController::OwnedQuantityText(quantity));
     descriptionText_->SetText(std::move(description));
 }

@@ -13,7 +13,8 @@ class ItemInfoPopupController : public PopupControllerBase {
 public:
     explicit ItemInfoPopupController(std::string name);
 
-    void SetUp(std::string name, Render::TextureId itemIconSprite, int quantity, std::string description);
+    // The item's picture comes from the content catalogue.
+    void SetUp(std::string name, int itemId, int quantity, std::string description);
 
     // The description under an item's picture, top-aligned and broken into lines; the battle-item
     // pop-up lays its description out the same way.

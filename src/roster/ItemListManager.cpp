@@ -9,7 +9,6 @@
 #include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemInfoPopupController.h"
 
@@ -67,12 +66,11 @@ void ItemListManager::CreateItemList() {
         if (!row.IsCommon() || !row.IsEnabled()) continue;
         const int id = row.Id();
         const int quantity = game.GetItemOwnDataById(id).Quantity();
-        const Render::TextureId icon = Art::ItemIconArt::Texture(id);
-        grid_->Add(id).SetUpAsOwnedItem(icon, quantity, [id, icon] {
+        grid_->Add(id).SetUpAsOwnedItem(id, quantity, [id] {
             const auto* master = Master::MasterDataManager::Instance().GetItemMasterById(id);
             if (master == nullptr) return;
             PopupManager::Instance().ItemInfoPopupController().SetUp(
-                master->Name(), icon, CommonLibrary::GameManager::Instance().GetItemOwnDataById(id).Quantity(),
+                master->Name(), id, CommonLibrary::GameManager::Instance().GetItemOwnDataById(id).Quantity(),
                 master->Description());
         });
     }

@@ -2,7 +2,7 @@
 
 #include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
-#include "presentation/art/CharaIconArt.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/art/CharaLook.h"
 
 namespace Velmora::RosterArt {
@@ -31,9 +31,9 @@ Color CharaColor(CharaType type, int charaId) {
 }
 
 void SetCharaPicture(UI::Image& image, CharaType type, int charaId, bool owned) {
-    image.SetTexture(Art::CharaIconArt::Texture(type, charaId));
     // Tinted black, the portrait becomes the silhouette of a character still to be met.
     image.SetColor(owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    ContentPictures::CharaIcon(image, type, charaId);
 }
 
 void SetTabLook(UI::Button& tab, bool selected) {

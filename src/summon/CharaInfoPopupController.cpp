@@ -2,8 +2,8 @@
 
 #include "battle/SupportCharaData.h"
 #include "master/MasterDataManager.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/CharaIconArt.h"
 
 namespace Velmora {
 
@@ -26,7 +26,7 @@ CharaInfoPopupController::CharaInfoPopupController(std::string name)
 }
 
 void CharaInfoPopupController::SetUp(int charaId, CharaType charaType) {
-    portrait_->SetTexture(Art::CharaIconArt::Texture(charaType, charaId));
+    ContentPictures::CharaIcon(*portrait_, charaType, charaId);
     auto& master = Master::MasterDataManager::Instance();
     if (charaType == CharaType::SupportChara) {
         SetTitle("サポートキャラ");

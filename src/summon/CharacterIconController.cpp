@@ -2,9 +2,9 @@
 
 #include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/CharaIconArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "summon/CharaInfoPopupController.h"
 
@@ -46,7 +46,7 @@ void CharacterIconController::SetUpAsAction(int charaId, CharaType charaType,
                                             std::function<void(int, CharaType)> onButtonClicked) {
     charaId_ = charaId;
     charaType_ = charaType;
-    portrait_->SetTexture(Art::CharaIconArt::Texture(charaType, charaId));
+    ContentPictures::CharaIcon(*portrait_, charaType, charaId);
     SetOnClick([this, onButtonClicked = std::move(onButtonClicked)] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         if (onButtonClicked) onButtonClicked(charaId_, charaType_);

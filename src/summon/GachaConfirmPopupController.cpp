@@ -1,7 +1,7 @@
 #include "summon/GachaConfirmPopupController.h"
 
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "roster/ItemIconButtonController.h"
 
@@ -17,7 +17,7 @@ GachaConfirmPopupController::GachaConfirmPopupController(std::string name)
     message_->Place({0.5f, 0}, {0, 20}, {540, 60});
     auto& icon = Content().Add<UI::Image>("CrystalIcon");
     icon.Place({0.5f, 0}, {-90, 104}, {96, 96});
-    icon.SetTexture(Art::ItemIconArt::Texture(kCrystalItemId));
+    ContentPictures::ItemIcon(icon, kCrystalItemId);
     crystalText_ = &UiTheme::Label(Content(), "CrystalText", "", 36, UiTheme::kInk, UI::HAlign::Left, true);
     crystalText_->Place({0.5f, 0}, {90, 124}, {200, 56});
     CloseButton().SetLabel("やめる");

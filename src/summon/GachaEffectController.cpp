@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/art/ArtColor.h"
-#include "presentation/art/CharaIconArt.h"
 #include "presentation/art/MeshCache.h"
 #include "presentation/art/TextureCanvas.h"
 #include "presentation/sound/SoundEffectManager.h"
@@ -102,7 +102,7 @@ void GachaEffectController::Play(CommonLibrary::CharaType charaType, int charaId
                                  std::function<void()> onShown) {
     rank_ = rank;
     onShown_ = std::move(onShown);
-    portrait_->SetTexture(Art::CharaIconArt::Texture(charaType, charaId));
+    ContentPictures::CharaIcon(*portrait_, charaType, charaId);
     const Color tint = RankColor(rank);
     circle_->SetColor(tint);
     outerCircle_->SetColor(Art::Shade(tint, 1.2f));

@@ -8,12 +8,11 @@
 #include "meta/AchievementManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/CharaIconArt.h"
-#include "presentation/art/ItemIconArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "services/ReviewManager.h"
 #include "summon/GachaConfirmPopupController.h"
@@ -82,7 +81,7 @@ GachaManager::GachaManager() : MenuManagerBase(kSceneName), frame_(Root(), "å¬å
     bonusItemGroup_->Place({0.5f, 0}, {0, 92}, {600, 80});
     auto& bonusIcon = bonusItemGroup_->Add<UI::Image>("BonusItemIcon");
     bonusIcon.Place({0.5f, 0.5f}, {-230, 0}, {72, 72});
-    bonusIcon.SetTexture(Art::ItemIconArt::Texture(Define::MAX_LIMITBREAK_BONUS_ITEM_ID));
+    ContentPictures::ItemIcon(bonusIcon, Define::MAX_LIMITBREAK_BONUS_ITEM_ID);
     bonusItemText_ = &UiTheme::Label(*bonusItemGroup_, "BonusItemText", "", 26, UiTheme::kPaper, UI::HAlign::Left);
     bonusItemText_->Place({0.5f, 0.5f}, {40, 0}, {460, 72});
 
@@ -223,7 +222,7 @@ void GachaManager::SetButtonsInteractable(bool interactable) {
 }
 
 void GachaManager::ShowEffectThenResult(const GachaResult& result) {
-    charaImage_->SetTexture(Art::CharaIconArt::Texture(result.CharaType, result.CharaId));
+    ContentPictures::CharaIcon(*charaImage_, result.CharaType, result.CharaId);
     effect_->Play(result.CharaType, result.CharaId, RankOf(result.CharaType, result.CharaId), [this, result] {
         charaImage_->SetVisible(true);
         ShowResultPanel(result);

@@ -1,8 +1,8 @@
 #include "summon/GachaResultCharactorIconController.h"
 
 #include "core/Define.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 
 namespace Velmora {
 
@@ -42,8 +42,7 @@ void GachaResultCharactorIconController::SetUp(const GachaResult& result) {
     newMark_->SetVisible(mark == Mark::New);
     limitBreakMark_->SetVisible(mark == Mark::LimitBreak);
     bonusItemIcon_->SetVisible(mark == Mark::BonusItem);
-    if (mark == Mark::BonusItem)
-        bonusItemIcon_->SetTexture(Art::ItemIconArt::Texture(Define::MAX_LIMITBREAK_BONUS_ITEM_ID));
+    if (mark == Mark::BonusItem) ContentPictures::ItemIcon(*bonusItemIcon_, Define::MAX_LIMITBREAK_BONUS_ITEM_ID);
 }
 
 }  // namespace Velmora

@@ -11,7 +11,6 @@
 #include "presentation/IconGrid.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
-#include "presentation/art/ItemIconArt.h"
 #include "roster/ItemIconButtonController.h"
 #include "summon/CharacterIconController.h"
 #include "summon/GachaProcessor.h"
@@ -41,13 +40,12 @@ void SelectGachaConfirmPopupController::SetUp(std::function<void(int, CharaType)
 
     auto& ticket = Content().Add<ItemIconButtonController>("TicketIcon");
     ticket.Place({0.5f, 0}, {-200, 0}, {ItemIconButtonController::kWidth, ItemIconButtonController::kHeight});
-    const Render::TextureId ticketIcon = Art::ItemIconArt::Texture(Define::SELECTABLE_GACHATICKET_ITEM_ID);
-    ticket.SetUpAsRequiredItem(ticketIcon, 1, tickets, [ticketIcon] {
+    ticket.SetUpAsRequiredItem(Define::SELECTABLE_GACHATICKET_ITEM_ID, 1, tickets, [] {
         const auto* item =
             Master::MasterDataManager::Instance().GetItemMasterById(Define::SELECTABLE_GACHATICKET_ITEM_ID);
         if (item == nullptr) return;
         PopupManager::Instance().ItemInfoPopupController().SetUp(
-            item->Name(), ticketIcon,
+            item->Name(), Define::SELECTABLE_GACHATICKET_ITEM_ID,
             CommonLibrary::GameManager::Instance()
                 .GetItemOwnDataById(Define::SELECTABLE_GACHATICKET_ITEM_ID)
                 .Quantity(),

@@ -149,7 +149,8 @@ TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
     EXPECT_EQ(ui.Text("BattleUI/Labels/Cutin/Name"), slot1->Master()->ShortName());
     auto* portrait = ui.FindAs<UI::Image>("BattleUI/Labels/Cutin/Portrait");
     ASSERT_NE(portrait, nullptr);
-    EXPECT_NE(portrait->Texture(), 0u);
+    // The picture comes from the content catalogue a frame after the band.
+    EXPECT_TRUE(RunUntil([&] { return portrait->Texture() != 0; }, 0.1));
     // Afterwards nothing is reserved and the fight goes on.
     EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "");
     EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());

@@ -31,6 +31,7 @@ void Collect(const Node3D& node, const Mat4& parent, std::vector<Render::MeshIns
 BattleFieldArt::CharaShown BattleFieldArt::ShownOf(const BattleCharaController& chara) {
     CharaShown s;
     s.charaId = chara.CharaId();
+    s.loaded = chara.Loaded();
     s.animation = chara.Animation();
     s.face = chara.Face();
     s.alpha = chara.Alpha();
@@ -43,6 +44,7 @@ BattleFieldArt::CharaShown BattleFieldArt::ShownOf(const BattleCharaController& 
 BattleFieldArt::EnemyShown BattleFieldArt::ShownOf(const EnemyController& enemy) {
     EnemyShown s;
     s.enemyId = enemy.EnemyId();
+    s.loaded = enemy.Loaded();
     s.scale = enemy.Scale();
     s.isBoss = enemy.IsBoss();
     s.dying = enemy.IsDying();
@@ -62,9 +64,20 @@ void BattleFieldArt::SetPlaces(Vec3 chara1, Vec3 chara2, Vec3 enemy) {
 
 void BattleFieldArt::SetField(int fieldId) {
     if (fieldId == fieldId_ && scenery_ != nullptr) return;
+    ShowScenery(fieldId, BuildFieldScenery(fieldId));
+}
+
+void BattleFieldArt::SetField(const FieldTemplate& field) {
+    if (field.fieldId == fieldId_ && scenery_ != nullptr) return;
+    if (!field.Instantiate) return;
+    ShowScenery(field.fieldId, field.Instantiate());
+}
+
+void BattleFieldArt::ShowScenery(int fieldId, std::unique_ptr<FieldScenery> scenery) {
+    if (scenery == nullptr) return;
     fieldId_ = fieldId;
     if (scenery_ != nullptr) scenery_->Destroy();
-    scenery_ = &static_cast<FieldScenery&>(root_->AddChild(BuildFieldScenery(fieldId)));
+    scenery_ = &static_cast<FieldScenery&>(root_->AddChild(std::move(scenery)));
     root_->SweepDestroyed();
 }
 
@@ -92,7 +105,9 @@ void BattleFieldArt::ShowChara(int number, const CharaShown* shown, double now) 
         if (slot.figure != nullptr) slot.figure->Destroy();
         if (slot.projectile != nullptr) slot.projectile->Destroy();
         slot = {};
-        slot.figure = &static_cast<BattleCharaFigure&>(root_->AddChild(BuildBattleCharaFigure(shown->charaId)));
+        auto built = shown->loaded != nullptr && shown->loaded->Instantiate ? shown->loaded->Instantiate()
+                                                                            : BuildBattleCharaFigure(shown->charaId);
+        slot.figure = &static_cast<BattleCharaFigure&>(root_->AddChild(std::move(built)));
         slot.projectile = &static_cast<ProjectileFigure&>(
             root_->AddChild(BuildProjectileFigure(shown->charaId, slot.figure->Look())));
         slot.projectile->SetVisible(false);
@@ -133,8 +148,10 @@ void BattleFieldArt::ShowEnemy(const EnemyShown* shown, double now) {
     }
     if (enemy_ == nullptr || shown->identity != enemyIdentity_ || enemy_->EnemyId() != shown->enemyId) {
         if (enemy_ != nullptr) enemy_->Destroy();
-        enemy_ =
-            &static_cast<EnemyFigure&>(root_->AddChild(BuildEnemyFigure(shown->enemyId, shown->scale, shown->isBoss)));
+        auto built = shown->loaded != nullptr && shown->loaded->Instantiate
+                         ? shown->loaded->Instantiate(shown->scale, shown->isBoss)
+                         : BuildEnemyFigure(shown->enemyId, shown->scale, shown->isBoss);
+        enemy_ = &static_cast<EnemyFigure&>(root_->AddChild(std::move(built)));
         enemyIdentity_ = shown->identity;
         enemyDying_ = false;
     }

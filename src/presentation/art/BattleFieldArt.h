@@ -9,6 +9,7 @@
 
 #include "battle/BattleCharaController.h"
 #include "battle/EnemyController.h"
+#include "content/ContentRecords.h"
 #include "platform/RenderFrame.h"
 #include "platform/scene3d/Node3D.h"
 #include "presentation/art/BattleCharaFigure.h"
@@ -21,9 +22,11 @@ namespace Velmora::Art {
 
 class BattleFieldArt {
 public:
-    // What a character's model shows this frame.
+    // What a character's model shows this frame. The figure is built from its loaded template (its own
+    // procedural figure without one).
     struct CharaShown {
         int charaId = 0;
+        const BattleCharaTemplate* loaded = nullptr;
         std::string animation = "Idle";
         std::string face = "Normal";
         float alpha = 1;
@@ -34,6 +37,7 @@ public:
     // What the enemy's model shows this frame. `identity` tells one enemy from the next of the same id.
     struct EnemyShown {
         int enemyId = 0;
+        const EnemyTemplate* loaded = nullptr;
         float scale = 1;
         bool isBoss = false;
         bool dying = false;
@@ -49,6 +53,8 @@ public:
 
     void SetPlaces(Vec3 chara1, Vec3 chara2, Vec3 enemy);
     void SetField(int fieldId);
+    // The scenery of a loaded field template.
+    void SetField(const FieldTemplate& field);
     // Brings the figures up to date for game time `now`; null slots are empty.
     void Show(const CharaShown* chara1, const CharaShown* chara2, const EnemyShown* enemy, double now);
     // The scene's meshes, light and fog for the sky.
@@ -69,6 +75,7 @@ private:
         Vec3 launchedFrom;
     };
     CharaSlot& Slot(int number) { return number == 1 ? chara1_ : chara2_; }
+    void ShowScenery(int fieldId, std::unique_ptr<FieldScenery> scenery);
     void ShowChara(int number, const CharaShown* shown, double now);
     void ShowEnemy(const EnemyShown* shown, double now);
     void Burst(Vec3 at, const BurstEffect::Style& style, double now);

@@ -1,0 +1,84 @@
+#include "content/BundlePictures.h"
+
+#include <fmt/format.h>
+#include <stb_image.h>
+
+#include <cstring>
+
+#include "content/ContentRecords.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/ui/Image.h"
+
+namespace Loam::AssetBundle {
+
+namespace {
+
+using Velmora::Render::TextureId;
+
+// A place's view from a picture: the whole frame shows it.
+Velmora::PaintedPicture Painter(TextureId texture) {
+    return [texture](Velmora::UI::Image& frame) {
+        frame.SetColor(Velmora::Color{1, 1, 1, 1});
+        frame.SetTexture(texture);
+    };
+}
+
+std::shared_ptr<const void> RecordOf(std::type_index type, TextureId texture) {
+    using namespace Velmora;
+    if (type == typeid(ItemInfoAsset)) return std::make_shared<const ItemInfoAsset>(ItemInfoAsset{texture});
+    if (type == typeid(FieldInfoAsset)) return std::make_shared<const FieldInfoAsset>(FieldInfoAsset{texture});
+    if (type == typeid(SuppressionEnemyAsset)) {
+        return std::make_shared<const SuppressionEnemyAsset>(SuppressionEnemyAsset{texture});
+    }
+    if (type == typeid(TitleBgAsset)) return std::make_shared<const TitleBgAsset>(TitleBgAsset{texture});
+    if (type == typeid(ExpeditionPlaceAsset)) {
+        return std::make_shared<const ExpeditionPlaceAsset>(ExpeditionPlaceAsset{Painter(texture)});
+    }
+    if (type == typeid(ExpeditionPlaceThumbnailAsset)) {
+        return std::make_shared<const ExpeditionPlaceThumbnailAsset>(ExpeditionPlaceThumbnailAsset{Painter(texture)});
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Velmora::Result<Velmora::Render::TextureData> BundlePictures::Decode(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        return Velmora::Err{std::string("no picture")};
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    // The size first, so that a header announcing a huge picture allocates nothing.
+    if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0) {
+        return Velmora::Err{fmt::format("not a picture ({})", stbi_failure_reason())};
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        return Velmora::Err{fmt::format("a picture of {}×{} pixels is too large", w, h)};
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    if (pixels == nullptr) return Velmora::Err{fmt::format("not a readable picture ({})", stbi_failure_reason())};
+    Velmora::Render::TextureData image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    std::memcpy(image.rgba.data(), pixels, image.rgba.size());
+    stbi_image_free(pixels);
+    return image;
+}
+
+bool BundlePictures::IsPictureRecord(std::type_index type) { return RecordOf(type, 0) != nullptr; }
+
+std::shared_ptr<const void> BundlePictures::Record(std::type_index type, std::string_view bytes) {
+    if (!IsPictureRecord(type)) return nullptr;
+    auto picture = Decode(bytes);
+    if (!picture) {
+        Velmora::Log::Get("content").warn("a bundle's picture is refused: {}", picture.error());
+        return nullptr;
+    }
+    const TextureId texture = Velmora::Runtime::Current().Platform().Renderer().RegisterTexture(std::move(*picture));
+    return RecordOf(type, texture);
+}
+
+}  // namespace Loam::AssetBundle
