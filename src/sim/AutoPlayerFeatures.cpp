@@ -10,6 +10,7 @@
 #include "sim/ItemAutoPlayer.h"
 #include "sim/ResumeRewardAutoPlayer.h"
 #include "sim/RosterAutoPlayer.h"
+#include "sim/ShareAutoPlayer.h"
 #include "sim/SkillAutoPlayer.h"
 #include "sim/SummonAutoPlayer.h"
 #include "sim/SuppressionAutoPlayer.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<AutoPlayerFeature>> MakeAutoPlayerFeatures() {
     features.push_back(std::make_unique<RosterAutoPlayer>());
     features.push_back(std::make_unique<ExpeditionAutoPlayer>());
     features.push_back(std::make_unique<SuppressionAutoPlayer>());
+    features.push_back(std::make_unique<ShareAutoPlayer>());
     features.push_back(std::make_unique<SkillAutoPlayer>());
     return features;
 }

@@ -1,12 +1,15 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
-
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Log.h"
@@ -37,6 +40,32 @@ std::filesystem::path NewScreenshotPath(const std::filesystem::path& folder) {
     std::filesystem::path path = folder / fmt::format("velmora-{}.png", stamp);
     for (int n = 2; std::filesystem::exists(path); ++n) path = folder / fmt::format("velmora-{}-{}.png", stamp, n);
     return path;
+}
+
+// SDL opens addresses with xdg-open; without it nothing opens, and the log says why in so many words.
+bool HasXdgOpen() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (true) {
+        const size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        if (!dir.empty() && ::access((std::filesystem::path(dir) / "xdg-open").c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) return false;
+        rest.remove_prefix(colon + 1);
+    }
+}
+
+// A file:// address of a local path, every byte outside the unreserved ones and '/' escaped.
+std::string FileUrl(const std::filesystem::path& path) {
+    std::string url = "file://";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += fmt::format("%{:02X}", c);
+        }
+    }
+    return url;
 }
 
 }  // namespace
@@ -274,9 +303,30 @@ void SdlBackend::PumpEvents() {
 }
 
 bool SdlBackend::OpenUrl(const std::string& url) {
+    if (!HasXdgOpen()) {
+        Log::Get("platform").warn("cannot open {}: xdg-open is not installed (it comes with xdg-utils)", url);
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Get("platform").warn("cannot open a web address: {}", SDL_GetError());
+    Log::Get("platform").warn("cannot open {}: {}", url, SDL_GetError());
     return false;
+}
+
+ShareResult SdlBackend::Share(const std::string& message, const std::filesystem::path& image) {
+    // The desktop has no share sheet of its own: the message goes on the clipboard and the picture's
+    // folder opens in the file manager, for the player to paste and attach wherever they share.
+    SetClipboardText(message);
+    const std::filesystem::path folder = image.parent_path();
+    if (!HasXdgOpen()) {
+        Log::Get("platform")
+            .warn("cannot open the folder of {}: xdg-open is not installed (it comes with xdg-utils)", image.string());
+        return ShareResult::NotAvailable;
+    }
+    if (SDL_OpenURL(FileUrl(folder).c_str()) != 0) {
+        Log::Get("platform").warn("cannot open the folder of {}: {}", image.string(), SDL_GetError());
+        return ShareResult::Error;
+    }
+    return ShareResult::Success;
 }
 
 double SdlBackend::WaitNextFrame() {

@@ -55,7 +55,10 @@ public:
     double WaitNextFrame() override;
     void EndFrame() override;
     std::string GpuName() const override { return renderer_->DeviceName(); }
+    // Both go through xdg-open; without it they fail and the log says so.
     bool OpenUrl(const std::string& url) override;
+    // The message on the clipboard, the picture's folder opened with xdg-open.
+    ShareResult Share(const std::string& message, const std::filesystem::path& image) override;
     void SetClipboardText(const std::string& text) override;
     // An interface other than the loopback one is up.
     bool IsNetworkReachable() const override;
