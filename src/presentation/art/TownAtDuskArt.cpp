@@ -1,0 +1,39 @@
+#include "presentation/art/TownAtDuskArt.h"
+
+#include <algorithm>
+
+#include "presentation/art/BattleFieldArt.h"
+#include "presentation/art/MeshCache.h"
+
+namespace Velmora::Art {
+
+namespace {
+constexpr int kHarbourTownField = 3;
+}
+
+Render::Scene3D TownAtDuskArt::Scene() {
+    BattleFieldArt art;
+    art.SetField(kHarbourTownField);
+    art.Show(nullptr, nullptr, nullptr, 0);
+    Render::Scene3D scene;
+    scene.enabled = true;
+    art.Fill(scene, Render::Sky::Evening);
+    // From an upper window over the street, looking down it to the quay and the lighthouse.
+    scene.camera.position = {0.0f, 6.5f, -7.0f};
+    scene.camera.target = {0.0f, 1.0f, 16.0f};
+    scene.camera.fieldOfViewDegrees = 78;
+    return scene;
+}
+
+Render::TextureId TownAtDuskArt::Texture() {
+    return MeshCache::Instance().SceneTexture("tutorial/town-at-dusk", [] { return Scene(); }, kWidth, kHeight);
+}
+
+Rect TownAtDuskArt::VisiblePart(Vec2 screenSize) {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return {0, 0, 1, 1};
+    const float pictureShape = static_cast<float>(kHeight) / static_cast<float>(kWidth);
+    const float shown = std::clamp(screenSize.y / screenSize.x / pictureShape, 0.0f, 1.0f);
+    return {0, (1 - shown) / 2, 1, shown};
+}
+
+}  // namespace Velmora::Art
