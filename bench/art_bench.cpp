@@ -1,14 +1,20 @@
 // The battle art's CPU cost, headless: building a character, an enemy or a field the first time (the
 // meshes built and registered) and again (from the cache, as on every enemy change), and one drawn
-// frame of the battle field (posing the figures and collecting the scene's meshes).
+// frame of the battle field (posing the figures and collecting the scene's meshes); painting a title
+// background; a screen's icons asked for through the content loader or taken directly.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
+#include "platform/ui/Image.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/art/BattleFieldArt.h"
+#include "presentation/art/ItemIconArt.h"
+#include "presentation/art/TitleBgArt.h"
 
 namespace {
 
@@ -90,6 +96,46 @@ void BM_DrawnFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMicrosecond);
+
+// Painting one title variant's background (750 × 1334), done once per variant a run.
+void BM_TitleBgPaint(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    {
+        auto runtime = Runtime::Headless(dir, DateTime::FromCivil(2026, 4, 1, 9, 0, 0));
+        for (auto _ : state) benchmark::DoNotOptimize(Art::TitleBgArt::Paint("TitleLanternDusk"));
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TitleBgPaint)->Unit(benchmark::kMillisecond);
+
+// A screen's twenty item icons: asked for through the content loader (each answered on the next frame
+// from the painted icons, which are cached) against taking the cached icons directly.
+void ItemIcons(benchmark::State& state, bool throughLoader) {
+    const auto dir = MakeTempDir();
+    {
+        auto runtime = Runtime::Headless(dir, DateTime::FromCivil(2026, 4, 1, 9, 0, 0));
+        const auto& items = Velmora::Master::MasterDataManager::Instance().ItemMaster().param;
+        Velmora::UI::Image image("Icon");
+        for (const auto& row : items)
+            Art::ItemIconArt::Texture(row.Id());  // painted before, as on a screen shown again
+        for (auto _ : state) {
+            for (size_t i = 0; i < 20; ++i) {
+                const auto& row = items[i % items.size()];
+                if (throughLoader) {
+                    Velmora::ContentPictures::ItemIcon(image, row.Id());
+                } else {
+                    image.SetTexture(Art::ItemIconArt::Texture(row.Id()));
+                }
+            }
+            runtime->RunFrame();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+void BM_ItemIconsThroughLoader(benchmark::State& state) { ItemIcons(state, true); }
+void BM_ItemIconsDirect(benchmark::State& state) { ItemIcons(state, false); }
+BENCHMARK(BM_ItemIconsThroughLoader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemIconsDirect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

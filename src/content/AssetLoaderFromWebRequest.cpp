@@ -4,13 +4,13 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "platform/CacheFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -168,13 +168,7 @@ private:
 }  // namespace
 
 std::filesystem::path AssetLoaderFromWebRequest::DefaultCacheFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "velmora" / "bundles";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".cache" / "velmora" / "bundles";
-    }
-    return {};
+    return Velmora::CacheFolder("bundles");
 }
 
 void AssetLoaderFromWebRequest::SetCacheFolder(std::filesystem::path folder) {

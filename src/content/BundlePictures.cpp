@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 
-#include <cstring>
+#include <cstdint>
 
 #include "content/ContentRecords.h"
+#include "platform/ImageFile.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Image.h"
@@ -47,25 +48,16 @@ Velmora::Result<Velmora::Render::TextureData> BundlePictures::Decode(std::string
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
         return Velmora::Err{std::string("no picture")};
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int w = 0, h = 0, channels = 0;
     // The size first, so that a header announcing a huge picture allocates nothing.
-    if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0) {
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h,
+                              &channels) == 0) {
         return Velmora::Err{fmt::format("not a picture ({})", stbi_failure_reason())};
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         return Velmora::Err{fmt::format("a picture of {}×{} pixels is too large", w, h)};
     }
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-    if (pixels == nullptr) return Velmora::Err{fmt::format("not a readable picture ({})", stbi_failure_reason())};
-    Velmora::Render::TextureData image;
-    image.width = w;
-    image.height = h;
-    image.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    std::memcpy(image.rgba.data(), pixels, image.rgba.size());
-    stbi_image_free(pixels);
-    return image;
+    return Velmora::ImageFile::Decode(bytes);
 }
 
 bool BundlePictures::IsPictureRecord(std::type_index type) { return RecordOf(type, 0) != nullptr; }

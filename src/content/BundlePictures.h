@@ -1,5 +1,5 @@
 #pragma once
-// The content records a bundle can carry as a picture file (PNG): an item's icon, a field's thumbnail,
+// The content records a bundle can carry as a picture file (PNG or JPEG): an item's icon, a field's thumbnail,
 // a boss's picture, a title background, and an expedition place's view or thumbnail. A bundle back-end
 // hands a requested record of one of these kinds the decoded picture, registered with the renderer.
 // Pictures come from outside (a server, a data folder): a file that is not a picture, or one larger

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/CharaLook.h"
 
@@ -18,18 +19,12 @@ UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId
     rim.Place({0.5f, 0.5f}, {0, 0}, {size, size});
     rim.SetGradient(look.accent, Color{look.accent.r * 0.6f, look.accent.g * 0.6f, look.accent.b * 0.6f, 1});
     rim.SetCornerRadius(size / 2);
+    // The character's portrait; her colours fill the disc until it comes.
     auto& face = rim.Add<UI::Image>("Face");
     face.Stretch(size * 0.06f, size * 0.06f, size * 0.06f, size * 0.06f);
     face.SetGradient(look.hair, look.outfit);
     face.SetCornerRadius(size * 0.44f);
-    auto& skin = face.Add<UI::Image>("Skin", look.skin);
-    skin.Place({0.5f, 0.5f}, {0, size * 0.02f}, {size * 0.5f, size * 0.4f});
-    skin.SetCornerRadius(size * 0.2f);
-    for (int side : {-1, 1}) {
-        auto& eye = skin.Add<UI::Image>(side < 0 ? "EyeL" : "EyeR", look.eyes);
-        eye.Place({0.5f, 0.5f}, {static_cast<float>(side) * size * 0.1f, 0}, {size * 0.07f, size * 0.1f});
-        eye.SetCornerRadius(size * 0.035f);
-    }
+    ContentPictures::CharaIcon(face, CommonLibrary::CharaType::BattleChara, battleCharaId, true);
     auto& band = rim.Add<UI::Image>("NameBand", Color{0.08f, 0.06f, 0.14f, 0.78f});
     band.SetAnchors({0, 1}, {1, 1});
     band.SetPivot({0.5f, 1});

@@ -1,6 +1,6 @@
 #pragma once
-// A battle character's small round badge for lists and member pickers: the character's hair and
-// outfit colours with its short name on a band, drawn from the same look as its battle figure.
+// A battle character's small round badge for lists and member pickers: the character's portrait in a
+// rim of its accent colour, with its short name on a band.
 #include <string>
 
 #include "platform/ui/Button.h"

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/CacheFolder.h"
 #include "platform/Log.h"
 
 namespace Velmora::Synth {
@@ -32,15 +32,7 @@ CachedMidiRenderer::CachedMidiRenderer(std::shared_ptr<MidiRenderer> inner, std:
                                        std::string key)
     : inner_(std::move(inner)), folder_(std::move(folder)), key_(std::move(key)) {}
 
-std::filesystem::path CachedMidiRenderer::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "velmora" / "music";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        return std::filesystem::path(home) / ".cache" / "velmora" / "music";
-    }
-    return {};
-}
+std::filesystem::path CachedMidiRenderer::DefaultFolder() { return CacheFolder("music"); }
 
 Result<std::shared_ptr<AudioClip>> CachedMidiRenderer::Render(std::span<const uint8_t> midi,
                                                               const std::atomic<bool>* cancel) {

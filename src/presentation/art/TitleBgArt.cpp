@@ -56,6 +56,8 @@ struct TitlePalette {
     float orbX, orbY, orbSize;  // the orb's box: its top-left corner and its size
     unsigned far[2], near[2], groundTop, groundBottom;
 };
+// One variant a row: sky, haze, stars, orb, the two ranges, the ground.
+// clang-format off
 constexpr std::array<TitlePalette, 4> kPalettes{{
     {"TitleHarborMorning", 0x6fb8ec, 0xfde3b8, 0xfff4d8, 0.6f, 0.0f, false, 0xfff6c8, 0, 120, 170, 120,
      {0x6d8fb5, 0x7d9ec2}, {0x3f6283, 0x4a6f91}, 0x2f4f6e, 0x1c3149},
@@ -66,6 +68,7 @@ constexpr std::array<TitlePalette, 4> kPalettes{{
     {"TitleFickleSky", 0x4b5775, 0xc4abc9, 0xe8dff0, 0.5f, 0.35f, true, 0xf7f1ff, 0x5f6785, 150, 210, 80,
      {0x59607f, 0x646b8b}, {0x353a55, 0x3d4360}, 0x2c3048, 0x181a2a},
 }};
+// clang-format on
 constexpr size_t kDuskLook = 1;
 
 const TitlePalette* FindPalette(std::string_view resourceName) {
@@ -76,7 +79,9 @@ const TitlePalette* FindPalette(std::string_view resourceName) {
 }
 
 // Design units to the canvas's 0..1.
-Vec2 At(float x, float y) { return {x / static_cast<float>(TitleBgArt::kWidth), y / static_cast<float>(TitleBgArt::kHeight)}; }
+Vec2 At(float x, float y) {
+    return {x / static_cast<float>(TitleBgArt::kWidth), y / static_cast<float>(TitleBgArt::kHeight)};
+}
 Vec2 Radius(float r) { return At(r, r); }
 
 Color Lerp(Color a, Color b, float t) {
