@@ -98,5 +98,35 @@ TEST(SoftwareRendererTest, TheNearerOfTwoMeshesHidesTheFartherUnderTheSky) {
     EXPECT_FALSE(renderer.ReadTarget(12345));
 }
 
+// A scene thumbnail is drawn when a picture first shows it, and shows what it showed when registered.
+TEST(SoftwareRendererTest, ASceneThumbnailIsDrawnWhenAPictureFirstShowsIt) {
+    SoftwareRenderer renderer;
+    Scene3D scene;
+    scene.sky = Sky::Noon;
+    scene.camera.position = {0, 1, -8};
+    scene.camera.target = {0, 1, 0};
+    MeshInstance square;
+    square.mesh = renderer.RegisterMesh(Square(1, 0));
+    square.material.color = {0, 0, 1, 1};
+    square.material.unlit = true;
+    scene.meshes.push_back(square);
+    const TextureId thumbnail = renderer.RegisterSceneTexture(scene, 64, 64);
+    const TextureId later = renderer.RegisterTexture(TextureData{1, 1, {255, 0, 0, 255}});
+    EXPECT_NE(thumbnail, later);
+    EXPECT_EQ(renderer.PendingSceneCount(), 1u);
+
+    Frame frame;
+    frame.ui = {QuadOf({0, 0, 375, 667}, {1, 1, 1, 1}, thumbnail), QuadOf({375, 667, 375, 667}, {1, 1, 1, 1}, later)};
+    // Half the design size, as the header's screenshot draws it.
+    const TextureId target = renderer.CreateRenderTarget(375, 667);
+    ASSERT_TRUE(renderer.DrawToTarget(target, frame));
+    EXPECT_EQ(renderer.PendingSceneCount(), 0u);
+    auto picture = renderer.ReadTarget(target);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Pixel(*picture, 93, 166), (std::array<int, 3>{0, 0, 255})) << "the square at the thumbnail's middle";
+    EXPECT_GT(Pixel(*picture, 93, 3)[2], Pixel(*picture, 93, 3)[0]) << "the noon sky above it";
+    EXPECT_EQ(Pixel(*picture, 280, 500), (std::array<int, 3>{255, 0, 0})) << "the texture registered after it";
+}
+
 }  // namespace
 }  // namespace Velmora::Render

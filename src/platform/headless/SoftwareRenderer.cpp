@@ -388,10 +388,18 @@ TextureId SoftwareRenderer::RegisterTexture(TextureData texture) {
 }
 
 TextureId SoftwareRenderer::RegisterSceneTexture(const Scene3D& scene, int width, int height) {
-    Frame frame;
-    frame.scene = scene;
-    frame.scene.enabled = true;
-    return RegisterTexture(DrawPicture(frame, std::max(width, 1), std::max(height, 1)));
+    pendingScenes_[++lastTexture_] = {scene, std::max(width, 1), std::max(height, 1)};
+    return lastTexture_;
+}
+
+void SoftwareRenderer::DrawPendingScenes() {
+    while (!pendingScenes_.empty()) {
+        auto node = pendingScenes_.extract(pendingScenes_.begin());
+        Frame frame;
+        frame.scene = std::move(node.mapped().scene);
+        frame.scene.enabled = true;
+        textures_[node.key()] = Paint(frame, node.mapped().width, node.mapped().height);
+    }
 }
 
 TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
@@ -406,8 +414,9 @@ TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
 
 Result<void> SoftwareRenderer::DrawToTarget(TextureId target, const Frame& frame) {
     if (!targets_.contains(target)) return Err{fmt::format("texture {} is no render target", target)};
+    DrawPendingScenes();
     TextureData& picture = textures_[target];
-    picture = DrawPicture(frame, picture.width, picture.height);
+    picture = Paint(frame, picture.width, picture.height);
     return {};
 }
 
@@ -416,7 +425,12 @@ Result<TextureData> SoftwareRenderer::ReadTarget(TextureId target) {
     return textures_[target];
 }
 
-TextureData SoftwareRenderer::DrawPicture(const Frame& frame, int width, int height) const {
+TextureData SoftwareRenderer::DrawPicture(const Frame& frame, int width, int height) {
+    DrawPendingScenes();
+    return Paint(frame, width, height);
+}
+
+TextureData SoftwareRenderer::Paint(const Frame& frame, int width, int height) const {
     Canvas canvas(width, height);
     canvas.Fill(frame.clearColor);
     if (frame.scene.enabled) SceneRaster(canvas, frame.scene, meshes_, textures_).Draw();

@@ -5,7 +5,11 @@
 // depth buffer, the sun's light and fog; then the 2D items with gradients, rounded corners, textures,
 // rotation and clipping. Headless has no font, so a text run shows as one block per character in its
 // colour, at the fixed advances the headless layout uses.
+//
+// A scene thumbnail is drawn when a picture first needs it, not when it is registered: the simulator
+// registers one for every battle field and suppression boss it meets and seldom draws anything.
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -28,13 +32,26 @@ public:
 
     // The frame drawn into a new picture of width × height pixels (what a render target holds after
     // DrawToTarget).
-    TextureData DrawPicture(const Frame& frame, int width, int height) const;
+    TextureData DrawPicture(const Frame& frame, int width, int height);
+    // Scene thumbnails registered and not drawn yet.
+    size_t PendingSceneCount() const { return pendingScenes_.size(); }
 
 private:
+    struct PendingScene {
+        Scene3D scene;
+        int width = 1;
+        int height = 1;
+    };
+    // Draws the thumbnails still waiting, oldest first, as they would have been drawn when registered:
+    // meshes and textures never change once registered.
+    void DrawPendingScenes();
+    TextureData Paint(const Frame& frame, int width, int height) const;
+
     mutable FixedFontMetrics fonts_;  // measuring keeps no state, but the interface is not const
     std::unordered_map<MeshId, MeshData> meshes_;
     std::unordered_map<TextureId, TextureData> textures_;  // render targets among them
     std::unordered_set<TextureId> targets_;
+    std::map<TextureId, PendingScene> pendingScenes_;
     MeshId lastMesh_ = 0;
     TextureId lastTexture_ = 0;
     int64_t framesDrawn_ = 0;
