@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "platform/FrameRuntime.h"
 #include "sim/GameSimulator.h"
+#include "sim/PlayPlan.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -94,6 +95,39 @@ void BM_DefeatFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DefeatFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+
+// One iteration: a new game played for a week of three sessions a day with the auto player, the run
+// velmora-sim --days 7 --sessions 30m@08:00,15m@13:00,60m@21:00 --auto makes (12.25 h of play).
+// Argument 1: every delay and window asked on every frame instead of queued (--poll-timers).
+void BM_SimWeekOfSessions(benchmark::State& state) {
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto dir = FreshDir();
+        Velmora::GameSimulator::Options options;
+        options.dataDir = dir;
+        options.createNew = true;
+        options.now = Velmora::DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
+        options.seed = 7;
+        options.autoPlay = true;
+        options.plan = *Velmora::Sim::PlayPlan::ParseDaily("30m@08:00,15m@13:00,60m@21:00");
+        options.days = 7;
+        options.pollTimers = state.range(0) != 0;
+        state.ResumeTiming();
+        auto run = Velmora::GameSimulator::Run(options);
+        state.PauseTiming();
+        if (!run) {
+            state.SkipWithError(run.error().c_str());
+            break;
+        }
+        simulated += run->SimulatedSeconds();
+        state.counters["enemyLv"] = run->end().enemyLv;
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimWeekOfSessions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -51,6 +51,9 @@ public:
     // Holds every voice where it is (the game in the background) or lets them go on.
     virtual void SetPaused(bool paused) = 0;
     virtual bool IsPaused() const = 0;
+    // Whether started clips are heard. An output that plays nothing needs only each clip's length, so
+    // sounds made for it may come without samples.
+    virtual bool PlaysSamples() const { return true; }
 };
 
 // Keeps track of voices by time only (a clip "plays" for its length as the frames advance it); nothing
@@ -66,6 +69,7 @@ public:
     void Advance(double seconds);
     void SetPaused(bool paused) override { paused_ = paused; }
     bool IsPaused() const override { return paused_; }
+    bool PlaysSamples() const override { return false; }
     int PlayCount() const { return playCount_; }
     // The volume a playing voice is at (0 when it is not playing).
     float Volume(VoiceId voice) const;

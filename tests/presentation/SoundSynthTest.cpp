@@ -26,7 +26,7 @@ Loudness Measure(const AudioClip& clip) {
     return l;
 }
 
-TEST(SoundSynthTest, EveryEffectAndVoiceSoundsEndsSoonAndIsItsOwn) {
+std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> EverySound() {
     std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> clips;
     for (const char* name : {"ok", "cancel", "lvup", "releaseSeal", "belongingsLvup", "skillCharged", "skillReserved",
                              "bossAppeared", "enemyDefeated"}) {
@@ -39,6 +39,11 @@ TEST(SoundSynthTest, EveryEffectAndVoiceSoundsEndsSoonAndIsItsOwn) {
         clips.emplace_back("voice" + std::to_string(kind), SoundSynth::Voice(260, kind, 1, 0.5f));
     }
     clips.emplace_back("lower voice", SoundSynth::Voice(200, 1, 1, 0.5f));
+    return clips;
+}
+
+TEST(SoundSynthTest, EveryEffectAndVoiceSoundsEndsSoonAndIsItsOwn) {
+    const auto clips = EverySound();
     for (size_t i = 0; i < clips.size(); ++i) {
         const auto& [name, clip] = clips[i];
         SCOPED_TRACE(name);
@@ -52,6 +57,25 @@ TEST(SoundSynthTest, EveryEffectAndVoiceSoundsEndsSoonAndIsItsOwn) {
     }
     EXPECT_EQ(SoundSynth::SkillEffect("bell_hit")->samples, SoundSynth::SkillEffect("bell_hit")->samples);
     EXPECT_EQ(SoundSynth::InterfaceEffect("no such effect"), nullptr);
+}
+
+// For an output that plays nothing, each sound comes as a silent clip exactly as long as the real one.
+TEST(SoundSynthTest, SoundsMadeAsLengthsAloneLastAsLongAsTheRealOnes) {
+    const auto real = EverySound();
+    std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> lengths;
+    {
+        const SoundSynth::LengthsOnly only(true);
+        lengths = EverySound();
+    }
+    ASSERT_EQ(lengths.size(), real.size());
+    for (size_t i = 0; i < real.size(); ++i) {
+        SCOPED_TRACE(real[i].first);
+        EXPECT_TRUE(lengths[i].second->samples.empty());
+        EXPECT_EQ(lengths[i].second->Frames(), real[i].second->Frames());
+        EXPECT_EQ(lengths[i].second->sampleRate, real[i].second->sampleRate);
+    }
+    const SoundSynth::LengthsOnly off(false);
+    EXPECT_EQ(SoundSynth::SkillEffect("bell_hit")->samples, real[11].second->samples) << "samples again after the scope";
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ const CharaVoiceData& CharaVoiceManager::VoiceOf(const std::string& resourceName
     for (const auto& [name, data] : voices_) {
         if (name == resourceName) return data;
     }
+    // Where nothing is heard (headless), a voice needs only its length.
+    const SoundSynth::LengthsOnly lengths(!Runtime::Current().Platform().Audio().PlaysSamples());
     voices_.emplace_back(resourceName, Synthesise(resourceName));
     return voices_.back().second;
 }

@@ -7,9 +7,13 @@
 namespace Velmora {
 namespace {
 
+// Where nothing is heard (headless), a sound needs only its length.
+bool LengthsAlone() { return !Runtime::Current().Platform().Audio().PlaysSamples(); }
+
 SoundData Effect(const char* name, float localVolume) {
     SoundData data;
     data.name = name;
+    const SoundSynth::LengthsOnly lengths(LengthsAlone());
     data.clip = SoundSynth::InterfaceEffect(name);
     data.localVolume = localVolume;
     return data;
@@ -52,6 +56,7 @@ SoundData SoundEffectManager::SkillSound(const std::string& clip, bool isLoop, f
             return data;
         }
     }
+    const SoundSynth::LengthsOnly lengths(LengthsAlone());
     data.clip = SoundSynth::SkillEffect(clip);
     skillClips_.emplace_back(clip, data.clip);
     return data;

@@ -35,11 +35,17 @@ private:
     uint32_t state_;
 };
 
-// A mono buffer of doubles, mixed into and then turned into a stereo clip.
+thread_local bool lengthsOnly = false;
+
+// A mono buffer of doubles, mixed into and then turned into a stereo clip; only its length while
+// sounds are made as lengths alone.
 struct Buffer {
-    explicit Buffer(double seconds) : samples(static_cast<size_t>(seconds * kRate), 0.0) {}
+    explicit Buffer(double seconds)
+        : size(static_cast<size_t>(seconds * kRate)), lengthOnly(lengthsOnly), samples(lengthOnly ? 0 : size, 0.0) {}
+    size_t size;
+    bool lengthOnly;
     std::vector<double> samples;
-    size_t Size() const { return samples.size(); }
+    size_t Size() const { return size; }
 };
 
 // Attack, then exponential decay with the given time constant.
@@ -78,6 +84,7 @@ private:
 // A tone whose pitch glides from `from` to `to` (Hz) over its length, with a few harmonics.
 void Tone(Buffer& out, double start, double length, double from, double to, double gain, double attack, double decay,
           std::array<double, 4> harmonics = {1, 0, 0, 0}) {
+    if (out.lengthOnly) return;
     double phase = 0;
     const auto first = static_cast<size_t>(start * kRate);
     const auto count = static_cast<size_t>(length * kRate);
@@ -93,6 +100,7 @@ void Tone(Buffer& out, double start, double length, double from, double to, doub
 
 // A two-operator FM bell: inharmonic partials that ring down.
 void Bell(Buffer& out, double start, double frequency, double gain, double decay, double ratio = 3.5, double index = 2.5) {
+    if (out.lengthOnly) return;
     const auto first = static_cast<size_t>(start * kRate);
     for (size_t i = 0; first + i < out.Size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -106,6 +114,7 @@ void Bell(Buffer& out, double start, double frequency, double gain, double decay
 // Filtered noise whose centre glides from `from` to `to`.
 void NoiseBurst(Buffer& out, double start, double length, double from, double to, double q, double gain, double attack,
                 double decay, uint32_t seed) {
+    if (out.lengthOnly) return;
     Noise noise(seed);
     BandPass filter(from, q);
     const auto first = static_cast<size_t>(start * kRate);
@@ -120,6 +129,13 @@ void NoiseBurst(Buffer& out, double start, double length, double from, double to
 // The finished clip: normalised to a peak of `peak`, with a short fade at both ends against clicks,
 // stereo with the same signal on both sides.
 std::shared_ptr<AudioClip> Finish(Buffer& buffer, double peak = 0.7) {
+    if (buffer.lengthOnly) {
+        auto silent = std::make_shared<AudioClip>();
+        silent->sampleRate = kRate;
+        silent->channels = 2;
+        silent->silentFrames = static_cast<int64_t>(buffer.Size());
+        return silent;
+    }
     double highest = 0;
     for (double s : buffer.samples) highest = std::max(highest, std::abs(s));
     const double scale = highest > 0 ? peak / highest : 0;
@@ -142,6 +158,10 @@ std::shared_ptr<AudioClip> Finish(Buffer& buffer, double peak = 0.7) {
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
 }  // namespace
+
+LengthsOnly::LengthsOnly(bool on) : previous_(lengthsOnly) { lengthsOnly = lengthsOnly || on; }
+
+LengthsOnly::~LengthsOnly() { lengthsOnly = previous_; }
 
 std::shared_ptr<AudioClip> InterfaceEffect(std::string_view name) {
     const uint32_t seed = Hash(name);
@@ -260,7 +280,7 @@ std::shared_ptr<AudioClip> Voice(float pitch, int kind, int variant, float brigh
     BandPass f1(800, 8), f2(1300, 10), f3(2800, 12);
     double phase = 0;
     const double scale = 1.0 + 0.12 * brightness;
-    for (int s = 0; s < syllables; ++s) {
+    for (int s = 0; s < syllables && !b.lengthOnly; ++s) {
         const auto& vowel = kVowels[static_cast<size_t>((variant * 3 + s * (2 + kind)) % 5)];
         const auto& next = kVowels[static_cast<size_t>((variant * 3 + (s + 1) * (2 + kind)) % 5)];
         const auto first = static_cast<size_t>(s * syllableSeconds * kRate);

@@ -9,6 +9,19 @@
 
 namespace Velmora::SoundSynth {
 
+// While one lives (on this thread, and `on`), sounds are made as their lengths alone, without samples
+// (silent clips of the same length): for an audio output that plays nothing, as headless.
+class LengthsOnly {
+public:
+    explicit LengthsOnly(bool on);
+    ~LengthsOnly();
+    LengthsOnly(const LengthsOnly&) = delete;
+    LengthsOnly& operator=(const LengthsOnly&) = delete;
+
+private:
+    bool previous_;
+};
+
 // The nine interface and battle effects: "ok", "cancel", "lvup", "releaseSeal", "belongingsLvup",
 // "skillCharged", "skillReserved", "bossAppeared", "enemyDefeated".
 std::shared_ptr<AudioClip> InterfaceEffect(std::string_view name);
