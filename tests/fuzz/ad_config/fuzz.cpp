@@ -1,12 +1,9 @@
 // The [ads] table of config.toml as a player may write it: the reader takes any text without
 // failing, the same text gives the same settings, and the settings it gives, written back as an [ads]
 // table, read back unchanged and without a problem (so nothing it accepted is half understood).
-#include <toml++/toml.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,36 +33,50 @@ bool Same(const AdSettings& a, const AdSettings& b) {
            Same(a.fallbackFailures, b.fallbackFailures);
 }
 
-void PutUnits(toml::table& table, const std::string& prefix, const AdSettings::Units& units) {
-    table.insert_or_assign(prefix + "banner", units.banner);
-    table.insert_or_assign(prefix + "interstitial", units.interstitial);
-    table.insert_or_assign(prefix + "rewarded", units.rewarded);
-}
-void PutFailures(toml::table& table, const AdFailures& failures) {
-    table.insert_or_assign("fail_load", failures.failLoad);
-    table.insert_or_assign("fail_show", failures.failShow);
-    table.insert_or_assign("not_ready", failures.notReady);
+// A TOML basic string: quotes, backslashes and control characters escaped, the rest (UTF-8, as the
+// reader only gives) as it is.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
+void PutUnits(std::string& out, const std::string& prefix, const AdSettings::Units& units) {
+    out += prefix + "banner = " + Quoted(units.banner) + "\n";
+    out += prefix + "interstitial = " + Quoted(units.interstitial) + "\n";
+    out += prefix + "rewarded = " + Quoted(units.rewarded) + "\n";
+}
+void PutFailures(std::string& out, const AdFailures& failures) {
+    auto flag = [](bool on) { return on ? "true\n" : "false\n"; };
+    out += std::string("fail_load = ") + flag(failures.failLoad);
+    out += std::string("fail_show = ") + flag(failures.failShow);
+    out += std::string("not_ready = ") + flag(failures.notReady);
+}
+
+// The settings as a player would write them (by hand, not by a TOML writer, whose choices of string
+// form are not the reader's business).
 std::string Written(const AdSettings& s) {
-    toml::table primary;
-    primary.insert_or_assign("app_id", s.primaryAppId);
-    PutUnits(primary, "", s.primaryRelease);
-    PutUnits(primary, "test_", s.primaryTest);
-    PutFailures(primary, s.primaryFailures);
-    toml::table fallback;
-    fallback.insert_or_assign("game_id", s.fallbackGameId);
-    PutUnits(fallback, "", s.fallbackPlacements);
-    PutFailures(fallback, s.fallbackFailures);
-    toml::table ads;
-    ads.insert_or_assign("keyword", s.keyword);
-    ads.insert_or_assign("primary", std::move(primary));
-    ads.insert_or_assign("fallback", std::move(fallback));
-    toml::table root;
-    root.insert_or_assign("ads", std::move(ads));
-    std::ostringstream out;
-    out << root;
-    return out.str();
+    std::string out =
+        "[ads]\nkeyword = " + Quoted(s.keyword) + "\n[ads.primary]\napp_id = " + Quoted(s.primaryAppId) + "\n";
+    PutUnits(out, "", s.primaryRelease);
+    PutUnits(out, "test_", s.primaryTest);
+    PutFailures(out, s.primaryFailures);
+    out += "[ads.fallback]\ngame_id = " + Quoted(s.fallbackGameId) + "\n";
+    PutUnits(out, "", s.fallbackPlacements);
+    PutFailures(out, s.fallbackFailures);
+    return out;
 }
 
 }  // namespace
