@@ -31,70 +31,54 @@ ResourceLoader::Completed<Asset> PutOn(UI::Image& image, bool untint, Picture pi
     };
 }
 
+// Loads the record of a table row through its loader and puts the picked picture on the image; a row
+// that does not exist loads nothing.
+template <class Asset, class Row, class Pick>
+void Show(UI::Image& image, const Row* row, void (*load)(const std::string&, ResourceLoader::Completed<Asset>),
+          bool untint, Pick pick) {
+    if (row != nullptr) load(row->ResourceName(), PutOn<Asset>(image, untint, pick));
+}
+
+// A battle character's icon or cut-in; a support character's icon or picture.
+void ShowChara(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint, bool icon) {
+    const auto& master = MasterDataManager::Instance();
+    if (charaType == CommonLibrary::CharaType::SupportChara) {
+        return Show(image, master.GetSupportCharaMasterById(charaId), &ResourceLoader::LoadSupportCharaInfo, untint,
+                    [icon](const SupportCharaInfoAsset& a) { return icon ? a.iconSprite : a.charaSprite; });
+    }
+    Show(image, master.GetBattleCharaMasterById(charaId), &ResourceLoader::LoadBattleCharaImageInfo, untint,
+         [icon](const BattleCharaImageAsset& a) { return icon ? a.iconSprite : a.cutinSprite; });
+}
+
 }  // namespace
 
 void ItemIcon(UI::Image& image, int itemId, bool untint) {
-    const auto* row = MasterDataManager::Instance().GetItemMasterById(itemId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadItemInfo(
-        row->ResourceName(), PutOn<ItemInfoAsset>(image, untint, [](const ItemInfoAsset& a) { return a.iconSprite; }));
+    Show(image, MasterDataManager::Instance().GetItemMasterById(itemId), &ResourceLoader::LoadItemInfo, untint,
+         [](const ItemInfoAsset& a) { return a.iconSprite; });
 }
 
 void CharaIcon(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint) {
-    const auto& master = MasterDataManager::Instance();
-    if (charaType == CommonLibrary::CharaType::SupportChara) {
-        const auto* row = master.GetSupportCharaMasterById(charaId);
-        if (row == nullptr) return;
-        ResourceLoader::LoadSupportCharaInfo(
-            row->ResourceName(),
-            PutOn<SupportCharaInfoAsset>(image, untint, [](const SupportCharaInfoAsset& a) { return a.iconSprite; }));
-        return;
-    }
-    const auto* row = master.GetBattleCharaMasterById(charaId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadBattleCharaImageInfo(
-        row->ResourceName(),
-        PutOn<BattleCharaImageAsset>(image, untint, [](const BattleCharaImageAsset& a) { return a.iconSprite; }));
+    ShowChara(image, charaType, charaId, untint, true);
 }
 
 void CharaPicture(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint) {
-    const auto& master = MasterDataManager::Instance();
-    if (charaType == CommonLibrary::CharaType::SupportChara) {
-        const auto* row = master.GetSupportCharaMasterById(charaId);
-        if (row == nullptr) return;
-        ResourceLoader::LoadSupportCharaInfo(
-            row->ResourceName(),
-            PutOn<SupportCharaInfoAsset>(image, untint, [](const SupportCharaInfoAsset& a) { return a.charaSprite; }));
-        return;
-    }
-    const auto* row = master.GetBattleCharaMasterById(charaId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadBattleCharaImageInfo(
-        row->ResourceName(),
-        PutOn<BattleCharaImageAsset>(image, untint, [](const BattleCharaImageAsset& a) { return a.cutinSprite; }));
+    ShowChara(image, charaType, charaId, untint, false);
 }
 
 void FieldThumbnail(UI::Image& image, int fieldId, bool untint) {
-    const auto* row = MasterDataManager::Instance().GetFieldMasterById(fieldId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadFieldThumbnail(
-        row->ResourceName(),
-        PutOn<FieldInfoAsset>(image, untint, [](const FieldInfoAsset& a) { return a.thumbnailSprite; }));
+    Show(image, MasterDataManager::Instance().GetFieldMasterById(fieldId), &ResourceLoader::LoadFieldThumbnail, untint,
+         [](const FieldInfoAsset& a) { return a.thumbnailSprite; });
 }
 
 void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint) {
-    const auto* row = MasterDataManager::Instance().GetSuppressionEnemyMasterById(suppressionEnemyId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadSuppressionEnemyInfo(
-        row->ResourceName(),
-        PutOn<SuppressionEnemyAsset>(image, untint, [](const SuppressionEnemyAsset& a) { return a.thumbnailSprite; }));
+    Show(image, MasterDataManager::Instance().GetSuppressionEnemyMasterById(suppressionEnemyId),
+         &ResourceLoader::LoadSuppressionEnemyInfo, untint,
+         [](const SuppressionEnemyAsset& a) { return a.thumbnailSprite; });
 }
 
 void TitleBg(UI::Image& image, int titleId, bool untint) {
-    const auto* row = MasterDataManager::Instance().GetTitleMasterById(titleId);
-    if (row == nullptr) return;
-    ResourceLoader::LoadTitleBg(row->ResourceName(),
-                                PutOn<TitleBgAsset>(image, untint, [](const TitleBgAsset& a) { return a.bgSprite; }));
+    Show(image, MasterDataManager::Instance().GetTitleMasterById(titleId), &ResourceLoader::LoadTitleBg, untint,
+         [](const TitleBgAsset& a) { return a.bgSprite; });
 }
 
 void ExpeditionPlaceThumbnail(UI::Image& frame, int placeId) {

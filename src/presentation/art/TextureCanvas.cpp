@@ -40,6 +40,18 @@ void TextureCanvas::FillEllipse(Vec2 centre, Vec2 radius, Color color) {
     });
 }
 
+void TextureCanvas::FillCrescent(Vec2 centre, Vec2 radius, Vec2 bite, Color color) {
+    if (radius.x <= 0 || radius.y <= 0) return;
+    const float scale = std::min(radius.x * static_cast<float>(width_), radius.y * static_cast<float>(height_));
+    auto distance = [&](Vec2 p, Vec2 c) {
+        const float dx = (p.x - c.x) / radius.x, dy = (p.y - c.y) / radius.y;
+        return (std::sqrt(dx * dx + dy * dy) - 1) * scale;
+    };
+    // Inside the first ellipse and outside the second.
+    Cover(centre - radius, centre + radius, color,
+          [&](Vec2 p) { return std::max(distance(p, centre), -distance(p, bite)); });
+}
+
 void TextureCanvas::FillEllipseWith(Vec2 centre, Vec2 radius, const Render::TextureData& image) {
     if (radius.x <= 0 || radius.y <= 0 || image.width <= 0 || image.height <= 0) return;
     if (image.rgba.size() < static_cast<size_t>(image.width * image.height * 4)) return;

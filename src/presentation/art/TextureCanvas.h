@@ -16,6 +16,9 @@ public:
     // The ellipse filled with `image` stretched over its bounding box (a face on a head).
     void FillEllipseWith(Vec2 centre, Vec2 radius, const Render::TextureData& image);
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    // The ellipse (centre, radius) less the same ellipse moved to `bite`: a crescent, with whatever was
+    // painted before showing through the bite.
+    void FillCrescent(Vec2 centre, Vec2 radius, Vec2 bite, Color color);
     // The whole pixel row y blended with `color` (gradients are painted row by row).
     void FillRow(int y, Color color);
     // A stroke of `width` along the segment a–b, round at both ends.

@@ -52,20 +52,20 @@ struct TitlePalette {
     unsigned skyTop, skyBottom, haze;
     float hazeAlpha, starAlpha;
     bool crescent;  // a crescent moon; otherwise a round sun or moon
-    unsigned orb, shade;
+    unsigned orb;
     float orbX, orbY, orbSize;  // the orb's box: its top-left corner and its size
     unsigned far[2], near[2], groundTop, groundBottom;
 };
 // One variant a row: sky, haze, stars, orb, the two ranges, the ground.
 // clang-format off
 constexpr std::array<TitlePalette, 4> kPalettes{{
-    {"TitleHarborMorning", 0x6fb8ec, 0xfde3b8, 0xfff4d8, 0.6f, 0.0f, false, 0xfff6c8, 0, 120, 170, 120,
+    {"TitleHarborMorning", 0x6fb8ec, 0xfde3b8, 0xfff4d8, 0.6f, 0.0f, false, 0xfff6c8, 120, 170, 120,
      {0x6d8fb5, 0x7d9ec2}, {0x3f6283, 0x4a6f91}, 0x2f4f6e, 0x1c3149},
-    {"TitleLanternDusk", 0x141a46, 0xe98a5b, 0xffd7a0, 0.55f, 1.0f, true, 0xfff1c9, 0x2e2a4c, 560, 150, 96,
+    {"TitleLanternDusk", 0x141a46, 0xe98a5b, 0xffd7a0, 0.55f, 1.0f, true, 0xfff1c9, 560, 150, 96,
      {0x3b2f5c, 0x43356a}, {0x1d1833, 0x221c3c}, 0x1d1833, 0x0c0a18},
-    {"TitleMidnightBakery", 0x04061a, 0x1f2657, 0x8a7bd8, 0.25f, 1.0f, false, 0xf3f0ff, 0, 540, 130, 110,
+    {"TitleMidnightBakery", 0x04061a, 0x1f2657, 0x8a7bd8, 0.25f, 1.0f, false, 0xf3f0ff, 540, 160, 110,
      {0x1a1d44, 0x20244f}, {0x0d0f2a, 0x111433}, 0x0d0f2a, 0x05060f},
-    {"TitleFickleSky", 0x4b5775, 0xc4abc9, 0xe8dff0, 0.5f, 0.35f, true, 0xf7f1ff, 0x5f6785, 150, 210, 80,
+    {"TitleFickleSky", 0x4b5775, 0xc4abc9, 0xe8dff0, 0.5f, 0.35f, true, 0xf7f1ff, 150, 210, 80,
      {0x59607f, 0x646b8b}, {0x353a55, 0x3d4360}, 0x2c3048, 0x181a2a},
 }};
 // clang-format on
@@ -125,11 +125,14 @@ Render::TextureData TitleBgArt::Paint(std::string_view resourceName) {
         }
     }
     const float r = look.orbSize / 2;
-    canvas.FillEllipse(At(look.orbX + r, look.orbY + r), Radius(r), Color::Rgb(look.orb));
+    const Vec2 orb = At(look.orbX + r, look.orbY + r);
     if (look.crescent) {
-        // The night sky's own shade bites the crescent out of the moon.
-        canvas.FillEllipse(At(look.orbX + look.orbSize * 0.27f + r, look.orbY - look.orbSize * 0.1f + r), Radius(r),
-                           Color::Rgb(look.shade));
+        // The bite shows the sky and its stars behind the moon.
+        canvas.FillCrescent(orb, Radius(r),
+                            At(look.orbX + look.orbSize * 0.27f + r, look.orbY - look.orbSize * 0.1f + r),
+                            Color::Rgb(look.orb));
+    } else {
+        canvas.FillEllipse(orb, Radius(r), Color::Rgb(look.orb));
     }
     Range(canvas, kFarPeaks, look.far, kFarHorizon);
     Range(canvas, kNearPeaks, look.near, kNearHorizon);
