@@ -1,14 +1,16 @@
 // velmora-sim: the game headless and faster than real time, for balancing and for reproducing bugs.
 //   velmora-sim --data-dir DIR [--new [--skip-tutorial]] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
 //               [--seconds N | --days N (--sessions 30m@08:00,… | --play 30m --away 8h)]
-//               [--report text|json|html [FILE]]
+//               [--report text|json|html [FILE]] [--screen WIDTHxHEIGHT]
 //   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
 //   velmora-sim --data-dir DIR --replay FILE             a recorded desktop run, from the save it started on
 //   --poll-timers: every delay asked on every frame, the plain way; the same save as without it, slower
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/GameSimulator.h"
@@ -22,6 +24,20 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+// "1080x2340": two whole numbers of pixels.
+std::optional<Velmora::Vec2> ScreenSizeOf(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<float> {
+        if (digits.size() < 2 || digits.size() > 5 || digits[0] == '0') return std::nullopt;
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        return static_cast<float>(std::stoi(std::string(digits)));
+    };
+    const auto width = number(text.substr(0, x)), height = number(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return Velmora::Vec2{*width, *height};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,6 +48,7 @@ int main(int argc, char** argv) {
     std::string sessions, play, away;
     std::vector<std::string> report;
     std::string script, replay;
+    std::string screen;
     CLI::App app{"velmora-sim — ヘッドレスで高速に進むゲーム本体"};
     app.add_option("--data-dir", dataDir, "folder of the save file")->required();
     app.add_flag("--new", options.createNew, "start a new game in an empty folder");
@@ -60,6 +77,7 @@ int main(int argc, char** argv) {
     auto* replayOption = app.add_option("--replay", replay, "replay a run recorded by velmora --record");
     scriptOption->excludes(replayOption)->excludes(sessionsOption)->excludes(playOption);
     replayOption->excludes(sessionsOption)->excludes(playOption);
+    app.add_option("--screen", screen, "screen size in pixels, WIDTHxHEIGHT (default 750x1334): a taller one lays out taller");
     CLI11_PARSE(app, argc, argv);
 
     options.dataDir = dataDir;
@@ -77,6 +95,11 @@ int main(int argc, char** argv) {
         auto awayLength = PlayPlan::ParseDuration(away);
         if (!awayLength) return Fail("--away: " + awayLength.error(), 2);
         options.plan = PlayPlan::Repeating(*playLength, *awayLength);
+    }
+    if (!screen.empty()) {
+        const auto size = ScreenSizeOf(screen);
+        if (!size) return Fail("--screen \"" + screen + "\" is not WIDTHxHEIGHT (10 to 99999 pixels each)", 2);
+        options.screenSize = *size;
     }
     const bool scripted = !script.empty() || !replay.empty();
     // A script's run reports only when asked to.

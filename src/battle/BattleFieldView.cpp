@@ -28,11 +28,16 @@ void BattleFieldView::SetFieldId(int fieldId) {
 }
 
 Render::Camera BattleFieldView::CurrentCamera() const {
-    if (camera_ != nullptr) return camera_->RenderCamera();
     Render::Camera camera;
-    camera.position = {3.0f, 4.6f, -7.8f};
-    camera.target = {0, 1.2f, 2.4f};
-    camera.fieldOfViewDegrees = 50;
+    if (camera_ != nullptr) {
+        camera = camera_->RenderCamera();
+    } else {
+        camera.position = {3.0f, 4.6f, -7.8f};
+        camera.target = {0, 1.2f, 2.4f};
+        camera.fieldOfViewDegrees = 50;
+    }
+    // A taller screen sees the same width of the field and more sky and ground.
+    camera.fieldOfViewDegrees = Render::FieldOfViewForView(camera.fieldOfViewDegrees, UI::Node::RootSize());
     return camera;
 }
 

@@ -30,7 +30,8 @@ ExpeditionInfoManager::ExpeditionInfoManager() : MenuManagerBase(kSceneName) {
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "ExpeditionInfoPanel", {710, 1120});
-    panel.SetPosition({0, 70});
+    // Below the header to the foot of the screen: the buttons keep to its bottom edge.
+    panel.StretchHeight(177, 37);
 
     placeImage_ = &panel.Add<UI::Image>("PlaceImage");
     placeImage_->Place({0.5f, 0}, {0, 18}, {670, 290});
@@ -59,6 +60,7 @@ ExpeditionInfoManager::ExpeditionInfoManager() : MenuManagerBase(kSceneName) {
 
     charaList_ = &panel.Add<UI::ScrollList>("CharaList", 10.0f);
     charaList_->Place({0.5f, 0}, {0, 414}, {670, 500});
+    charaList_->StretchHeight(414, 206);  // down to the buttons, however tall the panel is
 
     auto& itemListButton = UiTheme::SubButton(panel, "ItemListButton", "入手アイテム", {210, 80});
     itemListButton.Place({0, 1}, {20, -120}, {210, 80});

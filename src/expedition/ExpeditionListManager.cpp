@@ -15,7 +15,8 @@ ExpeditionListManager::ExpeditionListManager() : MenuManagerBase(kSceneName) {
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "ExpeditionListPanel", {710, 1060});
-    panel.SetPosition({0, 70});
+    // Below the header to the foot of the screen; a taller screen shows more of the list.
+    panel.StretchHeight(207, 67);
     UiTheme::Label(panel, "TitleText", "探索", 40, UiTheme::kInk, UI::HAlign::Center, true)
         .Place({0.5f, 0}, {0, 18}, {400, 60});
     UiTheme::Label(panel, "GuideText", "探索に行くキャラを場所に送りだそう", 24, UiTheme::kMuted)

@@ -69,6 +69,13 @@ public:
         return out;
     }
 
+    // The screen's size in pixels (the desktop window's drawable). The interface lays out 750 units wide
+    // and, on a screen taller than the design's shape, as tall as the screen makes it (see
+    // UI::CanvasScaleAdjuster); the stage follows a change at the next frame. Headless it is 750 × 1334
+    // unless a test or the simulator plays another screen.
+    Vec2 ScreenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+
     // The window was closed (desktop) or a test asked the game to end.
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -83,6 +90,7 @@ private:
     std::vector<PlatformNotice> notices_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
+    Vec2 screenSize_{Render::kDesignWidth, Render::kDesignHeight};
 
 protected:
     std::string clipboardText_;

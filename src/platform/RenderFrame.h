@@ -3,8 +3,9 @@
 // The desktop renderer (platform/sdl) draws it with OpenGL; headless, frames are not drawn, and pictures
 // asked for (render targets) are drawn in software (platform/headless/SoftwareRenderer).
 //
-// 2D coordinates are design units: 750 × 1334, origin at the top left, y down. The renderer fits the
-// design area into the window (scaled, letter-boxed).
+// 2D coordinates are design units: 750 wide, 1334 tall or taller on a taller screen (UI::Node::RootSize),
+// origin at the top left, y down. The renderer fits them into the window (scaled; letter-boxed on a
+// window wider than the design).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ struct Camera {
     float nearZ = 0.1f;
     float farZ = 200;
 };
+
+// A camera's field of view is chosen for the design's 750 × 1334 screen. A view of a taller shape keeps
+// the width the camera sees and sees more above and below instead of less at the sides (the battle
+// gains sky and ground): the vertical field of view to draw and pick such a view with. Views as wide
+// as the design or wider keep it.
+float FieldOfViewForView(float designDegrees, Vec2 viewSize);
 
 struct DirectionalLight {
     Vec3 direction{-0.4f, -1, 0.3f};

@@ -148,6 +148,7 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
 
     runtime_ = Runtime::Headless(options_.dataDir, start.value_or(SystemClock().Now()), seed);
     if (options_.pollTimers) Rt().Frames().SetTimerStepping(FrameRuntime::TimerStepping::Polled);
+    runtime_->Platform().SetScreenSize(options_.screenSize);
     if (header != nullptr && header->gpu) Rt().Headless()->SetGpuName(*header->gpu);
     // The game saves after every defeated enemy; waiting for the disk each time would make the disk,
     // not the game, set the pace. Saves stay atomic.

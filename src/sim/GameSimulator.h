@@ -14,6 +14,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DataDirectory.h"
+#include "platform/Math.h"
 #include "platform/Result.h"
 #include "platform/headless/UiAutomation.h"
 #include "sim/AutoPlayerFeature.h"
@@ -49,6 +50,8 @@ public:
         // Every delay and window is asked on every frame whether it is due, the plain way, instead of
         // waiting in its queue: the same game, slower; for checking that the queue changes nothing.
         bool pollTimers = false;
+        // The screen played on, in pixels: its shape decides the layout's height (750 × 1334 by default).
+        Vec2 screenSize{750, 1334};
     };
     using Report = Sim::RunReport;
 

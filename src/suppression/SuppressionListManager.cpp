@@ -28,7 +28,8 @@ SuppressionListManager::SuppressionListManager() : MenuManagerBase(kSceneName) {
     backdrop.Stretch();
     backdrop.SetRaycastTarget(true);
     auto& panel = UiTheme::Panel(Root(), "SuppressionListPanel", {710, 1060});
-    panel.SetPosition({0, 70});
+    // Below the header to the foot of the screen; a taller screen shows more of the list.
+    panel.StretchHeight(207, 67);
     UiTheme::Label(panel, "TitleText", "討伐", 40, UiTheme::kInk, UI::HAlign::Center, true)
         .Place({0.5f, 0}, {0, 18}, {400, 60});
     UiTheme::Label(panel, "GuideText", "強敵を制限時間内に倒して、めずらしいアイテムを手に入れよう", 22, UiTheme::kMuted)

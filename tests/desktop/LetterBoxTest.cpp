@@ -1,4 +1,4 @@
-// Fitting the 750 × 1334 design into windows of other shapes, and the mouse mapped back through it.
+// Fitting the 750-unit-wide layout into windows of other shapes, and the mouse mapped back through it.
 #include <gtest/gtest.h>
 
 #include "DesktopTest.h"
@@ -16,25 +16,30 @@ TEST(LetterBoxTest, FitsByTheSideThatRunsOutFirst) {
         int width, height;
         bool matchesHeight;
         float scale;
-        PixelRect design, visible;
+        Vec2 layout;
+        PixelRect visible;
     } cases[] = {
-        // Taller than the design: matched by width, the layout gains height (750 × 1625 in design units).
-        {"1080×2340 phone", 1080, 2340, false, 1.44f, {0, 210, 1080, 1921}, {0, 0, 1080, 2340}},
+        // Taller than the design: matched by width, the layout grows to 750 × 1625 and fills the window.
+        {"1080×2340 phone", 1080, 2340, false, 1.44f, {750, 1625}, {0, 0, 1080, 2340}},
         // Wider than the design: matched by height, bars left and right.
-        {"1536×2048 tablet", 1536, 2048, true, 2048.0f / 1334, {192, 0, 1151, 2048}, {192, 0, 1151, 2048}},
-        {"the design itself", 750, 1334, false, 1, {0, 0, 750, 1334}, {0, 0, 750, 1334}},
-        {"a landscape desktop window", 1600, 900, true, 900.0f / 1334, {547, 0, 506, 900}, {547, 0, 506, 900}},
+        {"1536×2048 tablet", 1536, 2048, true, 2048.0f / 1334, {750, 1334}, {192, 0, 1151, 2048}},
+        {"the design itself", 750, 1334, false, 1, {750, 1334}, {0, 0, 750, 1334}},
+        {"a landscape desktop window", 1600, 900, true, 900.0f / 1334, {750, 1334}, {547, 0, 506, 900}},
     };
     for (const auto& c : cases) {
         const LetterBox fit(c.width, c.height);
         EXPECT_EQ(fit.MatchesHeight(), c.matchesHeight) << c.what;
         EXPECT_FLOAT_EQ(fit.Scale(), c.scale) << c.what;
-        EXPECT_EQ(fit.DesignArea(), c.design) << c.what;
+        EXPECT_NEAR(fit.LayoutSize().x, c.layout.x, 1e-3) << c.what;
+        EXPECT_NEAR(fit.LayoutSize().y, c.layout.y, 1e-3) << c.what;
         EXPECT_EQ(fit.VisibleArea(), c.visible) << c.what;
+        // The layout's corners are the visible area's.
+        const Vec2 topLeft = fit.ToPixels({0, 0}), bottomRight = fit.ToPixels(fit.LayoutSize());
+        EXPECT_NEAR(topLeft.x, c.visible.x, 0.5) << c.what;
+        EXPECT_NEAR(topLeft.y, c.visible.y, 0.5) << c.what;
+        EXPECT_NEAR(bottomRight.x, c.visible.x + c.visible.w, 1) << c.what;
+        EXPECT_NEAR(bottomRight.y, c.visible.y + c.visible.h, 1) << c.what;
     }
-    // The taller phone's visible height in design units.
-    const LetterBox phone(1080, 2340);
-    EXPECT_NEAR(2340 / phone.Scale(), 1625, 0.5);
 }
 
 TEST(LetterBoxTest, DesignAndPixelsMapBothWays) {
@@ -128,6 +133,59 @@ TEST_F(PointerTest, LosingFocusCancelsAHeldTouchAndMinimisingIsTheBackground) {
     quit.type = SDL_QUIT;
     Backend().HandleEvent(quit);
     EXPECT_TRUE(Backend().QuitRequested());
+}
+
+TEST_F(PointerTest, OnATallWindowTheMouseReachesTheBottomOfTheTallerLayout) {
+    OpenWindow(540, 1170);  // a phone's shape: 750 × 1625 in design units
+    EXPECT_FLOAT_EQ(Backend().ScreenSize().x, 540);
+    EXPECT_FLOAT_EQ(Backend().ScreenSize().y, 1170);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 0;
+    e.button.y = 0;
+    Backend().HandleEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.x = 540;
+    e.button.y = 1170;
+    Backend().HandleEvent(e);
+    const auto events = Backend().Input().Take();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].position.x, 0, 0.01);
+    EXPECT_NEAR(events[0].position.y, 0, 0.01) << "the layout starts at the window's top edge";
+    EXPECT_NEAR(events[1].position.x, 750, 0.5);
+    EXPECT_NEAR(events[1].position.y, 1625, 0.5);
+}
+
+TEST_F(PointerTest, OnADenserDisplayTextIsRasterisedForItsPixelsAndTheMouseStaysInPoints) {
+    OpenWindow(375, 667);
+    Render::Frame frame;
+    frame.ui.push_back(TextItem("星灯り", 100, 300, 24, Color{}));
+    Gl().Draw(frame);
+    ASSERT_EQ(Gl().GlyphPixelSize(24), 12);
+    const auto* single = Gl().Text().Find("星灯り", 12, false, 0);
+    ASSERT_NE(single, nullptr);
+    // The same window on a 2× display: the drawable has twice the pixels each way (the offscreen
+    // driver has no such display, so the drawable's size is given as a high-density one reports it).
+    Gl().SetWindowSize(750, 1334);
+    Gl().Draw(frame);
+    EXPECT_EQ(Gl().GlyphPixelSize(24), 24);
+    const auto* dense = Gl().Text().Find("星灯り", 24, false, 0);
+    ASSERT_NE(dense, nullptr) << "glyphs rendered at the display's pixel size, not the small ones scaled up";
+    EXPECT_NEAR(static_cast<float>(dense->height) / static_cast<float>(single->height), 2, 0.25);
+    EXPECT_NEAR(static_cast<float>(dense->width) / static_cast<float>(single->width), 2, 0.25);
+    // The mouse reports points; they land on the same design units as before.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 187;
+    e.button.y = 333;
+    Backend().HandleEvent(e);
+    const auto events = Backend().Input().Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].position.x, 374, 1.5);
+    EXPECT_NEAR(events[0].position.y, 666, 1.5);
+    EXPECT_EQ(Gl().ErrorCount(), 0);
 }
 
 }  // namespace

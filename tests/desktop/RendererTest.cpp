@@ -211,8 +211,10 @@ TEST_P(LetterBoxedWindowTest, ThePictureIsTheVisibleAreaAndBarsStayBlack) {
                        ToRgb(kRed)),
               0);
     if (!fit.MatchesHeight() && c.height * 750 > c.width * 1334) {
-        // The layout gains height: the bands above and below show the frame's colour, not bars.
-        EXPECT_EQ(Distance(PixelAt(image, 5, 2), ToRgb(kBlue)), 0);
+        // The layout gains height from the top edge down: below the first 1334 units the frame's colour
+        // shows, not a bar.
+        EXPECT_EQ(Distance(PixelAt(image, 5, 2), ToRgb(kRed)), 0);
+        EXPECT_EQ(Distance(PixelAt(image, 5, c.pictureHeight - 3), ToRgb(kBlue)), 0);
     }
     Gl().Present();
     EXPECT_EQ(Gl().ErrorCount(), 0);

@@ -77,6 +77,8 @@ TEST(SdlBackendTest, ResizingTheWindowRefitsThePicture) {
     backend.WaitNextFrame();  // handles the window's events
     EXPECT_EQ(backend.Gl().Fit().WindowWidth(), 1000);
     EXPECT_TRUE(backend.Gl().Fit().MatchesHeight());
+    EXPECT_FLOAT_EQ(backend.ScreenSize().x, 1000) << "the interface follows the new shape";
+    EXPECT_FLOAT_EQ(backend.ScreenSize().y, 667);
     Render::Frame frame;
     backend.Gl().Draw(frame);
     auto picture = backend.Gl().ReadPixels();

@@ -2,6 +2,9 @@
 // sees it, and picking the nearest collider with a ray from the camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/scene3d/MeshNode3D.h"
 #include "platform/scene3d/World3D.h"
 #include "platform/ui/Stage.h"
@@ -18,14 +21,14 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 
 class World3DTest : public Testing::HeadlessTest {
 protected:
-    // Where the renderer puts a world point on the design area.
-    Vec2 Project(const CameraNode3D& camera, Vec3 p) {
-        const Render::Camera c = camera.ToRender();
+    // Where the renderer puts a world point on a view of this size (the design's screen by default).
+    static Vec2 Project(const Render::Camera& c, Vec3 p, Vec2 size = {750, 1334}) {
         const Mat4 view = Mat4::RotationEuler({0, 0, c.rollDegrees}) * Mat4::LookAt(c.position, c.target, {0, 1, 0});
-        const Mat4 vp = Mat4::Perspective(c.fieldOfViewDegrees, 750.0f / 1334.0f, c.nearZ, c.farZ) * view;
+        const Mat4 vp = Mat4::Perspective(c.fieldOfViewDegrees, size.x / size.y, c.nearZ, c.farZ) * view;
         const Vec3 ndc = vp.TransformPoint(p);
-        return {(ndc.x + 1) / 2 * 750, (1 - ndc.y) / 2 * 1334};
+        return {(ndc.x + 1) / 2 * size.x, (1 - ndc.y) / 2 * size.y};
     }
+    static Vec2 Project(const CameraNode3D& camera, Vec3 p) { return Project(camera.ToRender(), p); }
 };
 
 TEST_F(World3DTest, ChildrenFollowTheirParentsTransform) {
@@ -78,6 +81,44 @@ TEST_F(World3DTest, ARayThroughAProjectedPointHitsIt) {
     const Ray ray = camera.ScreenPointToRay(screen, {750, 1334});
     const float along = (p - ray.origin).Dot(ray.direction);
     ExpectNear(ray.At(along), p, 1e-3f);
+}
+
+TEST_F(World3DTest, ATallerScreenSeesAsFarToTheSidesAndMoreAboveAndBelow) {
+    World3D world;
+    auto& camera = world.Root().Add<CameraNode3D>("Camera");
+    camera.fieldOfView = 40;
+    camera.SetLocalPosition({0, 0, -10});
+    world.SetCamera(&camera);
+    // What the camera sees at the edges of the design's screen, 10 ahead.
+    const float halfHeight = 10 * std::tan(20 * std::numbers::pi_v<float> / 180);
+    const Vec3 rightEdge{-halfHeight * 750 / 1334, 0, 0};  // the camera looks along +z: its right is -x
+    const Vec3 topEdge{0, halfHeight, 0};
+
+    UI::Stage::Instance();
+    Rt().Platform().SetScreenSize({1080, 2340});
+    Rt().RunFrame();
+    const Vec2 tall = UI::Node::RootSize();
+    ASSERT_NEAR(tall.y, 1625, 0.5);
+    Render::Scene3D scene;
+    world.BuildScene(scene);
+    EXPECT_GT(scene.camera.fieldOfViewDegrees, 40);
+    const Vec2 right = Project(scene.camera, rightEdge, tall);
+    EXPECT_NEAR(right.x, 750, 0.5) << "the same width of the world";
+    EXPECT_NEAR(right.y, tall.y / 2, 0.5);
+    // The design's top edge lies in the taller view, as many units above the middle as before.
+    EXPECT_NEAR(Project(scene.camera, topEdge, tall).y, tall.y / 2 - 667, 0.5);
+    // Taps pick through the same view.
+    auto& ball = world.Root().Add<ColliderNode3D>("Ball", ColliderNode3D::Shape::Sphere, Vec3{0.2f, 0, 0});
+    ball.SetLocalPosition(rightEdge + Vec3{0.3f, 0, 0});
+    const auto hit = world.Pick(Project(scene.camera, ball.WorldPosition(), tall));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, &ball);
+
+    // A wider screen keeps the design's view between its bars.
+    Rt().Platform().SetScreenSize({1536, 2048});
+    Rt().RunFrame();
+    world.BuildScene(scene);
+    EXPECT_FLOAT_EQ(scene.camera.fieldOfViewDegrees, 40);
 }
 
 TEST_F(World3DTest, PickReturnsTheNearestVisibleCollider) {

@@ -122,6 +122,12 @@ Result<Vec2, std::string> UiAutomation::Reachable(std::string_view path, Vec2 fr
     const Rect r = n->WorldRect();
     // Kept just inside the box, so that fraction 1 still lands on the node.
     const Vec2 point{r.x + std::min(r.w * fraction.x, r.w - 0.5f), r.y + std::min(r.h * fraction.y, r.h - 0.5f)};
+    // A player's finger stays on the screen.
+    const Vec2 screen = UI::Node::RootSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        return Err{fmt::format("{} is off the {:.0f} × {:.0f} screen at ({:.0f}, {:.0f})", path, screen.x, screen.y,
+                               point.x, point.y)};
+    }
     const UI::Node* hit = UI::Stage::Instance().HitTest(point);
     for (const UI::Node* h = hit; h != nullptr; h = h->Parent()) {
         if (h == n) return point;

@@ -30,7 +30,7 @@ public:
     std::string Text(std::string_view path) const;
     std::string AnimationState(std::string_view path) const;
 
-    // Fails when the node is missing, hidden, or something else lies on top of its centre.
+    // Fails when the node is missing, hidden, off the screen, or something else lies on top of its centre.
     Result<void, std::string> Tap(std::string_view path);
     Result<void, std::string> PressAndHold(std::string_view path, double seconds);
     // Presses at the node's centre, moves by `delta` over `frames` frames, releases.
@@ -43,6 +43,10 @@ public:
     // Taps an input field and types into it, as the platform's text input would.
     Result<void, std::string> TypeText(std::string_view path, std::string_view text);
 
+    // Where a tap at a fraction of the node's box (0..1 from its top-left) would land, when it would
+    // reach the node there: on the screen and not covered.
+    Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;
+
     // The visible nodes of every canvas, bottom canvas first, one line per node, indented two spaces
     // per level: name, kind and state, its own text in quotes, and with `withPaths` its path.
     std::string DumpTree(bool withPaths = false) const;
@@ -50,7 +54,6 @@ public:
 private:
     // Gestures that take frames of their own are refused inside a frame.
     static Result<void, std::string> OutsideAFrame(std::string_view gesture);
-    Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;
 };
 
 }  // namespace Velmora

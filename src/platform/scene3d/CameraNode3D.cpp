@@ -32,7 +32,8 @@ Render::Camera CameraNode3D::ToRender() const {
 
 Ray CameraNode3D::ScreenPointToRay(Vec2 point, Vec2 viewSize) const {
     // Unproject through the same matrices the renderer draws with.
-    const Render::Camera c = ToRender();
+    Render::Camera c = ToRender();
+    c.fieldOfViewDegrees = Render::FieldOfViewForView(c.fieldOfViewDegrees, viewSize);
     const Mat4 view = Mat4::RotationEuler({0, 0, c.rollDegrees}) * Mat4::LookAt(c.position, c.target, {0, 1, 0});
     const Mat4 projection = Mat4::Perspective(c.fieldOfViewDegrees, viewSize.x / viewSize.y, c.nearZ, c.farZ);
     const Mat4 inverse = Inverse(projection * view);

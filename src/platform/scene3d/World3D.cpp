@@ -54,6 +54,7 @@ void World3D::BuildScene(Render::Scene3D& scene) const {
     scene.enabled = enabled && camera_ != nullptr;
     if (!scene.enabled) return;
     scene.camera = camera_->ToRender();
+    scene.camera.fieldOfViewDegrees = Render::FieldOfViewForView(scene.camera.fieldOfViewDegrees, UI::Node::RootSize());
     if (light_ != nullptr) scene.light = light_->ToRender();
     scene.fog = fog;
     scene.sky = sky;

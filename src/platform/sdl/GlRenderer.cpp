@@ -264,7 +264,7 @@ void GlRenderer::DrawUi(const Render::Frame& frame) {
 
 void GlRenderer::DrawText(const Render::TextRun& run) {
     const float scale = letterBox_.Scale();
-    const int pixelSize = static_cast<int>(std::lround(run.size * scale));
+    const int pixelSize = GlyphPixelSize(run.size);
     if (pixelSize <= 0 || run.color.a <= 0) return;
     // Whole pixels keep the glyph images sharp.
     const Vec2 origin = letterBox_.ToPixels({run.x, run.baseline});

@@ -5,6 +5,7 @@
 // copy of every frame would cost a third of the frame time with Mesa's software rasteriser.)
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -51,6 +52,10 @@ public:
     int64_t FramesDrawn() const { return framesDrawn_; }
     int LastDrawCalls() const { return lastDrawCalls_; }
     size_t CachedTextRuns() const { return text_->Size(); }
+    const TextCache& Text() const { return *text_; }
+    // The pixel size text of this design size is rasterised at: glyphs are drawn for the drawable's
+    // own pixels (twice as many on a 2× display), never scaled up from smaller images.
+    int GlyphPixelSize(float designSize) const { return static_cast<int>(std::lround(designSize * letterBox_.Scale())); }
 
 private:
     GlRenderer(std::unique_ptr<TtfFont> font, std::unique_ptr<QuadBatch> quads, std::unique_ptr<SceneRenderer> scene);

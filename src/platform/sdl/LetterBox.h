@@ -1,7 +1,7 @@
 #pragma once
-// Fits the 750 × 1334 design area into a window of any size. A window wider than the design is
-// matched by height and gets bars left and right; a taller one is matched by width and the layout
-// gains height (the design area sits in the middle, the bands above and below stay drawable).
+// Fits the 750-unit-wide layout into a window of any size. A window wider than the design's 750 × 1334
+// is matched by height and gets bars left and right; a taller one is matched by width and the layout
+// itself grows taller (UI::CanvasScaleAdjuster), so it fills the window from the top edge to the bottom.
 #include "platform/Math.h"
 
 namespace Velmora::Sdl {
@@ -21,9 +21,10 @@ public:
     int WindowHeight() const { return windowHeight_; }
     // Pixels per design unit.
     float Scale() const { return scale_; }
-    // Where the 750 × 1334 design area lands in the window.
-    PixelRect DesignArea() const { return design_; }
-    // What is drawn: the design area when bars are shown, the whole window when the layout gains height.
+    // The layout's size in design units: 750 × 1334, or 750 wide and taller on a taller window.
+    Vec2 LayoutSize() const { return layoutSize_; }
+    // Where the layout lands in the window; it is also what is drawn (outside it, on a wide window, the
+    // bars stay black).
     PixelRect VisibleArea() const { return visible_; }
     bool MatchesHeight() const { return matchesHeight_; }
 
@@ -35,9 +36,8 @@ private:
     int windowHeight_ = 0;
     float scale_ = 1;
     bool matchesHeight_ = false;
-    float originX_ = 0;
-    float originY_ = 0;
-    PixelRect design_;
+    float originX_ = 0;  // the bar on the left of a wide window; the layout always starts at the top
+    Vec2 layoutSize_{750, 1334};
     PixelRect visible_;
 };
 

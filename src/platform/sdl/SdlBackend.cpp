@@ -137,6 +137,7 @@ void SdlBackend::UpdateDrawableSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     renderer_->SetWindowSize(w, h);
+    SetScreenSize({static_cast<float>(renderer_->Fit().WindowWidth()), static_cast<float>(renderer_->Fit().WindowHeight())});
 }
 
 Vec2 SdlBackend::ToDesign(int windowX, int windowY) const {

@@ -10,10 +10,20 @@ TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture);
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& utf8, int pixelSize, bool bold, int outline) {
-    if (utf8.empty() || pixelSize <= 0) return nullptr;
+std::string TextCache::Key(const std::string& utf8, int pixelSize, bool bold, int outline) {
     std::string key = fmt::format("{}:{}:{}:", pixelSize, bold ? 1 : 0, outline);
     key += utf8;
+    return key;
+}
+
+const TextCache::Entry* TextCache::Find(const std::string& utf8, int pixelSize, bool bold, int outline) const {
+    auto it = entries_.find(Key(utf8, pixelSize, bold, outline));
+    return it != entries_.end() ? &it->second : nullptr;
+}
+
+const TextCache::Entry* TextCache::Get(const std::string& utf8, int pixelSize, bool bold, int outline) {
+    if (utf8.empty() || pixelSize <= 0) return nullptr;
+    std::string key = Key(utf8, pixelSize, bold, outline);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         auto image = font_.RenderRun(utf8, pixelSize, bold, outline);

@@ -28,6 +28,8 @@ public:
 
     // The run's texture, rendered on first use; nullptr when the run cannot be rendered (logged once).
     const Entry* Get(const std::string& utf8, int pixelSize, bool bold, int outline);
+    // The run's texture if it has been rendered at this size, without rendering it.
+    const Entry* Find(const std::string& utf8, int pixelSize, bool bold, int outline) const;
     // Ends a frame: drops the runs not used for kKeepFrames frames.
     void EndFrame();
     size_t Size() const { return entries_.size(); }
@@ -35,6 +37,7 @@ public:
     static constexpr int64_t kKeepFrames = 90;
 
 private:
+    static std::string Key(const std::string& utf8, int pixelSize, bool bold, int outline);
     TtfFont& font_;
     std::unordered_map<std::string, Entry> entries_;
     int64_t frame_ = 0;

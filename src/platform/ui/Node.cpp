@@ -118,6 +118,14 @@ void Node::Stretch(float left, float top, float right, float bottom) {
     position_ = {(left - right) / 2, (top - bottom) / 2};
 }
 
+void Node::StretchHeight(float top, float bottom) {
+    anchorMin_.y = 0;
+    anchorMax_.y = 1;
+    pivot_.y = 0.5f;
+    size_.y = -(top + bottom);
+    position_.y = (top - bottom) / 2;
+}
+
 LayoutBox Node::BoxIn(const LayoutBox& parent) const {
     // Local rectangle inside the parent's unscaled size, then through the parent's placement.
     const float ax0 = parent.size.x * anchorMin_.x, ax1 = parent.size.x * anchorMax_.x;

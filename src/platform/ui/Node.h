@@ -91,6 +91,9 @@ public:
     void Place(Vec2 anchor, Vec2 position, Vec2 size);
     // Fills the parent minus insets.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // Spans the parent's height minus insets and keeps its horizontal placement: a panel that grows
+    // with a taller screen.
+    void StretchHeight(float top, float bottom);
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }

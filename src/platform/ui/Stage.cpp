@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LetterBoxManager.h"
 #include "platform/ui/PointerInput.h"
 
 namespace Velmora::UI {
@@ -49,11 +50,19 @@ Stage& Stage::Instance() { return Runtime::Current().Singleton<Stage>(); }
 Stage::Stage() { Node::SetRootSize({Render::kDesignWidth, Render::kDesignHeight}); }
 
 Stage::~Stage() {
+    // The next game starts on the design's screen until its platform says otherwise.
+    Node::SetRootSize({Render::kDesignWidth, Render::kDesignHeight});
     if (Runtime::HasCurrent()) Runtime::Current().SetFrameEndHook({});
 }
 
 void Stage::OnSingletonCreated() {
     Runtime::Current().SetFrameEndHook([this] { EndFrame(); });
+    FollowScreenSize();
+}
+
+void Stage::FollowScreenSize() {
+    const Vec2 screen = Runtime::Current().Platform().ScreenSize();
+    Node::SetRootSize(CanvasScaleAdjuster::ReferenceResolution(screen.x, screen.y));
 }
 
 void Stage::AddCanvas(Node& root, int sortOrder) {
@@ -265,6 +274,9 @@ void Stage::Arrange(Node& node) {
 }
 
 void Stage::EndFrame() {
+    // A window resized since the last frame: the trees lay out in its new shape before this frame's
+    // taps reach them (they were mapped into design units with that shape too).
+    FollowScreenSize();
     Sweep();
     // Walking every visible node for the few layout groups was a quarter of a headless frame.
     if (Node::ArrangingNodeCount() > 0) {

@@ -73,6 +73,8 @@ public:
     // clears it.
     void SetPointerObserver(std::function<void(const PointerEvent&)> observer) { pointerObserver_ = std::move(observer); }
 
+    // The roots' size follows the platform's screen: 750 × 1334, taller on a taller screen.
+    void FollowScreenSize();
     // The engine's end of a frame (installed as the runtime's frame-end hook).
     void EndFrame();
     // Taps the topmost button marked with the key whose centre nothing covers, as a tap there would;
