@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "platform/Log.h"
@@ -236,19 +238,20 @@ void HeaderManager::SetAsTutorialEnd() {
 
 Render::TextureId HeaderManager::RenderScreenShot() {
     auto& renderer = Runtime::Current().Platform().Renderer();
-    if (renderTexture_ == 0) {
-        renderTexture_ = renderer.CreateRenderTarget(static_cast<int>(Render::kDesignWidth),
-                                                     static_cast<int>(Render::kDesignHeight));
-    }
+    // The picture has the layout's shape: taller on a taller screen.
+    const Vec2 layout = UI::Node::RootSize();
+    const std::pair<int, int> size{static_cast<int>(std::lround(layout.x)), static_cast<int>(std::lround(layout.y))};
+    Render::TextureId& renderTexture = renderTextures_[size];
+    if (renderTexture == 0) renderTexture = renderer.CreateRenderTarget(size.first, size.second);
     ssEnemyLvText_->SetText(fmt::format("敵レベル {}", CommonLibrary::GameManager::Instance().PlayerInfo().EnemyLv()));
     // The battle, its interface and the header in one picture; the pop-ups above are not part of it.
     ssGroupTr_->SetVisible(true);
     const Render::Frame frame = UI::Stage::Instance().BuildPicture(CanvasOrder::kHeader);
     ssGroupTr_->SetVisible(false);
-    if (auto drawn = renderer.DrawToTarget(renderTexture_, frame); !drawn) {
+    if (auto drawn = renderer.DrawToTarget(renderTexture, frame); !drawn) {
         Log::Get("ui").warn("the screenshot was not drawn: {}", drawn.error());
     }
-    return renderTexture_;
+    return renderTexture;
 }
 
 void HeaderManager::AddAchievementAchievedUI(const std::vector<const Master::AchievementMaster::Param*>& list) {

@@ -5,8 +5,10 @@
 // ShowInfo; the bar slides in and out with "Show" and "Hide".
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "master/AchievementMaster.h"
@@ -96,7 +98,8 @@ private:
     UI::Text* expUpRestTimeText_;
     UI::Node* ssGroupTr_;
     UI::Text* ssEnemyLvText_;
-    Render::TextureId renderTexture_ = 0;  // made on the first screenshot
+    // The screenshots' pictures, one per shape of the layout they were taken at (made on the first).
+    std::map<std::pair<int, int>, Render::TextureId> renderTextures_;
     UI::Node* uiHolderTr_;
     std::deque<std::string> toastWaitingList_;
     ThrottleFirst toastPacing_{kToastInterval};

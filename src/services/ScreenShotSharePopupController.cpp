@@ -5,9 +5,15 @@
 namespace Velmora {
 namespace {
 
-// The picture keeps the layout's proportions inside the window's content area.
+// The picture keeps the layout's proportions inside the window's content area (narrower when it was
+// taken on a taller screen).
 constexpr float kPictureHeight = 780;
 constexpr float kPictureWidth = kPictureHeight * Render::kDesignWidth / Render::kDesignHeight;
+
+Vec2 PictureSize() {
+    const Vec2 layout = UI::Node::RootSize();
+    return {kPictureHeight * layout.x / layout.y, kPictureHeight};
+}
 
 }  // namespace
 
@@ -31,6 +37,9 @@ ScreenShotSharePopupController::ScreenShotSharePopupController(std::string name)
 void ScreenShotSharePopupController::SetUp(Render::TextureId texture, std::function<void()> onShareButtonClicked) {
     SetTitle("スクリーンショット");
     picture_->SetTexture(texture);
+    const Vec2 size = PictureSize();
+    picture_->SetSize(size);
+    picture_->Parent()->SetSize(size + Vec2{16, 16});
     onShareButtonClicked_ = std::move(onShareButtonClicked);
 }
 

@@ -97,6 +97,26 @@ TEST_F(ScreenShotShareFlowTest, TheShareButtonSavesTheBattleAsAJpegAndSharesItWi
     EXPECT_EQ(ui.Text("HeaderManager/ScreenShotGroup/ScreenShotEnemyLvText"), "敵レベル 1");
 }
 
+TEST_F(ScreenShotShareFlowTest, OnATallerScreenThePictureHasTheTallerLayoutsShape) {
+    Rt().Platform().SetScreenSize({1080, 2340});
+    OpenSharePopup();
+    // Shown in the pop-up in its own proportions, not squeezed into the design's.
+    const Rect shown = ui.Find(std::string(kPopup) + "/Window/Content/PictureFrame/Picture")->WorldRect();
+    EXPECT_NEAR(shown.w / shown.h, 750.0f / 1625.0f, 0.01f);
+    TapShare();
+    const Render::TextureData shot = ReadShot();
+    ASSERT_EQ(shot.width, 750);
+    ASSERT_EQ(shot.height, 1625);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_LT(at(375, 40)[0] + at(375, 40)[1], 140) << "the header bar at the top edge";
+    const auto rim = at(375, 1625 - 99);
+    EXPECT_TRUE(rim[0] > 190 && rim[1] > 140 && rim[2] < 140) << "the strip's rim at the bottom edge: " << rim[0]
+                                                               << "," << rim[1] << "," << rim[2];
+}
+
 TEST_F(ScreenShotShareFlowTest, SharingAgainReplacesTheFileAndQuickTapsShareOnce) {
     OpenSharePopup();
     ASSERT_TRUE(ui.Tap(kPopupShare));

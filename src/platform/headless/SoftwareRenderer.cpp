@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/SceneLook.h"
+#include "platform/ui/LetterBoxManager.h"
 #include "platform/ui/TextLayout.h"
 
 namespace Velmora::Render {
@@ -83,15 +84,16 @@ Color Sample(const TextureData& t, float u, float v) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-// How the design area sits in the picture: matched by width, or by height when the picture is wider
-// than the design (bars left and right), centred either way.
+// How the layout sits in the picture, as on the desktop's window: matched by width from the top edge
+// (a taller picture holds a taller layout), or by height when the picture is wider than the design,
+// with bars left and right.
 struct Fit {
     float scale = 1, originX = 0, originY = 0;
     Fit(int width, int height) {
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
-        scale = std::min(w / kDesignWidth, h / kDesignHeight);
-        originX = (w - kDesignWidth * scale) / 2;
-        originY = (h - kDesignHeight * scale) / 2;
+        const float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+        const Vec2 layout = UI::CanvasScaleAdjuster::ReferenceResolution(w, h);
+        scale = UI::LetterBoxManager::MatchesHeight(w, h) ? h / layout.y : w / layout.x;
+        originX = (w - layout.x * scale) / 2;
     }
     Vec2 ToPixels(Vec2 p) const { return {originX + p.x * scale, originY + p.y * scale}; }
 };
