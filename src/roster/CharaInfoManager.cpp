@@ -32,10 +32,11 @@ using CommonLibrary::GameManager;
 
 namespace {
 
-// The figure's window, under the header.
+// The figure's window, under the header; the part below it keeps to the bottom edge, so that a
+// taller screen gives its extra height to the window (the figure stands in it whole).
 constexpr float kWindowTop = 90;
-constexpr float kWindowBottom = 664;
-constexpr float kPanelTop = 744;
+constexpr float kBelowWindow = 670;  // from the window's bottom to the screen's
+constexpr float kPanelBottom = 106;  // the information panel's bottom above the screen's
 
 // The screens below the detail screen step aside while it is open, so the figure's scene shows.
 constexpr const char* kCoveredScreens[] = {"CharaList", "BattleUI"};
@@ -45,10 +46,7 @@ constexpr const char* kCoveredScreens[] = {"CharaList", "BattleUI"};
 CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
     Root().Stretch();
     modelView_ = &Root().Add<CharaModelViewController>("ModelView");
-    modelView_->SetAnchors({0, 0}, {1, 0});
-    modelView_->SetPivot({0.5f, 0});
-    modelView_->SetPosition({0, kWindowTop});
-    modelView_->SetSize({0, kWindowBottom - kWindowTop});
+    modelView_->Stretch(0, kWindowTop, 0, kBelowWindow);
 
     supportImage_ = &Root().Add<UI::Image>("SupportCharaImage");
     supportImage_->Place({0.5f, 0}, {0, kWindowTop + 40}, {460, 460});
@@ -57,10 +55,9 @@ CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
     cutinImage_->SetCornerRadius(75);
 
     auto& base = Root().Add<UI::Image>("Base");
-    base.SetAnchors({0, 0}, {1, 1});
-    base.SetPivot({0.5f, 0});
-    base.SetPosition({0, kWindowBottom});
-    base.SetSize({0, -kWindowBottom});
+    base.SetAnchors({0, 1}, {1, 1});
+    base.SetPivot({0.5f, 1});
+    base.SetSize({0, kBelowWindow});
     base.SetGradient(Color::Rgb(0x2a2440), Color::Rgb(0x141a33));
     base.SetRaycastTarget(true);
 
@@ -91,13 +88,13 @@ CharaInfoManager::CharaInfoManager() : MenuManagerBase(kSceneName) {
     });
 
     battlePanel_ = &Root().Add<BattleCharaInfoUIController>("BattleCharaInfo");
-    battlePanel_->Place({0.5f, 0}, {0, kPanelTop}, {710, 484});
+    battlePanel_->Place({0.5f, 1}, {0, -kPanelBottom}, {710, 484});
     battlePanel_->ReleaseSealButton().SetOnClick([this] { OnReleaseSeal(); });
     battlePanel_->BelongingsButton().SetOnClick([this] { OnBelongingsLvUp(); });
     battlePanel_->ProtectionJewelButton().SetOnClick([this] { OnProtectionJewel(); });
     battlePanel_->ReviveButton().SetOnClick([this] { OnRevive(); });
     supportPanel_ = &Root().Add<SupportCharaInfoUIController>("SupportCharaInfo");
-    supportPanel_->Place({0.5f, 0}, {0, kPanelTop}, {710, 484});
+    supportPanel_->Place({0.5f, 1}, {0, -kPanelBottom}, {710, 484});
     supportPanel_->AwakeningButton().SetOnClick([this] { OnAwakening(); });
     supportPanel_->EvolutionButton().SetOnClick([this] { OnEvolution(); });
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,8 +124,9 @@ TEST_F(ScreenShotShareDesktopTest, ThePictureIsDrawnIntoAFramebufferOfTheLayouts
     ASSERT_NE(picture, nullptr);
     auto shot = ImageCaptureManager::GetTexture2DFromRenderTexture(picture->Texture());
     ASSERT_TRUE(shot.ok()) << shot.error();
+    // The layout's size: 300 × 534 is a hair taller than the design, so the layout is 750 × 1335.
     ASSERT_EQ(shot->width, 750);
-    ASSERT_EQ(shot->height, 1334);
+    ASSERT_EQ(shot->height, std::lround(750.0 * kWindowHeight / kWindowWidth));
 
     // The picture is the window's frame at full size (but for its own strip along the bottom).
     int alike = 0, points = 0;
@@ -135,7 +137,7 @@ TEST_F(ScreenShotShareDesktopTest, ThePictureIsDrawnIntoAFramebufferOfTheLayouts
         }
     }
     EXPECT_GT(alike, points * 9 / 10) << alike << " of " << points;
-    const Rgb rim = At(*shot, 0.5f, 1235.0f / 1334);
+    const Rgb rim = At(*shot, 0.5f, static_cast<float>(shot->height - 99) / static_cast<float>(shot->height));
     EXPECT_TRUE(rim.r > 190 && rim.g > 140 && rim.b < 140) << "the strip's gold rim";
 
     // The pop-up shows it as it reads back: rows compared the right way up and upside down.

@@ -157,6 +157,24 @@ TEST_P(ScreenShapeLayoutTest, FooterMenusFillTheScreenAndClose) {
     }
 }
 
+TEST_P(ScreenShapeLayoutTest, TheCharacterDetailGivesTheExtraHeightToTheFiguresWindow) {
+    EnterBattle();
+    ASSERT_TRUE(TapWhenReady("BattleUI/Menu/Footer/CharaListButton"));
+    ASSERT_TRUE(WaitForScene("CharaList"));
+    ASSERT_TRUE(TapWhenReady("CharaList/Panel/CharaScrollList/Content/BattleCharaButton1"));
+    ASSERT_TRUE(WaitForScene("CharaInfo"));
+    Settle();
+    const Vec2 layout = UI::Node::RootSize();
+    const Rect window = RectOf("CharaInfo/ModelView"), base = RectOf("CharaInfo/Base");
+    EXPECT_NEAR(base.y + base.h, layout.y, 0.5) << "the information keeps to the bottom edge";
+    EXPECT_NEAR(window.y + window.h, base.y, 0.5) << "the figure's window reaches down to it";
+    EXPECT_NEAR(window.h, 574 + (layout.y - 1334), 0.5);
+    const Rect panel = RectOf("CharaInfo/BattleCharaInfo"), back = RectOf("CharaInfo/CharaInfoBackButton");
+    EXPECT_GE(panel.y, base.y);
+    EXPECT_LE(panel.y + panel.h, back.y) << Describe(panel) << " runs into the back button " << Describe(back);
+    ExpectEveryButtonReachable("CharaInfo");
+}
+
 TEST_P(ScreenShapeLayoutTest, APopUpCoversTheWholeScreenAndItsButtonsAreOnIt) {
     EnterBattle();
     Settle();
