@@ -5,6 +5,7 @@
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "services/ReviewManager.h"
 
 namespace Velmora {
 
@@ -16,8 +17,14 @@ SettingsPopupController::SettingsPopupController(std::string name) : PopupContro
     environmentButton_->Place({0.5f, 0}, {0, 350}, {360, 84});
     backupButton_ = &UiTheme::MainButton(Content(), "BackupButton", "バックアップ", {360, 84});
     backupButton_->Place({0.5f, 0}, {0, 454}, {360, 84});
-    auto& credits = UiTheme::SubButton(Content(), "CreditsButton", "クレジット", {360, 72});
-    credits.Place({0.5f, 0}, {0, 558}, {360, 72});
+    auto& review = UiTheme::SubButton(Content(), "ReviewButton", "レビュー", {270, 72});
+    review.Place({0.5f, 0}, {-145, 558}, {270, 72});
+    review.SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        ReviewManager::ShowReviewPopup();
+    });
+    auto& credits = UiTheme::SubButton(Content(), "CreditsButton", "クレジット", {270, 72});
+    credits.Place({0.5f, 0}, {145, 558}, {270, 72});
     credits.SetOnClick([] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         PopupManager::Instance().CreditsPopupController().SetUp();

@@ -1,5 +1,6 @@
 #include "services/RequestReviewPopupController.h"
 
+#include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "services/ReviewManager.h"
 
@@ -15,7 +16,10 @@ RequestReviewPopupController::RequestReviewPopupController(std::string name)
     reviewButton_->Place({0.5f, 1}, {140, -32}, {240, 84});
     reviewButton_->SetOnClick([this] {
         Hide();
-        ReviewManager::Instance().OpenStorePage();
+        // Where nothing opens (no store page set, no xdg-open), the player is told rather than left waiting.
+        if (!ReviewManager::Instance().OpenStorePage()) {
+            PopupManager::Instance().OKPopupController().SetUp("エラー", "ストアのページを開けませんでした。");
+        }
     });
 }
 

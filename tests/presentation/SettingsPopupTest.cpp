@@ -6,9 +6,11 @@
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiAutomation.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "services/ReviewManager.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -46,6 +48,39 @@ TEST_F(SettingsPopupTest, SlidersStartAtTheSettingsAndStoreEveryMove) {
     ASSERT_TRUE(ui.TapAt("VoiceSlider", {0.0f, 0.5f}));
     EXPECT_FLOAT_EQ(settings().VoiceVolume(), 0.0f);
     EXPECT_FLOAT_EQ(settings().SeVolume(), 0.9f);
+}
+
+TEST_F(SettingsPopupTest, TheReviewButtonAsksForAReviewAndOpensTheStorePageOrSaysItCannot) {
+    struct Case {
+        const char* storeUrl;
+        const char* error;  // nullptr: the page opens
+    };
+    auto& device = *Rt().Headless();
+    for (const Case& c :
+         {Case{"https://store.example/velmora", nullptr}, Case{"", "ストアのページを開けませんでした。"}}) {
+        SCOPED_TRACE(c.storeUrl);
+        PopupManager::Instance().ClearAll();
+        ReviewManager::Instance().SetStoreUrl(c.storeUrl);
+        const size_t opened = device.OpenedUrls().size();
+        ASSERT_TRUE(ui.Tap("SettingsButton"));
+        Rt().RunSeconds(0.6);
+        ASSERT_TRUE(ui.Tap("SettingsPopupController/Window/Content/ReviewButton"));
+        Rt().RunSeconds(0.6);
+        EXPECT_EQ(ui.Text("RequestReviewPopupController/Window/TitleBand/Title"), "レビューのお願い");
+        ASSERT_TRUE(ui.Tap("RequestReviewPopupController/Window/ReviewButton"));
+        Rt().RunSeconds(0.6);
+        EXPECT_FALSE(ui.Exists("RequestReviewPopupController"));
+        if (c.error == nullptr) {
+            ASSERT_EQ(device.OpenedUrls().size(), opened + 1);
+            EXPECT_EQ(device.OpenedUrls().back(), c.storeUrl);
+            EXPECT_FALSE(ui.Exists("OKPopupController"));
+        } else {
+            EXPECT_EQ(device.OpenedUrls().size(), opened);
+            EXPECT_EQ(ui.Text("OKPopupController/Window/Content/Message"), c.error);
+        }
+    }
+    EXPECT_FALSE(CommonLibrary::GameManager::Instance().PlayerInfo().HasRequestReviewShown())
+        << "asked from the settings, the request does not use up the one after a summon";
 }
 
 TEST_F(SettingsPopupTest, EnvironmentSwitchesStoreShadowsAndSky) {
