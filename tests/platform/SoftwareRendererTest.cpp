@@ -98,7 +98,8 @@ TEST(SoftwareRendererTest, TheNearerOfTwoMeshesHidesTheFartherUnderTheSky) {
     EXPECT_FALSE(renderer.ReadTarget(12345));
 }
 
-// A scene thumbnail is drawn when a picture first shows it, and shows what it showed when registered.
+// A scene thumbnail is drawn when a picture first shows it, and shows what it showed when registered;
+// one no picture shows is never drawn.
 TEST(SoftwareRendererTest, ASceneThumbnailIsDrawnWhenAPictureFirstShowsIt) {
     SoftwareRenderer renderer;
     Scene3D scene;
@@ -112,15 +113,16 @@ TEST(SoftwareRendererTest, ASceneThumbnailIsDrawnWhenAPictureFirstShowsIt) {
     scene.meshes.push_back(square);
     const TextureId thumbnail = renderer.RegisterSceneTexture(scene, 64, 64);
     const TextureId later = renderer.RegisterTexture(TextureData{1, 1, {255, 0, 0, 255}});
+    renderer.RegisterSceneTexture(scene, 64, 64);  // one the picture does not show
     EXPECT_NE(thumbnail, later);
-    EXPECT_EQ(renderer.PendingSceneCount(), 1u);
+    EXPECT_EQ(renderer.PendingSceneCount(), 2u);
 
     Frame frame;
     frame.ui = {QuadOf({0, 0, 375, 667}, {1, 1, 1, 1}, thumbnail), QuadOf({375, 667, 375, 667}, {1, 1, 1, 1}, later)};
     // Half the design size, as the header's screenshot draws it.
     const TextureId target = renderer.CreateRenderTarget(375, 667);
     ASSERT_TRUE(renderer.DrawToTarget(target, frame));
-    EXPECT_EQ(renderer.PendingSceneCount(), 0u);
+    EXPECT_EQ(renderer.PendingSceneCount(), 1u) << "only the thumbnail shown is drawn";
     auto picture = renderer.ReadTarget(target);
     ASSERT_TRUE(picture);
     EXPECT_EQ(Pixel(*picture, 93, 166), (std::array<int, 3>{0, 0, 255})) << "the square at the thumbnail's middle";

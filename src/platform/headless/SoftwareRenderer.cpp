@@ -270,15 +270,17 @@ private:
     // Cuts the triangle at the near plane (z = -w) and draws what is in front of it.
     void ClipNear(const std::array<ClipVertex, 3>& tri, const Material& m, const TextureData* texture, float alphaScale,
                   bool translucent) {
-        std::vector<ClipVertex> poly;
+        // One plane cuts a triangle into at most a quadrilateral.
+        std::array<ClipVertex, 4> poly;
+        size_t corners = 0;
         for (size_t i = 0; i < 3; ++i) {
             const ClipVertex& p = tri[i];
             const ClipVertex& q = tri[(i + 1) % 3];
             const float dp = p.clip.z + p.clip.w, dq = q.clip.z + q.clip.w;
-            if (dp >= 0) poly.push_back(p);
-            if ((dp >= 0) != (dq >= 0)) poly.push_back(Lerp(p, q, dp / (dp - dq)));
+            if (dp >= 0) poly[corners++] = p;
+            if ((dp >= 0) != (dq >= 0)) poly[corners++] = Lerp(p, q, dp / (dp - dq));
         }
-        for (size_t i = 1; i + 1 < poly.size(); ++i)
+        for (size_t i = 1; i + 1 < corners; ++i)
             Raster(poly[0], poly[i], poly[i + 1], m, texture, alphaScale, translucent);
     }
 
@@ -305,12 +307,16 @@ private:
         for (int y = box.y0; y < box.y1; ++y) {
             for (int x = box.x0; x < box.x1; ++x) {
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                float l[3];
+                float e[3];
                 for (int k = 0; k < 3; ++k) {
                     const Screen& p = s[(k + 1) % 3];
                     const Screen& q = s[(k + 2) % 3];
-                    l[k] = ((q.x - p.x) * (py - p.y) - (px - p.x) * (q.y - p.y)) / area;
+                    e[k] = (q.x - p.x) * (py - p.y) - (px - p.x) * (q.y - p.y);
                 }
+                // Outside, where a weight would come out negative: an edge's value of the other sign
+                // than the area's. Most of a triangle's box is; they are left before any division.
+                if (area > 0 ? (e[0] < 0 || e[1] < 0 || e[2] < 0) : (e[0] > 0 || e[1] > 0 || e[2] > 0)) continue;
+                const float l[3] = {e[0] / area, e[1] / area, e[2] / area};
                 if (l[0] < 0 || l[1] < 0 || l[2] < 0) continue;
                 const float z = l[0] * s[0].z + l[1] * s[1].z + l[2] * s[2].z;
                 float& depth = depth_[static_cast<size_t>(y) * w + x];
@@ -394,14 +400,24 @@ TextureId SoftwareRenderer::RegisterSceneTexture(const Scene3D& scene, int width
     return lastTexture_;
 }
 
-void SoftwareRenderer::DrawPendingScenes() {
-    while (!pendingScenes_.empty()) {
-        auto node = pendingScenes_.extract(pendingScenes_.begin());
-        Frame frame;
-        frame.scene = std::move(node.mapped().scene);
-        frame.scene.enabled = true;
-        textures_[node.key()] = Paint(frame, node.mapped().width, node.mapped().height);
+void SoftwareRenderer::DrawPendingScenesOf(const Frame& frame) {
+    if (pendingScenes_.empty()) return;
+    for (const auto& item : frame.ui) DrawPendingScene(item.quad.texture);
+    if (frame.scene.enabled) {
+        for (const auto& mesh : frame.scene.meshes) DrawPendingScene(mesh.material.texture);
     }
+}
+
+void SoftwareRenderer::DrawPendingScene(TextureId id) {
+    auto it = pendingScenes_.find(id);
+    if (it == pendingScenes_.end()) return;
+    PendingScene pending = std::move(it->second);
+    pendingScenes_.erase(it);
+    for (const auto& mesh : pending.scene.meshes) DrawPendingScene(mesh.material.texture);
+    Frame frame;
+    frame.scene = std::move(pending.scene);
+    frame.scene.enabled = true;
+    textures_[id] = Paint(frame, pending.width, pending.height);
 }
 
 TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
@@ -416,7 +432,7 @@ TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
 
 Result<void> SoftwareRenderer::DrawToTarget(TextureId target, const Frame& frame) {
     if (!targets_.contains(target)) return Err{fmt::format("texture {} is no render target", target)};
-    DrawPendingScenes();
+    DrawPendingScenesOf(frame);
     TextureData& picture = textures_[target];
     picture = Paint(frame, picture.width, picture.height);
     return {};
@@ -428,7 +444,7 @@ Result<TextureData> SoftwareRenderer::ReadTarget(TextureId target) {
 }
 
 TextureData SoftwareRenderer::DrawPicture(const Frame& frame, int width, int height) {
-    DrawPendingScenes();
+    DrawPendingScenesOf(frame);
     return Paint(frame, width, height);
 }
 

@@ -6,10 +6,9 @@
 // rotation and clipping. Headless has no font, so a text run shows as one block per character in its
 // colour, at the fixed advances the headless layout uses.
 //
-// A scene thumbnail is drawn when a picture first needs it, not when it is registered: the simulator
-// registers one for every battle field and suppression boss it meets and seldom draws anything.
+// A scene thumbnail is drawn when a picture first shows it, not when it is registered: the simulator
+// registers one for every battle field and suppression boss it meets and seldom draws a picture.
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,16 +41,17 @@ private:
         int width = 1;
         int height = 1;
     };
-    // Draws the thumbnails still waiting, oldest first, as they would have been drawn when registered:
-    // meshes and textures never change once registered.
-    void DrawPendingScenes();
+    // Draws the waiting thumbnails that the frame shows (and those that they show) as they would have
+    // been drawn when registered: meshes and textures never change once registered.
+    void DrawPendingScenesOf(const Frame& frame);
+    void DrawPendingScene(TextureId id);
     TextureData Paint(const Frame& frame, int width, int height) const;
 
     mutable FixedFontMetrics fonts_;  // measuring keeps no state, but the interface is not const
     std::unordered_map<MeshId, MeshData> meshes_;
     std::unordered_map<TextureId, TextureData> textures_;  // render targets among them
     std::unordered_set<TextureId> targets_;
-    std::map<TextureId, PendingScene> pendingScenes_;
+    std::unordered_map<TextureId, PendingScene> pendingScenes_;
     MeshId lastMesh_ = 0;
     TextureId lastTexture_ = 0;
     int64_t framesDrawn_ = 0;

@@ -49,7 +49,11 @@ Node3D* Node3D::Find(std::string_view name) {
 }
 
 Mat4 Node3D::LocalMatrix() const {
-    return Mat4::Translation(position_) * Mat4::RotationEuler(euler_) * Mat4::Scale(scale_);
+    if (localDirty_) {
+        local_ = Mat4::Translation(position_) * Mat4::RotationEuler(euler_) * Mat4::Scale(scale_);
+        localDirty_ = false;
+    }
+    return local_;
 }
 
 Mat4 Node3D::WorldMatrix() const { return parent_ != nullptr ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
@@ -57,6 +61,7 @@ Mat4 Node3D::WorldMatrix() const { return parent_ != nullptr ? parent_->WorldMat
 Vec3 Node3D::WorldPosition() const { return WorldMatrix().TransformPoint({0, 0, 0}); }
 
 void Node3D::SetWorldPosition(Vec3 p) {
+    localDirty_ = true;
     if (parent_ == nullptr) {
         position_ = p;
         return;
@@ -78,6 +83,7 @@ Vec3 Node3D::LookRotation(Vec3 forward, float rollDegrees) {
 
 void Node3D::LookAt(Vec3 target, float rollDegrees) {
     const Vec3 worldEuler = LookRotation(target - WorldPosition(), rollDegrees);
+    localDirty_ = true;
     if (parent_ == nullptr) {
         euler_ = worldEuler;
         return;

@@ -39,9 +39,18 @@ public:
     // The first descendant (not this node) named exactly `name`, depth first.
     Node3D* Find(std::string_view name);
 
-    void SetLocalPosition(Vec3 p) { position_ = p; }
-    void SetLocalEuler(Vec3 degrees) { euler_ = degrees; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalPosition(Vec3 p) {
+        position_ = p;
+        localDirty_ = true;
+    }
+    void SetLocalEuler(Vec3 degrees) {
+        euler_ = degrees;
+        localDirty_ = true;
+    }
+    void SetLocalScale(Vec3 s) {
+        scale_ = s;
+        localDirty_ = true;
+    }
     Vec3 LocalPosition() const { return position_; }
     Vec3 LocalEuler() const { return euler_; }
     Vec3 LocalScale() const { return scale_; }
@@ -69,6 +78,10 @@ private:
     Vec3 position_;
     Vec3 euler_;
     Vec3 scale_{1, 1, 1};
+    // The local transform, worked out again only once the position, turn or scale changed: most nodes
+    // stay put, and every world matrix below them multiplies through theirs.
+    mutable Mat4 local_;
+    mutable bool localDirty_ = true;
     bool visible_ = true;
     bool destroyed_ = false;
     static inline uint64_t destroyedCount_ = 0;
