@@ -127,6 +127,8 @@ TEST_F(CloudBackupManagerTest, TheRestoreStampHoldsForExactlyTwentyFourHours) {
     const std::string code = NewUserCode();
     ASSERT_FALSE(Insert(Backup(code, "1111")).error);
     ASSERT_TRUE(Select(code, "1111").record);
+    // The stamp is written after the read has answered: wait until it is on the server.
+    ASSERT_TRUE(RunUntil([this] { return Cloud().PendingRequests() == 0; }));
     const auto stamped = RawRecord(code);
     ASSERT_TRUE(stamped && stamped->restoreDateTime);
     // Tick counts of today are far above 2^53: a detour through floating point would be off by dozens.
