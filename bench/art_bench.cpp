@@ -1,6 +1,6 @@
 // The battle art's CPU cost, headless: building a character, an enemy or a field the first time (the
 // meshes built and registered) and again (from the cache, as on every enemy change), and one drawn
-// frame of the battle field (posing the figures and collecting the scene's meshes); painting a title
+// frame of the battle field (posing the figures and collecting the scene's meshes); drawing a title
 // background; a screen's icons asked for through the content loader or taken directly.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
+#include "platform/headless/SoftwareRenderer.h"
 #include "platform/ui/Image.h"
 #include "presentation/ContentPictures.h"
 #include "presentation/art/BattleFieldArt.h"
@@ -97,16 +98,22 @@ void BM_DrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMicrosecond);
 
-// Painting one title variant's background (750 × 1334), done once per variant a run.
-void BM_TitleBgPaint(benchmark::State& state) {
+// Drawing one title variant's background in software (750 × 1680), as headless does once a picture
+// shows it; the desktop draws it on the graphics chip.
+void BM_TitleBgDraw(benchmark::State& state) {
     const auto dir = MakeTempDir();
     {
         auto runtime = Runtime::Headless(dir, DateTime::FromCivil(2026, 4, 1, 9, 0, 0));
-        for (auto _ : state) benchmark::DoNotOptimize(Art::TitleBgArt::Paint("TitleLanternDusk"));
+        auto* renderer = dynamic_cast<Velmora::Render::SoftwareRenderer*>(&runtime->Platform().Renderer());
+        Velmora::Render::Frame frame;
+        frame.scene = Art::TitleBgArt::Scene("TitleLanternDusk");
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(renderer->DrawPicture(frame, Art::TitleBgArt::kWidth, Art::TitleBgArt::kHeight));
+        }
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_TitleBgPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleBgDraw)->Unit(benchmark::kMillisecond);
 
 // A screen's twenty item icons: asked for through the content loader (each answered on the next frame
 // from the painted icons, which are cached) against taking the cached icons directly.

@@ -175,7 +175,9 @@ void MakeTitleBg(const std::string& name, BuiltInAssets::Done done) {
         Velmora::Log::Get("content").warn("title variant {} has no picture of its own; showing the dusk one", name);
     }
     AnswerNextFrame(std::move(done),
-                    LoadedAsset::Of(Velmora::TitleBgAsset{Velmora::Art::TitleBgArt::Texture(name)}));
+                    LoadedAsset::Of(Velmora::TitleBgAsset{Velmora::Art::TitleBgArt::Texture(name),
+                                                          Velmora::Art::TitleBgArt::kWidth,
+                                                          Velmora::Art::TitleBgArt::kHeight}));
 }
 
 void MakeBgm(const std::string& name, BuiltInAssets::Done done) {

@@ -25,14 +25,14 @@ Velmora::PaintedPicture Painter(TextureId texture) {
     };
 }
 
-std::shared_ptr<const void> RecordOf(std::type_index type, TextureId texture) {
+std::shared_ptr<const void> RecordOf(std::type_index type, TextureId texture, int width, int height) {
     using namespace Velmora;
     if (type == typeid(ItemInfoAsset)) return std::make_shared<const ItemInfoAsset>(ItemInfoAsset{texture});
     if (type == typeid(FieldInfoAsset)) return std::make_shared<const FieldInfoAsset>(FieldInfoAsset{texture});
     if (type == typeid(SuppressionEnemyAsset)) {
         return std::make_shared<const SuppressionEnemyAsset>(SuppressionEnemyAsset{texture});
     }
-    if (type == typeid(TitleBgAsset)) return std::make_shared<const TitleBgAsset>(TitleBgAsset{texture});
+    if (type == typeid(TitleBgAsset)) return std::make_shared<const TitleBgAsset>(TitleBgAsset{texture, width, height});
     if (type == typeid(ExpeditionPlaceAsset)) {
         return std::make_shared<const ExpeditionPlaceAsset>(ExpeditionPlaceAsset{Painter(texture)});
     }
@@ -60,7 +60,7 @@ Velmora::Result<Velmora::Render::TextureData> BundlePictures::Decode(std::string
     return Velmora::ImageFile::Decode(bytes);
 }
 
-bool BundlePictures::IsPictureRecord(std::type_index type) { return RecordOf(type, 0) != nullptr; }
+bool BundlePictures::IsPictureRecord(std::type_index type) { return RecordOf(type, 0, 0, 0) != nullptr; }
 
 std::shared_ptr<const void> BundlePictures::Record(std::type_index type, std::string_view bytes) {
     if (!IsPictureRecord(type)) return nullptr;
@@ -69,8 +69,9 @@ std::shared_ptr<const void> BundlePictures::Record(std::type_index type, std::st
         Velmora::Log::Get("content").warn("a bundle's picture is refused: {}", picture.error());
         return nullptr;
     }
+    const int width = picture->width, height = picture->height;
     const TextureId texture = Velmora::Runtime::Current().Platform().Renderer().RegisterTexture(std::move(*picture));
-    return RecordOf(type, texture);
+    return RecordOf(type, texture, width, height);
 }
 
 }  // namespace Loam::AssetBundle

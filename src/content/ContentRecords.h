@@ -105,6 +105,9 @@ struct SuppressionEnemyAsset {
 };
 struct TitleBgAsset {
     Render::TextureId bgSprite = 0;
+    // The picture's size in pixels, so a screen of any shape shows it unstretched (0: unknown).
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace Velmora

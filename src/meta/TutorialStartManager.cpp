@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Image.h"
+#include "presentation/art/PictureFit.h"
 #include "presentation/art/TownAtDuskArt.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/ScreenInitialization.h"
@@ -32,7 +33,11 @@ TutorialStartManager::TutorialStartManager() : Scene::Screen(kSceneName) {
             const Rect r = Root().WorldRect();
             return Vec2{r.w, r.h};
         },
-        [&town](const Vec2& size) { town.SetTexture(Art::TownAtDuskArt::Texture(), Art::TownAtDuskArt::VisiblePart(size)); });
+        [&town](const Vec2& size) {
+            using Art::TownAtDuskArt;
+            town.SetTexture(TownAtDuskArt::Texture(),
+                            Art::VisiblePart({TownAtDuskArt::kWidth, TownAtDuskArt::kHeight}, size));
+        });
 }
 
 void TutorialStartManager::Start() {

@@ -76,9 +76,15 @@ void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint) {
          [](const SuppressionEnemyAsset& a) { return a.thumbnailSprite; });
 }
 
-void TitleBg(UI::Image& image, int titleId, bool untint) {
-    Show(image, MasterDataManager::Instance().GetTitleMasterById(titleId), &ResourceLoader::LoadTitleBg, untint,
-         [](const TitleBgAsset& a) { return a.bgSprite; });
+void TitleBg(UI::Image& image, int titleId, bool untint, std::function<void(Vec2 pictureSize)> onShown) {
+    const auto* row = MasterDataManager::Instance().GetTitleMasterById(titleId);
+    if (row == nullptr) return;
+    auto put = PutOn<TitleBgAsset>(image, untint, [](const TitleBgAsset& a) { return a.bgSprite; });
+    ResourceLoader::LoadTitleBg(row->ResourceName(), [put = std::move(put), alive = image.Token(),
+                                                      onShown = std::move(onShown)](const TitleBgAsset& asset) {
+        put(asset);
+        if (!alive.expired() && onShown) onShown({static_cast<float>(asset.width), static_cast<float>(asset.height)});
+    });
 }
 
 void ExpeditionPlaceThumbnail(UI::Image& frame, int placeId) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Enumerations.h"
+#include "platform/Math.h"
 
 namespace Velmora::UI {
 class Image;
@@ -21,7 +22,8 @@ void CharaIcon(UI::Image& image, CommonLibrary::CharaType charaType, int charaId
 void CharaPicture(UI::Image& image, CommonLibrary::CharaType charaType, int charaId, bool untint = false);
 void FieldThumbnail(UI::Image& image, int fieldId, bool untint = false);
 void SuppressionEnemy(UI::Image& image, int suppressionEnemyId, bool untint = false);
-void TitleBg(UI::Image& image, int titleId, bool untint = false);
+// `onShown` gets the picture's size in pixels once it is on the image (zero when the picture does not say).
+void TitleBg(UI::Image& image, int titleId, bool untint = false, std::function<void(Vec2 pictureSize)> onShown = {});
 // An expedition place's view painted into the frame: its thumbnail (the list) or its background (the
 // place's screen); onPainted runs after the painting.
 void ExpeditionPlaceThumbnail(UI::Image& frame, int placeId);

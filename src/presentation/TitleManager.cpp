@@ -16,6 +16,7 @@
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/art/PictureFit.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "services/ConfigFile.h"
 #include "services/WebPages.h"
@@ -28,8 +29,19 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     background_ = &backdrop.Add<UI::Image>("Background", Color::Rgb(0x141a46));
     background_->Stretch();
     background_->SetRaycastTarget(true);
-    bgmText_ = &UiTheme::Label(backdrop, "BgmText", "", 26, Color::Rgb(0xffffff, 0.85f));
-    bgmText_->Place({0.5f, 1}, {0, -112}, {600, 40});
+    // The picture is taller than the design: the screen's shape decides the part shown, and a window can
+    // change its shape at any time.
+    Runtime::Current().Frames().Watch<Vec2>(
+        *this, [this] {
+            const Rect r = Root().WorldRect();
+            return Vec2{r.w, r.h};
+        },
+        [this](const Vec2& size) {
+            screenSize_ = size;
+            FitBackground();
+        });
+    bgmText_ = &UiTheme::Label(backdrop, "BgmText", "", 26, Color::Rgb(0xffffff, 0.9f));
+    bgmText_->Place({0.5f, 1}, {0, -170}, {600, 40});
     bgmText_->SetVisible(false);
 
     auto& logo = Root().Add<UI::Node>("Logo");
@@ -83,16 +95,22 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     restore.SetOnClick([this] { OnRestoreButtonClicked(); });
     restore.SetVisible(false);
 
+    // The bottom edge: the privacy policy and the version on one row, the copyright on its own above them.
     auto& privacy = UiTheme::SubButton(Root(), "PrivacyPolicyButton", "プライバシーポリシー", {320, 56});
-    privacy.Place({0, 1}, {24, -8}, {320, 56});
+    privacy.Place({0, 1}, {24, -20}, {320, 56});
     privacy.SetOnClick([] {
         Runtime::Current().Platform().OpenUrl(WebPages::Load(ConfigFile::DefaultPath()).privacyPolicyUrl);
     });
 
-    UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.7f), UI::HAlign::Right)
-        .Place({1, 1}, {-24, -20}, {300, 40});
-    UiTheme::Label(Root(), "Copyright", "© Velmora Project", 24, Color::Rgb(0xffffff, 0.7f))
-        .Place({0.5f, 1}, {0, -64}, {600, 40});
+    UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.8f), UI::HAlign::Right)
+        .Place({1, 1}, {-24, -28}, {300, 40});
+    UiTheme::Label(Root(), "Copyright", "© Velmora Project", 24, Color::Rgb(0xffffff, 0.8f))
+        .Place({0.5f, 1}, {0, -100}, {600, 40});
+}
+
+void TitleManager::FitBackground() {
+    if (background_->Texture() == 0) return;
+    background_->SetTexture(background_->Texture(), Art::VisiblePart(pictureSize_, screenSize_));
 }
 
 void TitleManager::ShowVariant(int titleId) {
@@ -102,7 +120,10 @@ void TitleManager::ShowVariant(int titleId) {
     bgmText_->SetVisible(row != nullptr);
     if (row == nullptr) return;
     bgmText_->SetText("♪" + row->BgmName());
-    ContentPictures::TitleBg(*background_, titleId, true);
+    ContentPictures::TitleBg(*background_, titleId, true, [this](Vec2 pictureSize) {
+        pictureSize_ = pictureSize;
+        FitBackground();
+    });
 }
 
 void TitleManager::Start() {

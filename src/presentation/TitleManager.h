@@ -22,10 +22,14 @@ private:
     void OnRestoreButtonClicked();
     // Shows a title variant's picture behind everything else and its music's name.
     void ShowVariant(int titleId);
+    // Shows the part of the variant's picture that fits the screen's shape.
+    void FitBackground();
 
     int variantShown_ = 0;
     UI::Image* background_ = nullptr;
     UI::Text* bgmText_ = nullptr;
+    Vec2 pictureSize_;
+    Vec2 screenSize_;
 };
 
 }  // namespace Velmora

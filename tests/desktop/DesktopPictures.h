@@ -47,6 +47,8 @@ protected:
         options.screenshot = dir.Path() / (std::string(name) + ".png");
         options.dataDir = dir.Path() / "data";
         options.paced = false;
+        options.width = windowWidth;
+        options.height = windowHeight;
         Steps steps(std::move(script));
         Owner owner;
         int after = 0;
@@ -91,6 +93,9 @@ protected:
         return [this, path] { return ui.IsVisible(path); };
     }
     UiAutomation ui;
+    // The window's size in points (0: the design size).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 }  // namespace Velmora::Testing

@@ -11,6 +11,7 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextLayout.h"
 #include "presentation/GameApp.h"
+#include "presentation/art/PictureFit.h"
 #include "presentation/art/TitleBgArt.h"
 #include "support/HeadlessTest.h"
 
@@ -60,6 +61,13 @@ TEST_F(TitleScreenFrameTest, TheBackdropFollowsTheChosenTitleVariant) {
     // Variant 1, the morning harbour, for a fresh save; each variant its own picture.
     EXPECT_EQ(picture(), Art::TitleBgArt::Texture("TitleHarborMorning"));
     EXPECT_EQ(ui.Text("Title/Backdrop/BgmText"), "♪ヴェルモラの朝");
+    // The picture is taller than the design area: its middle, unstretched.
+    const Rect shown = Art::VisiblePart({Art::TitleBgArt::kWidth, Art::TitleBgArt::kHeight},
+                                        {Render::kDesignWidth, Render::kDesignHeight});
+    const auto* background = ui.FindAs<UI::Image>("Title/Backdrop/Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->TextureUv(), shown);
+    EXPECT_LT(shown.h, 1);
     CommonLibrary::GameManager::Instance().SettingInfo().SetTitleId(3);
     Rt().RunFrames(3);
     EXPECT_EQ(picture(), Art::TitleBgArt::Texture("TitleMidnightBakery"));

@@ -22,6 +22,8 @@ public:
         uv_ = uv;
     }
     Render::TextureId Texture() const { return texture_; }
+    // The part of the texture shown, in its 0..1 coordinates.
+    Rect TextureUv() const { return uv_; }
     void SetRotation(float degrees) { rotation_ = degrees; }
 
     void Draw(DrawContext& context, const LayoutBox& box) override;

@@ -1,7 +1,5 @@
 #include "presentation/art/TownAtDuskArt.h"
 
-#include <algorithm>
-
 #include "presentation/art/BattleFieldArt.h"
 #include "presentation/art/MeshCache.h"
 
@@ -27,13 +25,6 @@ Render::Scene3D TownAtDuskArt::Scene() {
 
 Render::TextureId TownAtDuskArt::Texture() {
     return MeshCache::Instance().SceneTexture("tutorial/town-at-dusk", [] { return Scene(); }, kWidth, kHeight);
-}
-
-Rect TownAtDuskArt::VisiblePart(Vec2 screenSize) {
-    if (screenSize.x <= 0 || screenSize.y <= 0) return {0, 0, 1, 1};
-    const float pictureShape = static_cast<float>(kHeight) / static_cast<float>(kWidth);
-    const float shown = std::clamp(screenSize.y / screenSize.x / pictureShape, 0.0f, 1.0f);
-    return {0, (1 - shown) / 2, 1, shown};
 }
 
 }  // namespace Velmora::Art

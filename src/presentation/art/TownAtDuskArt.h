@@ -1,7 +1,7 @@
 #pragma once
 // The town at dusk where a new game begins: the harbour town's street at evening, seen from where a
 // newcomer stands, with its lamps lit and the sea and lighthouse at the far end. Painted once, tall
-// enough for the tallest window; a screen shows the middle part that fits its own shape.
+// enough for the tallest window; a screen shows the middle part that fits its own shape (VisiblePart).
 #include "platform/Math.h"
 #include "platform/RenderFrame.h"
 
@@ -14,8 +14,6 @@ public:
 
     static Render::Scene3D Scene();
     static Render::TextureId Texture();
-    // The part of the picture a screen of that size shows: the full width, the middle rows.
-    static Rect VisiblePart(Vec2 screenSize);
 };
 
 }  // namespace Velmora::Art
