@@ -11,12 +11,14 @@
 #include "platform/ui/Text.h"
 #include "meta/BgmManager.h"
 #include "presentation/ContentPictures.h"
+#include "presentation/PaintedWords.h"
 #include "presentation/PopupManager.h"
 #include "presentation/SaveNotices.h"
 #include "presentation/ScreenInitialization.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/art/PictureFit.h"
+#include "presentation/art/TitleLogoArt.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "services/ConfigFile.h"
 #include "services/WebPages.h"
@@ -40,29 +42,26 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
             screenSize_ = size;
             FitBackground();
         });
+    // Dusk gathers at the bottom edge, so the light texts there read on a bright street or courtyard too.
+    auto& shade = backdrop.Add<UI::Image>("Shade");
+    shade.SetAnchors({0, 1}, {1, 1});
+    shade.SetPivot({0.5f, 1});
+    shade.SetSize({0, 460});
+    shade.SetGradient(Color::Rgb(0x0c0a20, 0), Color::Rgb(0x0c0a20, 0.72f));
     bgmText_ = &UiTheme::Label(backdrop, "BgmText", "", 26, Color::Rgb(0xffffff, 0.9f));
     bgmText_->Place({0.5f, 1}, {0, -170}, {600, 40});
     bgmText_->SetVisible(false);
 
+    // The logo: the name and the subtitle painted in letters of their own.
     auto& logo = Root().Add<UI::Node>("Logo");
-    logo.Place({0.5f, 0}, {0, 300}, {700, 300});
-    UI::TextStyle titleStyle;
-    titleStyle.size = 132;
-    titleStyle.bold = true;
-    titleStyle.color = UiTheme::kGold;
-    titleStyle.outline = Color::Rgb(0x3a1d0c);
-    titleStyle.wrap = false;
-    logo.Add<UI::Text>("TitleLogo", "Velmora", titleStyle).Place({0.5f, 0.5f}, {0, -30}, {700, 170});
-    auto& rule = logo.Add<UI::Image>("Rule");
-    rule.Place({0.5f, 0.5f}, {0, 62}, {420, 4});
-    rule.SetGradient(Color::Rgb(0xf2c45a, 0.9f), Color::Rgb(0xd4892e, 0.9f));
-    UI::TextStyle subStyle;
-    subStyle.size = 42;
-    subStyle.bold = true;
-    subStyle.color = UiTheme::kPaper;
-    subStyle.outline = Color::Rgb(0x1b1530, 0.8f);
-    subStyle.wrap = false;
-    logo.Add<UI::Text>("Subtitle", "星灯りの遠征記", subStyle).Place({0.5f, 0.5f}, {0, 112}, {700, 64});
+    logo.Place({0.5f, 0}, {0, 300}, {700, 340});
+    auto& name = logo.Add<PaintedWords>("TitleLogo", "Velmora");
+    name.Place({0.5f, 0.5f}, {0, -40}, {Art::TitleLogoArt::kNameWidth / 2, Art::TitleLogoArt::kNameHeight / 2});
+    name.SetTexture(Art::TitleLogoArt::NameTexture());
+    auto& subtitle = logo.Add<PaintedWords>("Subtitle", "星灯りの遠征記");
+    subtitle.Place({0.5f, 0.5f}, {0, 122},
+                   {Art::TitleLogoArt::kSubtitleWidth / 2, Art::TitleLogoArt::kSubtitleHeight / 2});
+    subtitle.SetTexture(Art::TitleLogoArt::SubtitleTexture());
 
     auto& start = Root().Add<UI::Button>("StartButton", Color{0.05f, 0.04f, 0.12f, 0.55f});
     start.Place({0.5f, 0}, {0, 1010}, {560, 100});

@@ -1,9 +1,15 @@
-// The title backgrounds as painted: each variant its own sky at the design's size, an unknown one the
-// dusk look, and a crescent moon whose bite shows the sky behind it.
+// The title backgrounds: every variant of the tables is a drawn scene of its own, an unknown one the
+// dusk scene; and the canvas's crescent, whose bite shows what was painted before.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "master/MasterDataManager.h"
+#include "platform/headless/SoftwareRenderer.h"
 #include "presentation/art/TextureCanvas.h"
 #include "presentation/art/TitleBgArt.h"
+#include "support/HeadlessTest.h"
 
 namespace Velmora::Art {
 namespace {
@@ -13,16 +19,40 @@ uint32_t PixelAt(const Render::TextureData& t, int x, int y) {
     return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
 }
 
-TEST(TitleBgArtTest, EachVariantPaintsItsOwnSkyAndAnUnknownOneTheDusk) {
-    const auto morning = TitleBgArt::Paint("TitleHarborMorning");
-    const auto dusk = TitleBgArt::Paint("TitleLanternDusk");
-    const auto unknown = TitleBgArt::Paint("TitleNoSuchPlace");
-    ASSERT_EQ(morning.width, TitleBgArt::kWidth);
-    ASSERT_EQ(morning.height, TitleBgArt::kHeight);
-    EXPECT_EQ(PixelAt(morning, 375, 0), 0x6fb8ecu) << "the sky's zenith at the top";
-    EXPECT_EQ(PixelAt(dusk, 375, 0), 0x141a46u);
-    EXPECT_EQ(unknown.rgba, dusk.rgba);
+class TitleBgArtTest : public Testing::HeadlessTest {
+protected:
+    // The variant's scene drawn small, in the picture's shape: enough to tell a scene from a flat or an
+    // empty one.
+    Render::TextureData Drawn(std::string_view resourceName) {
+        auto* renderer = dynamic_cast<Render::SoftwareRenderer*>(&Rt().Platform().Renderer());
+        EXPECT_NE(renderer, nullptr);
+        if (renderer == nullptr) return {};
+        Render::Frame frame;
+        frame.scene = TitleBgArt::Scene(resourceName);
+        return renderer->DrawPicture(frame, TitleBgArt::kWidth / 6, TitleBgArt::kHeight / 6);
+    }
+};
+
+TEST_F(TitleBgArtTest, EveryVariantIsADrawnSceneOfItsOwn) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const auto& row : Master::MasterDataManager::Instance().TitleMaster().param) {
+        SCOPED_TRACE(row.ResourceName());
+        EXPECT_TRUE(TitleBgArt::HasLook(row.ResourceName()));
+        const Render::TextureData picture = Drawn(row.ResourceName());
+        std::set<uint32_t> colours;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) colours.insert(PixelAt(picture, x, y));
+        }
+        EXPECT_GT(colours.size(), 300u) << "sky, scenery and figures, not a flat picture";
+        for (const auto& other : pictures) EXPECT_NE(picture.rgba, other) << "each variant looks like itself";
+        pictures.push_back(picture.rgba);
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+}
+
+TEST_F(TitleBgArtTest, AnUnknownVariantShowsTheDusk) {
     EXPECT_FALSE(TitleBgArt::HasLook("TitleNoSuchPlace"));
+    EXPECT_EQ(Drawn("TitleNoSuchPlace").rgba, Drawn("TitleLanternDusk").rgba);
 }
 
 TEST(TextureCanvasCrescent, TheBiteShowsWhatWasPaintedBefore) {

@@ -1,5 +1,5 @@
-// What the renderer gets for the title screen: the texts a player reads, laid out inside the design
-// area, over a background that fills it.
+// What the renderer gets for the title screen: the texts a player reads and the painted logo, laid out
+// inside the design area, over a background that fills it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "presentation/GameApp.h"
 #include "presentation/art/PictureFit.h"
 #include "presentation/art/TitleBgArt.h"
+#include "presentation/art/TitleLogoArt.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -39,9 +40,18 @@ TEST_F(TitleScreenFrameTest, TitleTextsLieInsideTheDesignArea) {
         EXPECT_GT(item.text.baseline, 0) << item.text.utf8;
         EXPECT_LT(item.text.baseline, Render::kDesignHeight) << item.text.utf8;
     }
-    for (const char* expected : {"Velmora", "星灯りの遠征記", "タップしてスタート"}) {
-        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "タップしてスタート"), texts.end());
+    // The logo is painted: its two pictures lie inside the design area too.
+    for (Render::TextureId logo : {Art::TitleLogoArt::NameTexture(), Art::TitleLogoArt::SubtitleTexture()}) {
+        const auto drawn = std::find_if(frame.ui.begin(), frame.ui.end(), [logo](const Render::DrawItem& item) {
+            return item.kind == Render::DrawItem::Kind::Quad && item.quad.texture == logo;
+        });
+        ASSERT_NE(drawn, frame.ui.end()) << "logo picture " << logo;
+        const Rect r = drawn->quad.rect;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= Render::kDesignWidth && r.y + r.h <= Render::kDesignHeight);
     }
+    UiAutomation ui;
+    EXPECT_EQ(ui.Text("Title/Logo/Subtitle"), "星灯りの遠征記");
     // The sky covers the whole design area (only the ads' banner, hidden by it, lies below).
     const auto sky = std::find_if(frame.ui.begin(), frame.ui.end(), [](const Render::DrawItem& item) {
         return item.kind == Render::DrawItem::Kind::Quad &&
