@@ -8,6 +8,7 @@
 #include "battle/BattleUIManager.h"
 #include "content/ResourceLoader.h"
 #include "core/GameManager.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
 #include "meta/TutorialManager.h"
@@ -228,6 +229,7 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
 
     model.ResetCoolTime(number, attackType);
     const bool levelUp = view->OwnData()->IncreaseSkillUsedCount(attackType);
+    CommonLibrary::StatisticsRecorder::Instance().SkillUsed();
     if (overlay_ != nullptr) {
         overlay_->UpdateCharaSkillUI(*view, number, attackType, levelUp);
         overlay_->ShowOrHideMenuUI(false);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/BattleModel.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 
@@ -78,6 +79,9 @@ BattleDamageData BattleLogicProcessor::ProcessEnemyDamage(int attackerNumber, Ba
                                      static_cast<float>(damage));
     }
     enemy->GetDamaged(damage);
+    if (attacker->Master() != nullptr) {
+        CommonLibrary::StatisticsRecorder::Instance().Hit(damage, attacker->Master()->Name());
+    }
 
     BattleDamageData result;
     result.Damage = damage;

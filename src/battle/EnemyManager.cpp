@@ -5,6 +5,7 @@
 #include "battle/BattleUIManager.h"
 #include "content/ResourceLoader.h"
 #include "core/GameManager.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
 #include "meta/BgmManager.h"
@@ -52,6 +53,9 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
         hp = isNext ? 0 : savedHp;
     } else {
         // The saved enemy had already fallen: the next one comes on, with the band of the level read above.
+        // Its rewards were paid as it fell, so its defeat counts now.
+        const auto* fallen = master.GetEnemyEncountMasterById(position);
+        CommonLibrary::StatisticsRecorder::Instance().EnemyDefeated(level, fallen != nullptr && fallen->IsBoss());
         player.GoOnToNextEnemy();
         encount = master.GetEnemyEncountMasterById(player.BattlingEnemyEncountId());
     }
@@ -212,6 +216,7 @@ void EnemyManager::SetSuppressionEnemyDie() {
         auto after = [this] {
             CommonLibrary::GameManager::Instance().IncrementSuppressionBeatCount(
                 SuppressionBattleModel::Instance().SuppressionEnemyId());
+            CommonLibrary::StatisticsRecorder::Instance().SuppressionWon();
             GetSuppressionRewardItemAndReturn(true);
         };
         if (overlay_ != nullptr) {
@@ -313,6 +318,8 @@ void EnemyManager::SendTutorialEvent(int enemyLv) {
 void EnemyManager::AfterDeath() {
     auto& game = GameManager::Instance();
     CommonLibrary::AchievementManager::Instance().CheckEnemyDefeatCount(game.PlayerInfo().EnemyLv());
+    CommonLibrary::StatisticsRecorder::Instance().EnemyDefeated(
+        game.PlayerInfo().EnemyLv(), currentEnemyEncountMaster_ != nullptr && currentEnemyEncountMaster_->IsBoss());
     game.PlayerInfo().GoOnToNextEnemy();
     SetCurrentEnemyData(true);
     if (TutorialManager::IsValid()) SendTutorialEvent(game.PlayerInfo().EnemyLv());

@@ -5,6 +5,7 @@
 
 #include "core/AppLifecycle.h"
 #include "core/RecordList.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementWatch.h"
 #include "platform/Log.h"
@@ -54,6 +55,12 @@ void GameManager::Initialize() {
     });
     AppLifecycle::Instance().WatchPlatform();
     frames.EveryFrame(owner, [this] { UpdateMemoryClear(); });
+    // Play time counts the frames the game runs in front, on whatever screen; a frame in the background
+    // never runs.
+    auto& statistics = StatisticsRecorder::Instance();
+    frames.EveryFrame(owner, [&statistics, &frames] {
+        statistics.Played(frames.UnscaledDeltaTime(), Velmora::Runtime::Current().Now());
+    });
     // The header's badge for unclaimed achievements, and the owned counts the achievements follow.
     Velmora::AchievementWatch::Start(owner);
     frames.EveryFrame(owner, [this] { RunInitializedEvent(); });
@@ -211,6 +218,9 @@ void GameManager::SaveDataImmediately() {
         ++failedSaveCount;
     } else {
         saveError.clear();
+        // The statistics follow the save that reached the disk; their own failure is logged and leaves
+        // the save as written.
+        (void)StatisticsRecorder::Instance().Write();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/RandomUtils.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -11,6 +12,13 @@
 namespace CommonLibrary {
 namespace {
 Velmora::DateTime Now() { return Velmora::Runtime::Current().Now(); }
+// What the player earned goes into the lifetime statistics too (a record read by a tool without a
+// running game has none).
+void CountEarned(int exp, int gold, int crystals) {
+    if (exp + gold + crystals > 0 && Velmora::Runtime::HasCurrent()) {
+        StatisticsRecorder::Instance().Earned(exp, gold, crystals);
+    }
+}
 }  // namespace
 
 Fields::Ranges ReadableRanges(const PlayerInfo*) {
@@ -69,17 +77,23 @@ void PlayerInfo::IncreasePlayMinutes() { SetTotalPlayMinutes(Fields::CountUp(Tot
 void PlayerInfo::IncreaseGold(int amount) {
     const int before = Gold();
     SetGold(Fields::AddCapped(before, amount, Define::MAX_GOLD));
-    earned_.gold += std::max(0, Gold() - before);
+    const int earned = std::max(0, Gold() - before);
+    earned_.gold += earned;
+    CountEarned(0, earned, 0);
 }
 void PlayerInfo::IncreaseExp(int amount) {
     const int before = Exp();
     SetExp(Fields::AddCapped(before, amount, Define::MAX_EXP));
-    earned_.exp += std::max(0, Exp() - before);
+    const int earned = std::max(0, Exp() - before);
+    earned_.exp += earned;
+    CountEarned(earned, 0, 0);
 }
 void PlayerInfo::IncreaseCrystal(int amount) {
     const int before = CrystalCount();
     SetCrystalCount(Fields::AddCapped(before, amount, Define::MAX_CRYSTAL));
-    earned_.crystals += std::max(0, CrystalCount() - before);
+    const int earned = std::max(0, CrystalCount() - before);
+    earned_.crystals += earned;
+    CountEarned(0, 0, earned);
 }
 void PlayerInfo::UseGold(int amount) { SetGold(Fields::SubtractUnfloored(Gold(), amount)); }
 void PlayerInfo::UseExp(int amount) { SetExp(Fields::SubtractUnfloored(Exp(), amount)); }

@@ -2,6 +2,7 @@
 
 #include "core/Define.h"
 #include "core/GameManager.h"
+#include "core/StatisticsRecorder.h"
 #include "expedition/ExpeditionMenuModel.h"
 #include "expedition/ExpeditionResultItemListPopupController.h"
 #include "expedition/GettableItemListPopupController.h"
@@ -216,6 +217,7 @@ void ExpeditionInfoManager::OnResultClicked() {
     popup.SetUp(result.GottenItemList);
     auto& game = GameManager::Instance();
     for (const auto& item : result.GottenItemList) game.AddItemOwnData(item.ItemId(), item.Quantity());
+    CommonLibrary::StatisticsRecorder::Instance().ExpeditionFinished();
     ConfirmResult();
     SoundEffectManager::Instance().PlayOkButtonSound();
 }

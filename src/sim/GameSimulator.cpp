@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveFileInspector.h"
+#include "core/StatisticsRecorder.h"
 #include "core/ResumeReward.h"
 #include "master/MasterDataManager.h"
 #include "meta/TutorialManager.h"
@@ -352,6 +353,7 @@ Sim::Snapshot GameSimulator::TakeSnapshot(DateTime date) const {
     nlohmann::ordered_json features = nlohmann::ordered_json::object();
     for (const auto& feature : features_) feature->Report(features);
     s.features = features.dump();
+    s.statistics = CommonLibrary::StatisticsRecorder::Instance().Figures().ToJson();
     return s;
 }
 

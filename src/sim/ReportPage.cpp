@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Statistics.h"
 #include "platform/FrameRuntime.h"
 #include "sim/SimReport.h"
 #include "sim/SvgPlot.h"
@@ -172,7 +173,16 @@ std::string RunReport::ToHtml() const {
             d.resumeRewards - from->resumeRewards, d.loginDays - from->loginDays);
         from = &d;
     }
-    page += "</table>\n<div class=\"plots\">\n";
+    page += "</table>\n";
+    if (auto statistics = CommonLibrary::Statistics::FromJson(e.statistics)) {
+        page += "<h2>統計 (これまでの累計)</h2>\n<table>\n";
+        for (const auto& row : statistics->Rows()) {
+            page += fmt::format("<tr><th>{}</th><td>{}</td></tr>\n", EscapeXml(std::string(row.label)),
+                                EscapeXml(row.value));
+        }
+        page += "</table>\n";
+    }
+    page += "<div class=\"plots\">\n";
     for (const Plot& plot : Plots(*this)) page += plot.ToSvg();
     page += "</div>\n<p>目標の破線は docs/balance.md のプレイモデル (時間はバトルを表示して遊んだ時間)。</p>\n</body>\n</html>\n";
     return page;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Statistics.h"
 #include "platform/FrameRuntime.h"
 
 namespace Velmora::Sim {
@@ -15,6 +16,28 @@ Json Features(const Snapshot& s) {
     if (s.features.empty()) return Json::object();
     Json j = Json::parse(s.features, nullptr, false);
     return j.is_object() ? j : Json::object();
+}
+
+// The lifetime statistics at a snapshot, without the file's bookkeeping.
+Json StatisticsOf(const Snapshot& s) {
+    Json j = s.statistics.empty() ? Json::object() : Json::parse(s.statistics, nullptr, false);
+    if (!j.is_object()) return Json::object();
+    j.erase("version");
+    j.erase("lastPlayedDay");
+    return j;
+}
+
+// A day's statistics: how much each count grew, and the records (highest level, strongest hit) as
+// they stood at its end.
+Json DayStatistics(const Snapshot& from, const Snapshot& to) {
+    const Json before = StatisticsOf(from);
+    Json day = StatisticsOf(to);
+    for (auto& [key, value] : day.items()) {
+        if (key == "highestEnemyLv" || key == "strongestHit" || !value.is_number_integer()) continue;
+        const auto it = before.find(key);
+        value = value.get<int64_t>() - (it != before.end() && it->is_number_integer() ? it->get<int64_t>() : 0);
+    }
+    return day;
 }
 
 Json Charas(const Snapshot& s) {
@@ -68,6 +91,7 @@ Json Day(int number, const Snapshot& from, const Snapshot& to) {
     day["loginDays"] = to.loginDays - from.loginDays;
     day["playMinutes"] = to.playMinutes - from.playMinutes;
     day["charas"] = Charas(to);
+    day["statistics"] = DayStatistics(from, to);
     const Json features = Features(to);
     for (const auto& [key, value] : features.items()) day[key] = value;
     day["change"] = Change(features, Features(from));
@@ -116,6 +140,7 @@ std::string RunReport::ToJson() const {
     j["skillsReserved"] = reserved != features.end() && reserved->is_number_integer() ? reserved->get<int>() : 0;
     j["popupsClosed"] = e.popupsClosed;
     j["features"] = features;
+    j["statistics"] = StatisticsOf(e);
     j["frames"] = e.frames;
     j["simulatedSeconds"] = SimulatedSeconds();
     j["wallSeconds"] = wallSeconds;
@@ -154,6 +179,9 @@ std::string RunReport::ToText() const {
     line("閉じたポップアップ", fmt::format("{}", e.popupsClosed));
     const Json features = Features(e);
     for (const auto& [key, value] : features.items()) line(key, value.dump());
+    if (auto statistics = CommonLibrary::Statistics::FromJson(e.statistics)) {
+        for (const auto& row : statistics->Rows()) line(fmt::format("統計 {}", row.label), row.value);
+    }
     const Snapshot* from = &begin;
     for (size_t i = 0; i < days.size(); ++i) {
         const Snapshot& d = days[i];

@@ -50,6 +50,8 @@ struct Snapshot {
     int64_t frames = 0;
     // The auto player's features' figures (a JSON object, as text).
     std::string features;
+    // The player's lifetime statistics as stats.json holds them (a JSON object, as text).
+    std::string statistics;
 };
 
 struct RunReport {

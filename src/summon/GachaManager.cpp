@@ -4,6 +4,7 @@
 
 #include "core/Define.h"
 #include "core/GameManager.h"
+#include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
 #include "platform/scene/SceneManager.h"
@@ -156,6 +157,7 @@ void GachaManager::DoSingleGacha(int ownedCrystalQuantity) {
     game.PlayerInfo().UseCrystal(Define::GACHA_CRYSTAL_COUNT);
     HeaderManager::Instance().Refresh();
     CommonLibrary::AchievementManager::Instance().CheckTakeGacha();
+    CommonLibrary::StatisticsRecorder::Instance().Summoned(1);
     AddChara(result);
     ShowEffectThenResult(result);
 }
@@ -184,6 +186,7 @@ void GachaManager::DoConsecutiveGacha(int ownedCrystalQuantity) {
         AddChara(result);
         results.push_back(result);
     }
+    CommonLibrary::StatisticsRecorder::Instance().Summoned(static_cast<int>(results.size()));
     PopupManager::Instance().GachaConsecutiveResultPopupController().SetUp(results);
 }
 
@@ -198,6 +201,7 @@ void GachaManager::DoSelectGacha(int charaId, CharaType charaType) {
     HideResultPanel();
     game.DecreaseItemQuantity(Define::SELECTABLE_GACHATICKET_ITEM_ID, 1);
     CommonLibrary::AchievementManager::Instance().CheckTakeGacha();
+    CommonLibrary::StatisticsRecorder::Instance().Summoned(1);
     const GachaResult result = GachaProcessor::GetGachaResultByCharaInfo(charaId, charaType);
     didSelectGacha = true;
     AddChara(result);
