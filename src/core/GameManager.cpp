@@ -271,6 +271,23 @@ void GameManager::SaveDataImmediately() {
     return {};
 }
 
+::Velmora::Result<void> GameManager::ReplaceSaveFile(std::string_view saveText, std::string_view asideName) {
+    const auto& data = Velmora::Runtime::Current().Data();
+    for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+    if (auto kept = data.WriteAtomic(asideName, PlayerPrefs::Serialize(store.Entries())); !kept) {
+        return ::Velmora::Err{fmt::format("the save could not be kept aside: {}", kept.error())};
+    }
+    if (auto written = data.WriteAtomic(PlayerPrefs::kFileName, saveText); !written) return written;
+    store.Reload();
+    isDataLoaded = false;
+    LoadData();
+    // As at a start: the next save is not held back, and the login and resume checks run for the new
+    // save's own times.
+    saveValidDateTime = Velmora::DateTime::MinValue();
+    isResumed = true;
+    return {};
+}
+
 std::vector<BattleCharaOwnData*> GameManager::BattleCharaOwnList() {
     return SortedById<BattleCharaOwnData>(battleCharaOwnList, [](const BattleCharaOwnData&) { return true; });
 }

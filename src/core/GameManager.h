@@ -130,6 +130,12 @@ public:
     // before anything is replaced: a backup that does not read leaves the device as it was.
     ::Velmora::Result<void> ApplyRestoreSaveData(const ::Velmora::SaveData& saveData);
 
+    // Puts another whole save (a save code's, checked by the caller) in the place of the save file and
+    // reads the records from it as a start of the game does. The game's own save, as it stands in
+    // memory, is first written beside it as `asideName`. When either write fails nothing else has
+    // changed: the records are those of before and the file holds them.
+    ::Velmora::Result<void> ReplaceSaveFile(std::string_view saveText, std::string_view asideName);
+
     // Player summary for the analytics service, in a fixed order.
     std::vector<std::pair<std::string, int>> GetAnalyticsDict() const;
 

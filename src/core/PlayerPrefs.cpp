@@ -257,6 +257,17 @@ const std::vector<PlayerPrefs::Entry>& PlayerPrefs::Entries() {
     return entries_;
 }
 
+void PlayerPrefs::Reload() {
+    started_ = false;
+    changed_ = false;
+    unreadable_ = false;
+    fileFound_ = false;
+    unreadableReason_.clear();
+    keptAside_.clear();
+    entries_.clear();
+    index_.clear();
+}
+
 void PlayerPrefs::MarkUnreadable(std::string_view why) {
     if (!unreadable_) {
         Logger().error("the save file {} could not be read in full: {}", directory_.PathOf(kFileName).string(), why);

@@ -67,6 +67,9 @@ public:
     // Where the unreadable file was kept; empty until it was.
     const std::filesystem::path& KeptAsidePath() const { return keptAside_; }
     const std::vector<Entry>& Entries();
+    // Forgets what was read, so that the next use reads the file again (after another save was put in
+    // its place).
+    void Reload();
 
 private:
     void Start();

@@ -75,7 +75,8 @@ void Statistics::CountSuppressionWin() { suppressionWins = Add(suppressionWins, 
 
 void Statistics::CountPlay(Count seconds, Count day) {
     playSeconds = Add(playSeconds, seconds);
-    if (day > 0 && day != lastPlayedDay) {
+    // Only a later day counts: a clock set back to a day already played does not count it twice.
+    if (day > lastPlayedDay) {
         daysPlayed = Add(daysPlayed, 1);
         lastPlayedDay = std::min(day, kMaxCount);
     }

@@ -55,8 +55,8 @@ public:
     void CountSummons(int count);
     void CountExpeditionFinished();
     void CountSuppressionWin();
-    // `seconds` of play on the local day numbered `day` (days since 0001-01-01); a day not seen before
-    // is one more day played.
+    // `seconds` of play on the local day numbered `day` (days since 0001-01-01); a day later than the
+    // last one played is one more day played.
     void CountPlay(Count seconds, Count day);
 
     // The figures as the pop-up and the reports show them, in Japanese, grouped by section.

@@ -61,6 +61,8 @@ public:
     // Puts a text on the system clipboard. Headless back-ends keep it here.
     virtual void SetClipboardText(const std::string& text) { clipboardText_ = text; }
     const std::string& ClipboardText() const { return clipboardText_; }
+    // The text on the system clipboard (whatever program put it there); empty when there is none.
+    virtual std::string GetClipboardText() { return clipboardText_; }
 
     void PushNotice(PlatformNotice notice) { notices_.push_back(std::move(notice)); }
     std::vector<PlatformNotice> TakeNotices() {

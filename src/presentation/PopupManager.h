@@ -12,6 +12,7 @@
 #include "meta/BgmSelectPopupController.h"
 #include "meta/GetRewardPopupController.h"
 #include "meta/LoginBonusPopupController.h"
+#include "meta/StatisticsPopupController.h"
 #include "meta/TitleSelectPopupController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Node.h"
@@ -174,6 +175,9 @@ public:
     }
     ::Velmora::CreditsPopupController& CreditsPopupController() {
         return Open<::Velmora::CreditsPopupController>("CreditsPopupController");
+    }
+    ::Velmora::StatisticsPopupController& StatisticsPopupController() {
+        return Open<::Velmora::StatisticsPopupController>("StatisticsPopupController");
     }
     ::Velmora::RequestReviewPopupController& RequestReviewPopupController() {
         return Open<::Velmora::RequestReviewPopupController>("RequestReviewPopupController");

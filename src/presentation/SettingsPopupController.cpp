@@ -6,29 +6,50 @@
 #include "presentation/sound/SoundEffectManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "services/ReviewManager.h"
+#include "services/SaveCodeClipboard.h"
 
 namespace Velmora {
 
-SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 900}) {
+SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 1040}) {
     bgmSlider_ = &VolumeRow("BgmRow", "BgmSlider", "BGM", 0);
     seSlider_ = &VolumeRow("SeRow", "SeSlider", "効果音", 110);
     voiceSlider_ = &VolumeRow("VoiceRow", "VoiceSlider", "ボイス", 220);
-    environmentButton_ = &UiTheme::MainButton(Content(), "EnvironmentSettingsButton", "環境設定", {360, 84});
-    environmentButton_->Place({0.5f, 0}, {0, 350}, {360, 84});
-    backupButton_ = &UiTheme::MainButton(Content(), "BackupButton", "バックアップ", {360, 84});
-    backupButton_->Place({0.5f, 0}, {0, 454}, {360, 84});
-    auto& review = UiTheme::SubButton(Content(), "ReviewButton", "レビュー", {270, 72});
-    review.Place({0.5f, 0}, {-145, 558}, {270, 72});
+    // Buttons in two columns below the sliders: the game's settings and records, the backup, the
+    // review and the credits, then the save's code.
+    constexpr Vec2 kButton{280, 84};
+    constexpr float kLeft = -148;
+    constexpr float kRight = 148;
+    environmentButton_ = &UiTheme::MainButton(Content(), "EnvironmentSettingsButton", "環境設定", kButton);
+    environmentButton_->Place({0.5f, 0}, {kLeft, 340}, kButton);
+    auto& statistics = UiTheme::MainButton(Content(), "StatisticsButton", "統計", kButton);
+    statistics.Place({0.5f, 0}, {kRight, 340}, kButton);
+    statistics.SetOnClick([] {
+        SoundEffectManager::Instance().PlayOkButtonSound();
+        PopupManager::Instance().StatisticsPopupController().SetUp();
+    });
+    backupButton_ = &UiTheme::MainButton(Content(), "BackupButton", "バックアップ", {576, 84});
+    backupButton_->Place({0.5f, 0}, {0, 444}, {576, 84});
+    auto& review = UiTheme::SubButton(Content(), "ReviewButton", "レビュー", kButton);
+    review.Place({0.5f, 0}, {kLeft, 548}, kButton);
     review.SetOnClick([] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         ReviewManager::ShowReviewPopup();
     });
-    auto& credits = UiTheme::SubButton(Content(), "CreditsButton", "クレジット", {270, 72});
-    credits.Place({0.5f, 0}, {145, 558}, {270, 72});
+    auto& credits = UiTheme::SubButton(Content(), "CreditsButton", "クレジット", kButton);
+    credits.Place({0.5f, 0}, {kRight, 548}, kButton);
     credits.SetOnClick([] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         PopupManager::Instance().CreditsPopupController().SetUp();
     });
+    UiTheme::Label(Content(), "SaveCodeLabel", "セーブコード（クリップボード）", 26, UiTheme::kMuted, UI::HAlign::Center,
+                   true)
+        .Place({0.5f, 0}, {0, 664}, {588, 44});
+    auto& exportCode = UiTheme::SubButton(Content(), "SaveCodeExportButton", "コードを書き出す", kButton);
+    exportCode.Place({0.5f, 0}, {kLeft, 714}, kButton);
+    exportCode.SetOnClick([] { SaveCodeClipboard::Export(); });
+    auto& importCode = UiTheme::SubButton(Content(), "SaveCodeImportButton", "コードを読み込む", kButton);
+    importCode.Place({0.5f, 0}, {kRight, 714}, kButton);
+    importCode.SetOnClick([] { SaveCodeClipboard::Import(); });
     CloseButton().SetLabel("閉じる");
 }
 

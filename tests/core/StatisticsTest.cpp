@@ -35,9 +35,10 @@ TEST(StatisticsTest, CountsKeepTheirRecordsAndStopAtTheirLimit) {
     s.CountEarned(0, -40, 0);  // nothing is earned by a negative amount
     EXPECT_EQ(s.GoldEarned(), 0);
 
-    // Three frames on one day, one on the next, one back on the first: three days were played.
-    for (int64_t day : {700000, 700000, 700001, 700000}) s.CountPlay(2, day);
-    EXPECT_EQ(s.PlaySeconds(), 8);
+    // Two frames on one day, one on the next, one back on the first (a clock set back), one two days
+    // on: three days were played.
+    for (int64_t day : {700000, 700000, 700001, 700000, 700003}) s.CountPlay(2, day);
+    EXPECT_EQ(s.PlaySeconds(), 10);
     EXPECT_EQ(s.DaysPlayed(), 3);
 
     Statistics full = *Statistics::FromJson(R"({"version":1,"goldEarned":999999999999998,"summonsMade":999999999999999})");

@@ -29,6 +29,7 @@
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
 #include "services/SaveCode.h"
+#include "services/SaveImport.h"
 
 namespace {
 
@@ -235,18 +236,6 @@ int Export(const std::string& file) {
     return 0;
 }
 
-// A name beside the save for the one an import replaces, taken by no other file.
-std::string BeforeImportName(const Velmora::DataDirectory& data) {
-    const Velmora::DateTime now = Velmora::SystemClock().Now();
-    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
-                                          now.Hour(), now.Minute(), now.Second());
-    std::string name = fmt::format("{}.before-import-{}", CommonLibrary::PlayerPrefs::kFileName, stamp);
-    for (int n = 2; data.Exists(name); ++n) {
-        name = fmt::format("{}.before-import-{}-{}", CommonLibrary::PlayerPrefs::kFileName, stamp, n);
-    }
-    return name;
-}
-
 int Import(std::string code, const std::string& dataDir) {
     if (code == "-") {
         std::ostringstream in;
@@ -254,16 +243,9 @@ int Import(std::string code, const std::string& dataDir) {
         code = in.str();
     }
     // Everything is checked before anything on the disk changes.
-    auto save = Velmora::SaveCode::Decode(code);
+    auto save = Velmora::SaveImport::Check(code);
     if (!save) {
-        fmt::print(stderr, "velmora-save: {}; nothing was changed\n", save.error());
-        return 1;
-    }
-    const CommonLibrary::SaveFileInspector inspector(*save);
-    if (!inspector.Problems().empty()) {
-        const auto& problem = inspector.Problems().front();
-        fmt::print(stderr, "velmora-save: the save in the code does not read ({}: {}); nothing was changed\n",
-                   problem.entry, problem.why);
+        fmt::print(stderr, "velmora-save: {}; nothing was changed\n", save.error().why);
         return 1;
     }
     const Velmora::DataDirectory data(dataDir);
@@ -280,7 +262,7 @@ int Import(std::string code, const std::string& dataDir) {
     std::string keptAt;
     if (*old) {
         // The replaced save stays beside the new one, whole, until the player removes it.
-        const std::string aside = BeforeImportName(data);
+        const std::string aside = Velmora::SaveImport::BeforeImportName(data, Velmora::SystemClock().Now());
         if (auto kept = data.WriteAtomic(aside, **old); !kept) {
             fmt::print(stderr, "velmora-save: the old save could not be kept aside ({}); nothing was changed\n", kept.error());
             return 1;

@@ -407,4 +407,13 @@ void SdlBackend::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Get("platform").warn("clipboard: {}", SDL_GetError());
 }
 
+std::string SdlBackend::GetClipboardText() {
+    // SDL hands back an empty text (never null) when the clipboard holds none, and the caller frees it.
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
 }  // namespace Velmora::Sdl

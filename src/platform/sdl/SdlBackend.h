@@ -60,6 +60,7 @@ public:
     // The message on the clipboard, the picture's folder opened with xdg-open.
     ShareResult Share(const std::string& message, const std::filesystem::path& image) override;
     void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() override;
     // An interface other than the loopback one is up.
     bool IsNetworkReachable() const override;
 

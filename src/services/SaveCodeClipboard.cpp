@@ -1,0 +1,95 @@
+#include "services/SaveCodeClipboard.h"
+
+#include <fmt/format.h>
+
+#include "core/Define.h"
+#include "core/GameManager.h"
+#include "core/PlayerInfo.h"
+#include "core/PlayerPrefs.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/HeaderManager.h"
+#include "presentation/PopupManager.h"
+#include "presentation/TransitionManager.h"
+#include "presentation/sound/SoundEffectManager.h"
+#include "services/SaveCode.h"
+#include "services/SaveImport.h"
+
+namespace Velmora {
+namespace {
+
+constexpr const char* kTitle = "セーブコード";
+
+spdlog::logger& Logger() { return Log::Get("services"); }
+
+// The enemy level a save holds, for the confirmation; 0 when its player record does not say.
+int EnemyLvOf(const std::string& save) {
+    for (const auto& entry : CommonLibrary::PlayerPrefs::Deserialize(save).entries) {
+        if (entry.key != CommonLibrary::Define::PLAYERPREFS_KEY_PLAYERINFO) continue;
+        const auto player = CommonLibrary::PlayerInfo::FromJson(CommonLibrary::PlayerPrefs::ValueText(entry.value));
+        return player ? player->EnemyLv() : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SaveCodeClipboard::Export() {
+    SoundEffectManager::Instance().PlayOkButtonSound();
+    auto& game = CommonLibrary::GameManager::Instance();
+    // The code holds the game as it is this moment, whether or not the disk took the save.
+    game.SaveDataImmediately();
+    const std::string code = SaveCode::Encode(CommonLibrary::PlayerPrefs::Serialize(game.Store().Entries()));
+    Runtime::Current().Platform().SetClipboardText(code);
+    PopupManager::Instance().OKPopupController().SetUp(
+        kTitle, fmt::format("セーブコード（{}文字）をクリップボードにコピーしました。\nメモなどに貼り付けて保管すれば、\n"
+                            "「コードを読み込む」でこのデータに戻せます。",
+                            code.size()));
+}
+
+void SaveCodeClipboard::Import() {
+    SoundEffectManager::Instance().PlayOkButtonSound();
+    auto checked = SaveImport::Check(Runtime::Current().Platform().GetClipboardText());
+    if (!checked) {
+        Logger().warn("the save code on the clipboard is refused: {}", checked.error().why);
+        PopupManager::Instance().OKPopupController().SetUp("エラー", SaveImport::Message(checked.error().kind));
+        return;
+    }
+    const int enemyLv = EnemyLvOf(*checked);
+    PopupManager::Instance().OKCancelPopupController().SetUp(
+        kTitle,
+        fmt::format("今のデータを、コードのデータ（敵レベル {}）で置き換えます。\n今のデータはファイルとして残ります。\n"
+                    "タイトル画面に戻ります。よろしいですか？",
+                    enemyLv),
+        "読み込む", "やめる", [save = std::move(checked).value()] { ReplaceAndRestart(save); });
+}
+
+void SaveCodeClipboard::ReplaceAndRestart(std::string save) {
+    auto& transition = TransitionManager::Instance();
+    if (transition.IsFading()) return;
+    PopupManager::Instance().HideAll();
+    // The save is replaced once the battle and its menus are gone, and before the title starts, so
+    // that nothing on the screen holds the records of the game being replaced.
+    transition.FadeOut([save = std::move(save)] {
+        PopupManager::Instance().ClearAll();
+        Scene::SceneManager::Instance().LoadScene(
+            std::string(CommonLibrary::Define::SCENE_NAME_TITLE), Scene::LoadMode::Single, [save] {
+                HeaderManager::Instance().ShowOrHideMenuUI(false);
+                auto& runtime = Runtime::Current();
+                const std::string aside = SaveImport::BeforeImportName(runtime.Data(), runtime.Now());
+                auto replaced = CommonLibrary::GameManager::Instance().ReplaceSaveFile(save, aside);
+                if (!replaced) {
+                    Logger().error("the save code was not imported: {}", replaced.error());
+                    PopupManager::Instance().OKPopupController().SetUp(
+                        "エラー", "コードのデータを書き込めませんでした。\n今のデータはそのまま残っています。");
+                    return;
+                }
+                Logger().info("a save code replaced the save; the one before is {}", runtime.Data().PathOf(aside).string());
+                PopupManager::Instance().OKPopupController().SetUp(
+                    kTitle, fmt::format("コードのデータを読み込みました。\n前のデータは\n{}\nとして残してあります。", aside));
+            });
+    });
+}
+
+}  // namespace Velmora

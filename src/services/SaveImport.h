@@ -1,0 +1,31 @@
+#pragma once
+// Bringing a save code into a data folder, as velmora-save import and the settings pop-up do it: the
+// code is checked in full, and the save of the game read from it, before anything on the disk changes;
+// the save it replaces stays beside the new one under a name of its own.
+#include <string>
+#include <string_view>
+
+#include "platform/DataDirectory.h"
+#include "platform/DateTime.h"
+#include "platform/Result.h"
+
+namespace Velmora {
+
+class SaveImport {
+public:
+    enum class Refusal { Empty, NotACode, NewerVersion, Damaged, SaveDoesNotRead };
+    struct Refused {
+        Refusal kind;
+        std::string why;  // for the log and the command line
+    };
+
+    // The save file's text a code carries, once the code reads whole (SaveCode) and so does every record
+    // of the save in it.
+    static Result<std::string, Refused> Check(std::string_view code);
+    // What the settings pop-up tells the player of a refusal.
+    static std::string Message(Refusal kind);
+    // "A.dat.before-import-YYYYMMDD-HHMMSS" (then "-2", "-3" …): a name beside the save taken by no file.
+    static std::string BeforeImportName(const DataDirectory& data, DateTime now);
+};
+
+}  // namespace Velmora
