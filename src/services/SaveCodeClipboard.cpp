@@ -43,8 +43,8 @@ void SaveCodeClipboard::Export() {
     const std::string code = SaveCode::Encode(CommonLibrary::PlayerPrefs::Serialize(game.Store().Entries()));
     Runtime::Current().Platform().SetClipboardText(code);
     PopupManager::Instance().OKPopupController().SetUp(
-        kTitle, fmt::format("セーブコード（{}文字）をクリップボードにコピーしました。\nメモなどに貼り付けて保管すれば、\n"
-                            "「コードを読み込む」でこのデータに戻せます。",
+        kTitle, fmt::format("セーブコード（{}文字）を\nクリップボードにコピーしました。\nメモなどに貼って残しておけば、\n"
+                            "「コードを読み込む」で戻せます。",
                             code.size()));
 }
 
@@ -59,8 +59,8 @@ void SaveCodeClipboard::Import() {
     const int enemyLv = EnemyLvOf(*checked);
     PopupManager::Instance().OKCancelPopupController().SetUp(
         kTitle,
-        fmt::format("今のデータを、コードのデータ（敵レベル {}）で置き換えます。\n今のデータはファイルとして残ります。\n"
-                    "タイトル画面に戻ります。よろしいですか？",
+        fmt::format("コードのデータ（敵レベル {}）で\n今のデータを置き換えます。\n今のデータはファイルに残して、\n"
+                    "タイトル画面に戻ります。",
                     enemyLv),
         "読み込む", "やめる", [save = std::move(checked).value()] { ReplaceAndRestart(save); });
 }

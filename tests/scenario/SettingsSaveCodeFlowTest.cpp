@@ -30,18 +30,11 @@ protected:
     static constexpr const char* kSettings = "SettingsPopupController/Window/Content/";
     static constexpr const char* kMessage = "OKPopupController/Window/Content/Message";
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            Rt().RunFrame();
-        }
-        return condition();
-    }
     bool OnScreen(const char* name) {
         return RunUntil([&] {
             return Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading() &&
                    !ui.IsVisible("TransitionManager/Fade");
-        });
+        }, 10);
     }
     void Tap(const std::string& path) {
         std::string why;
