@@ -382,5 +382,33 @@ TEST_F(GameManagerTest, AFailedSaveLeavesTheOldSaveWholeAndTheNextOneRetries) {
     EXPECT_NE(game.LastSaveFailure().find("Not a directory"), std::string::npos);
 }
 
+TEST_F(GameManagerTest, ReplacingTheSaveKeepsTheGameAsideAndReadsTheNewOneOrChangesNothing) {
+    auto& game = GameManager::Instance();
+    game.PlayerInfo().SetEnemyLv(40);
+    game.SaveDataImmediately();
+    const std::string other = SaveText();
+    game.PlayerInfo().SetEnemyLv(7);
+    game.SaveDataImmediately();
+    const std::string own = SaveText();
+    game.PlayerInfo().SetEnemyLv(8);  // played on since, not yet saved
+
+    // Nothing is replaced when the game cannot be kept aside (a folder stands where it would go).
+    std::filesystem::create_directory(DataPath() / "A.dat.aside");
+    EXPECT_FALSE(game.ReplaceSaveFile(other, "A.dat.aside"));
+    EXPECT_EQ(game.PlayerInfo().EnemyLv(), 8);
+    EXPECT_EQ(SaveText(), own);
+
+    ASSERT_TRUE(game.ReplaceSaveFile(other, "A.dat.before"));
+    EXPECT_EQ(game.PlayerInfo().EnemyLv(), 40);
+    EXPECT_EQ(SaveText(), other);
+    const auto kept = PlayerPrefs::Deserialize(Rt().Data().Read("A.dat.before")->value_or(""));
+    std::string player;
+    for (const auto& entry : kept.entries) {
+        if (entry.key == Define::PLAYERPREFS_KEY_PLAYERINFO) player = PlayerPrefs::ValueText(entry.value);
+    }
+    EXPECT_EQ(PlayerInfo::FromJson(player).value().EnemyLv(), 8) << "the game as it stood, not as last saved";
+    EXPECT_TRUE(game.IsResumed()) << "the login and resume checks run for the new save";
+}
+
 }  // namespace
 }  // namespace CommonLibrary
