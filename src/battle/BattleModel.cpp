@@ -39,6 +39,15 @@ void BattleModel::SetCharaInitialCooltime(int number, const CommonLibrary::Playe
     ResetCoolTime(number, BattleAttackType::SpecialSkill);
 }
 
+void BattleModel::Release() {
+    currentBattleCharaData1_.reset();
+    currentBattleCharaData2_.reset();
+    currentEnemyData_.reset();
+    isChara1FirstSet_ = true;
+    isChara2FirstSet_ = true;
+    isBattleViewActive_ = true;
+}
+
 void BattleModel::ResetBothCharaBuffList() {
     BattleCharaData* a = GetCurrentBattleCharaData(1);
     BattleCharaData* b = GetCurrentBattleCharaData(2);

@@ -24,6 +24,10 @@ public:
     // start full.
     void SetCharaInitialCooltime(int number, const CommonLibrary::PlayerInfo& playerInfo);
     void ResetBothCharaBuffList();
+    // Forgets the battle of a game whose save was replaced, as if the game had just started: both
+    // views (they point into the records replaced), the enemy, and the first set-up marks, so that the
+    // next battle takes the new save's cool-downs.
+    void Release();
 
     // nullptr for types other than the shot and the spell card.
     ObservableFloat* GetCurrentCoolTime(int number, CommonLibrary::BattleAttackType attackType);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleModel.h"
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "core/PlayerInfo.h"
@@ -85,6 +86,7 @@ void SaveCodeClipboard::ReplaceAndRestart(std::string save) {
                         "エラー", "コードのデータを書き込めませんでした。\n今のデータはそのまま残っています。");
                     return;
                 }
+                BattleModel::Instance().Release();
                 Logger().info("a save code replaced the save; the one before is {}", runtime.Data().PathOf(aside).string());
                 PopupManager::Instance().OKPopupController().SetUp(
                     kTitle, fmt::format("コードのデータを読み込みました。\n前のデータは\n{}\nとして残してあります。", aside));
