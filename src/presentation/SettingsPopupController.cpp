@@ -10,7 +10,7 @@
 
 namespace Velmora {
 
-SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 1040}) {
+SettingsPopupController::SettingsPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 1080}) {
     bgmSlider_ = &VolumeRow("BgmRow", "BgmSlider", "BGM", 0);
     seSlider_ = &VolumeRow("SeRow", "SeSlider", "効果音", 110);
     voiceSlider_ = &VolumeRow("VoiceRow", "VoiceSlider", "ボイス", 220);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings pop-up: music, sound-effect and voice volumes (each stored the moment it moves), the
-// way to the environment settings, the statistics, the cloud backup and the credits, and the save's
-// code through the clipboard.
+// way to the environment settings, the statistics, the cloud backup, a store review and the credits,
+// and the save's code through the clipboard.
 #include <string>
 
 #include "platform/ui/Slider.h"
