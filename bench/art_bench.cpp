@@ -1,7 +1,7 @@
 // The battle art's CPU cost, headless: building a character, an enemy or a field the first time (the
 // meshes built and registered) and again (from the cache, as on every enemy change), and one drawn
 // frame of the battle field (posing the figures and collecting the scene's meshes); drawing a title
-// background; a screen's icons asked for through the content loader or taken directly.
+// background and painting its logo; a screen's icons asked for through the content loader or taken directly.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "presentation/art/BattleFieldArt.h"
 #include "presentation/art/ItemIconArt.h"
 #include "presentation/art/TitleBgArt.h"
+#include "presentation/art/TitleLogoArt.h"
 
 namespace {
 
@@ -114,6 +115,15 @@ void BM_TitleBgDraw(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TitleBgDraw)->Unit(benchmark::kMillisecond);
+
+// Painting the title's logo, the name and the subtitle, done once a run.
+void BM_TitleLogoPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Art::TitleLogoArt::PaintName());
+        benchmark::DoNotOptimize(Art::TitleLogoArt::PaintSubtitle());
+    }
+}
+BENCHMARK(BM_TitleLogoPaint)->Unit(benchmark::kMillisecond);
 
 // A screen's twenty item icons: asked for through the content loader (each answered on the next frame
 // from the painted icons, which are cached) against taking the cached icons directly.

@@ -56,15 +56,15 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     auto& logo = Root().Add<UI::Node>("Logo");
     logo.Place({0.5f, 0}, {0, 300}, {700, 340});
     auto& name = logo.Add<PaintedWords>("TitleLogo", "Velmora");
-    name.Place({0.5f, 0.5f}, {0, -40}, {Art::TitleLogoArt::kNameWidth / 2, Art::TitleLogoArt::kNameHeight / 2});
+    name.Place({0.5f, 0.5f}, {0, -40}, Art::TitleLogoArt::kNameSize);
     name.SetTexture(Art::TitleLogoArt::NameTexture());
     auto& subtitle = logo.Add<PaintedWords>("Subtitle", "星灯りの遠征記");
-    subtitle.Place({0.5f, 0.5f}, {0, 122},
-                   {Art::TitleLogoArt::kSubtitleWidth / 2, Art::TitleLogoArt::kSubtitleHeight / 2});
+    subtitle.Place({0.5f, 0.5f}, {0, 122}, Art::TitleLogoArt::kSubtitleSize);
     subtitle.SetTexture(Art::TitleLogoArt::SubtitleTexture());
 
     auto& start = Root().Add<UI::Button>("StartButton", Color{0.05f, 0.04f, 0.12f, 0.55f});
-    start.Place({0.5f, 0}, {0, 1010}, {560, 100});
+    // Kept with the texts at the bottom edge, below the cast however tall the screen is.
+    start.Place({0.5f, 1}, {0, -224}, {560, 100});
     start.SetCornerRadius(50);
     start.SetClickGate(kStartButtonGate);
     UI::TextStyle startStyle;

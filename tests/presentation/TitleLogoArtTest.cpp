@@ -37,14 +37,14 @@ Found Look(const Render::TextureData& t, const std::function<bool(Rgba)>& kind) 
 
 TEST(TitleLogoArtTest, TheNamesLettersAreGildedEdgedAndGlowing) {
     const Render::TextureData name = TitleLogoArt::PaintName();
-    ASSERT_EQ(name.width, TitleLogoArt::kNameWidth);
-    ASSERT_EQ(name.height, TitleLogoArt::kNameHeight);
+    ASSERT_EQ(name.width, TitleLogoArt::NamePixels().x);
+    ASSERT_EQ(name.height, TitleLogoArt::NamePixels().y);
     const Found gilded = Look(name, [](Rgba p) { return p.a > 230 && p.r > 215 && p.g > 130 && p.b < 200; });
     const Found edge = Look(name, [](Rgba p) { return p.a > 230 && p.r < 70 && p.g < 70 && p.b < 90; });
     const Found glow = Look(name, [](Rgba p) { return p.a > 10 && p.a < 150; });
-    EXPECT_GT(gilded.pixels, 20000);
-    EXPECT_GT(edge.pixels, 10000);
-    EXPECT_GT(glow.pixels, 10000);
+    EXPECT_GT(gilded.pixels, 10000);
+    EXPECT_GT(edge.pixels, 5000);
+    EXPECT_GT(glow.pixels, 5000);
     EXPECT_GE(gilded.runs, 5) << "letters apart, not one smear";
     EXPECT_GT(gilded.last - gilded.first, name.width * 4 / 5) << "the name spread along the picture";
     EXPECT_EQ(At(name, 0, 0).a, 0) << "nothing but the letters: the sky shows around them";
@@ -52,11 +52,11 @@ TEST(TitleLogoArtTest, TheNamesLettersAreGildedEdgedAndGlowing) {
 
 TEST(TitleLogoArtTest, TheSubtitlesCharactersAreLightOnTheirRibbon) {
     const Render::TextureData subtitle = TitleLogoArt::PaintSubtitle();
-    ASSERT_EQ(subtitle.width, TitleLogoArt::kSubtitleWidth);
+    ASSERT_EQ(subtitle.width, TitleLogoArt::SubtitlePixels().x);
     const Found letters = Look(subtitle, [](Rgba p) { return p.a > 230 && p.r > 230 && p.g > 200; });
     const Found ribbon = Look(subtitle, [](Rgba p) { return p.a > 150 && p.r < 50 && p.g < 50 && p.b > 50; });
     EXPECT_GE(letters.runs, 7) << "seven characters, each of its own strokes";
-    EXPECT_GT(letters.pixels, 5000);
+    EXPECT_GT(letters.pixels, 2500);
     EXPECT_GT(ribbon.pixels, letters.pixels) << "the ribbon shows between and around the strokes";
     EXPECT_LT(ribbon.first, letters.first);
     EXPECT_GT(ribbon.last, letters.last);

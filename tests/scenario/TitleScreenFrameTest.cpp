@@ -90,6 +90,46 @@ TEST_F(TitleScreenFrameTest, TheBackdropFollowsTheChosenTitleVariant) {
     EXPECT_TRUE(tap) << tap.error();
 }
 
+// On the design's shape and a tall phone's: the picture shows unstretched, more of it on the taller
+// screen, and the logo, the start button and the texts at the bottom edge stand apart, on the screen.
+TEST_F(TitleScreenFrameTest, EveryScreenShapeShowsThePictureWholeAndTheTitleUncrowded) {
+    StartGame();
+    UiAutomation ui;
+    float designRows = 0;
+    for (const Vec2 screen : {Vec2{750, 1334}, Vec2{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        Rt().Platform().SetScreenSize(screen);
+        Rt().RunSeconds(4);
+        const Vec2 root = UI::Node::RootSize();
+        const auto* background = ui.FindAs<UI::Image>("Title/Backdrop/Background");
+        ASSERT_NE(background, nullptr);
+        const Rect shown = background->TextureUv();
+        EXPECT_EQ(shown, Art::VisiblePart({Art::TitleBgArt::kWidth, Art::TitleBgArt::kHeight}, root));
+        if (designRows == 0) designRows = shown.h;
+        if (screen.y / screen.x > 1334.0f / 750) {
+            EXPECT_GT(shown.h, designRows) << "a taller screen, more of the picture";
+        }
+
+        auto rect = [&](const char* path) {
+            const UI::Node* n = ui.Find(path);
+            EXPECT_NE(n, nullptr) << path;
+            return n != nullptr ? n->WorldRect() : Rect{};
+        };
+        const Rect subtitle = rect("Title/Logo/Subtitle"), start = rect("Title/StartButton");
+        const Rect bgm = rect("Title/Backdrop/BgmText"), copyright = rect("Title/Copyright");
+        const Rect privacy = rect("Title/PrivacyPolicyButton"), version = rect("Title/Version");
+        EXPECT_LT(subtitle.y + subtitle.h, start.y);
+        EXPECT_LE(start.y + start.h, bgm.y);
+        EXPECT_LE(bgm.y + bgm.h, copyright.y);
+        EXPECT_LE(copyright.y + copyright.h, std::min(privacy.y, version.y)) << "the copyright clear of the bottom row";
+        EXPECT_FALSE(privacy.Overlaps(version));
+        EXPECT_LE(privacy.y + privacy.h, root.y);
+        EXPECT_LE(version.y + version.h, root.y);
+        auto tap = ui.Tap("Title/PrivacyPolicyButton");
+        EXPECT_TRUE(tap) << tap.error();
+    }
+}
+
 TEST_F(TitleScreenFrameTest, HeadlessRunsBuildNoFramesUnlessAsked) {
     StartGame();
     Rt().RunSeconds(1);

@@ -204,6 +204,13 @@ private:
     TextureCanvas canvas_;
 };
 
+// A mask painted on a canvas of its own, which is let go once its coverage is read.
+std::vector<float> Painted(int width, int height, const std::function<void(Mask&)>& paint) {
+    Mask mask(width, height);
+    paint(mask);
+    return mask.Coverage();
+}
+
 // A soft copy of a mask: three box blurs of `radius` pixels each way.
 std::vector<float> Blur(std::vector<float> m, int width, int height, int radius) {
     std::vector<float> tmp(m.size());
@@ -234,35 +241,35 @@ std::vector<float> Blur(std::vector<float> m, int width, int height, int radius)
 // The picture the layers are laid on, one over the other, in plain (not premultiplied) colours.
 class Layers {
 public:
-    Layers(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), Color{0, 0, 0, 0}) {}
+    Layers(int width, int height) {
+        picture_.width = width;
+        picture_.height = height;
+        picture_.rgba.assign(static_cast<size_t>(width * height) * 4, 0);
+    }
     // `colour(y)` over the picture where the mask covers it, times `alpha`.
     void Over(const std::vector<float>& mask, const std::function<Color(int y)>& colour, float alpha = 1) {
-        for (int y = 0; y < height_; ++y) {
+        for (int y = 0; y < picture_.height; ++y) {
             const Color c = colour(y);
-            for (int x = 0; x < width_; ++x) {
-                const size_t i = static_cast<size_t>(y * width_ + x);
+            for (int x = 0; x < picture_.width; ++x) {
+                const size_t i = static_cast<size_t>(y * picture_.width + x);
                 const float s = std::clamp(mask[i] * alpha * c.a, 0.0f, 1.0f);
                 if (s <= 0) continue;
-                Color& d = pixels_[i];
-                const float a = s + d.a * (1 - s);
-                const float k = d.a * (1 - s);
-                d = {(c.r * s + d.r * k) / a, (c.g * s + d.g * k) / a, (c.b * s + d.b * k) / a, a};
+                uint8_t* d = &picture_.rgba[i * 4];
+                const float da = static_cast<float>(d[3]) / 255.0f;
+                const float a = s + da * (1 - s);
+                const float k = da * (1 - s) / 255.0f;
+                d[0] = Byte((c.r * s + static_cast<float>(d[0]) * k) / a);
+                d[1] = Byte((c.g * s + static_cast<float>(d[1]) * k) / a);
+                d[2] = Byte((c.b * s + static_cast<float>(d[2]) * k) / a);
+                d[3] = Byte(a);
             }
         }
     }
-    Render::TextureData ToTexture() const {
-        Render::TextureData t;
-        t.width = width_;
-        t.height = height_;
-        t.rgba.reserve(pixels_.size() * 4);
-        auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        for (const Color& c : pixels_) t.rgba.insert(t.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-        return t;
-    }
+    Render::TextureData Take() { return std::move(picture_); }
 
 private:
-    int width_, height_;
-    std::vector<Color> pixels_;
+    static uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+    Render::TextureData picture_;
 };
 
 Color Lerp(Color a, Color b, float t) {
@@ -294,10 +301,13 @@ float Width(const std::vector<Glyph>& glyphs, float gap) {
 
 }  // namespace
 
+// Sizes are in design units, `kPx` pixels each.
+constexpr float kPx = TitleLogoArt::kPixelsPerUnit;
+
 Render::TextureData TitleLogoArt::PaintName() {
-    constexpr int w = kNameWidth, h = kNameHeight;
+    const int w = NamePixels().x, h = NamePixels().y;
     const std::vector<Glyph> glyphs = NameGlyphs();
-    constexpr float kGap = 0.07f, kEm = 250, kPen = 0.14f * kEm, kEdge = 9;
+    constexpr float kGap = 0.07f, kEm = 125 * kPx, kPen = 0.14f * kEm, kEdge = 4.5f * kPx;
     // The ink runs from the flame's star (0.46 above the capitals) to just under the baseline.
     constexpr float kTop = -0.46f, kBottom = 1.08f;
     const float width = Width(glyphs, kGap);
@@ -313,87 +323,79 @@ Render::TextureData TitleLogoArt::PaintName() {
     const Star stars[] = {{{lampX, origin.y - 0.25f * kEm}, 0.2f * kEm},
                           {{origin.x - 0.2f * kEm, origin.y + 0.22f * kEm}, 0.085f * kEm},
                           {{origin.x + (width + 0.12f) * kEm, origin.y + 0.3f * kEm}, 0.11f * kEm}};
-
-    Mask fill(w, h), edge(w, h);
-    for (const auto& [points, weight] : strokes) {
-        fill.Stroke(points, kPen * weight);
-        edge.Stroke(points, kPen * weight + 2 * kEdge);
-    }
-    for (const Star& s : stars) {
-        fill.Sparkle(s.at, s.radius, 0);
-        edge.Sparkle(s.at, s.radius, kEdge * 0.8f);
-    }
-    const std::vector<float> edgeMask = edge.Coverage();
-    const std::vector<float> glow = Blur(edgeMask, w, h, 9);
+    auto letters = [&](float grow) {
+        return Painted(w, h, [&](Mask& m) {
+            for (const auto& [points, weight] : strokes) m.Stroke(points, kPen * weight + 2 * grow);
+            for (const Star& star : stars) m.Sparkle(star.at, star.radius, grow * 0.8f);
+        });
+    };
 
     Layers picture(w, h);
     // A warm glow, the dark edge, then the gilding: pale at the capitals' tops, gold at the small
     // letters' waist, amber at the baseline.
-    picture.Over(glow, [](int) { return Color::Rgb(0xffc870); }, 0.7f);
-    picture.Over(edgeMask, [](int) { return Color::Rgb(0x2a1836); });
+    {
+        const std::vector<float> edge = letters(kEdge);
+        picture.Over(Blur(edge, w, h, static_cast<int>(std::lround(4.5f * kPx))),
+                     [](int) { return Color::Rgb(0xffc870); }, 0.7f);
+        picture.Over(edge, [](int) { return Color::Rgb(0x2a1836); });
+    }
+    const std::vector<float> fill = letters(0);
     const float capTop = origin.y, waist = origin.y + 0.5f * kEm, baseline = origin.y + kEm;
-    const std::vector<float> fillMask = fill.Coverage();
-    picture.Over(fillMask, [=](int y) {
+    picture.Over(fill, [=](int y) {
         const float fy = static_cast<float>(y);
         if (fy < waist) return Lerp(Color::Rgb(0xfffbea), Color::Rgb(0xf9d872), (fy - capTop) / (waist - capTop));
         return Lerp(Color::Rgb(0xf9d872), Color::Rgb(0xd98430), (fy - waist) / (baseline - waist));
     });
-    // A shine along the upper edge of every stroke: where the letter is and a few pixels above it is not.
-    constexpr int kShine = 5;
-    std::vector<float> shine(fillMask.size(), 0);
-    for (size_t i = static_cast<size_t>(kShine * w); i < fillMask.size(); ++i) {
-        shine[i] = fillMask[i] * (1 - fillMask[i - static_cast<size_t>(kShine * w)]);
-    }
+    // A shine along the upper edge of every stroke: where the letter is and a little above it is not.
+    const size_t shineRows = static_cast<size_t>(std::lround(2.5f * kPx)) * static_cast<size_t>(w);
+    std::vector<float> shine(fill.size(), 0);
+    for (size_t i = shineRows; i < fill.size(); ++i) shine[i] = fill[i] * (1 - fill[i - shineRows]);
     picture.Over(Blur(shine, w, h, 1), [](int) { return Color::Rgb(0xffffff); }, 0.55f);
-    return picture.ToTexture();
+    return picture.Take();
 }
 
 Render::TextureData TitleLogoArt::PaintSubtitle() {
-    constexpr int w = kSubtitleWidth, h = kSubtitleHeight;
+    const int w = SubtitlePixels().x, h = SubtitlePixels().y;
     const std::vector<Glyph> glyphs = SubtitleGlyphs();
-    constexpr float kGap = 0.14f, kEm = 104, kPen = 0.085f * kEm, kEdge = 6;
+    constexpr float kGap = 0.14f, kEm = 52 * kPx, kPen = 0.085f * kEm, kEdge = 3 * kPx;
     const float width = Width(glyphs, kGap);
     const Vec2 origin{(static_cast<float>(w) - width * kEm) / 2, (static_cast<float>(h) - kEm) / 2};
     const auto strokes = LayOut(glyphs, origin, kEm, kGap);
 
     // The ribbon: a night-blue band with swallow-tailed ends, gold rules along it, a small star at each end.
-    const float top = 30, bottom = static_cast<float>(h) - 30, mid = static_cast<float>(h) / 2;
-    const float left = 70, right = static_cast<float>(w) - 70, notch = 34;
-    Mask band(w, h), gold(w, h);
-    band.Box({left, top}, {right, bottom});
-    band.Triangle({left, top}, {left, bottom}, {left - notch - 20, top});
-    band.Triangle({left, bottom}, {left - notch - 20, bottom}, {left - notch - 20, top});
-    band.Triangle({left - notch - 20, top}, {left - notch - 20, bottom}, {left - 20, mid});
-    band.Triangle({right, top}, {right + notch + 20, top}, {right, bottom});
-    band.Triangle({right, bottom}, {right + notch + 20, top}, {right + notch + 20, bottom});
-    band.Triangle({right + notch + 20, top}, {right + notch + 20, bottom}, {right + 20, mid});
-    std::vector<float> bandMask = band.Coverage();
-    // The tails' notches cut back out.
-    Mask notches(w, h);
-    notches.Triangle({left - notch - 21, top - 1}, {left - notch - 21, bottom + 1}, {left - 20, mid});
-    notches.Triangle({right + notch + 21, top - 1}, {right + notch + 21, bottom + 1}, {right + 20, mid});
-    const std::vector<float> cut = notches.Coverage();
-    for (size_t i = 0; i < bandMask.size(); ++i) bandMask[i] = std::max(0.0f, bandMask[i] - cut[i]);
-    gold.Stroke({{left + 6, top + 9}, {right - 6, top + 9}}, 3);
-    gold.Stroke({{left + 6, bottom - 9}, {right - 6, bottom - 9}}, 3);
-    gold.Sparkle({left + 26, mid}, 15, 0);
-    gold.Sparkle({right - 26, mid}, 15, 0);
-
-    Mask fill(w, h), edge(w, h);
-    for (const auto& [points, weight] : strokes) {
-        fill.Stroke(points, kPen * weight);
-        edge.Stroke(points, kPen * weight + 2 * kEdge);
-    }
+    const float top = 15 * kPx, bottom = static_cast<float>(h) - 15 * kPx, mid = static_cast<float>(h) / 2;
+    const float left = 35 * kPx, right = static_cast<float>(w) - 35 * kPx;
+    const float tail = 27 * kPx, notch = 10 * kPx;  // how far the tails reach past the band, how deep they are cut
+    const std::vector<float> band = Painted(w, h, [&](Mask& m) {
+        m.Box({left, top}, {right, bottom});
+        for (float side : {-1.0f, 1.0f}) {
+            const float edge = side < 0 ? left : right, end = edge + side * tail, cut = end - side * (tail - notch);
+            // Each tail: two halves meeting at the notch.
+            m.Triangle({edge, top}, {end, top}, {cut, mid});
+            m.Triangle({edge, top}, {cut, mid}, {edge, bottom});
+            m.Triangle({edge, bottom}, {cut, mid}, {end, bottom});
+        }
+    });
+    const std::vector<float> gold = Painted(w, h, [&](Mask& m) {
+        for (float y : {top + 4.5f * kPx, bottom - 4.5f * kPx}) m.Stroke({{left + 3 * kPx, y}, {right - 3 * kPx, y}}, 1.5f * kPx);
+        m.Sparkle({left + 13 * kPx, mid}, 7.5f * kPx, 0);
+        m.Sparkle({right - 13 * kPx, mid}, 7.5f * kPx, 0);
+    });
+    auto letters = [&](float grow) {
+        return Painted(w, h, [&](Mask& m) {
+            for (const auto& [points, weight] : strokes) m.Stroke(points, kPen * weight + 2 * grow);
+        });
+    };
 
     Layers picture(w, h);
-    picture.Over(Blur(bandMask, w, h, 4), [](int) { return Color::Rgb(0x0c0a20); }, 0.45f);
-    picture.Over(bandMask, [](int) { return Color::Rgb(0x1c1a48); }, 0.82f);
-    picture.Over(gold.Coverage(), [](int) { return Color::Rgb(0xe8b85a); });
-    picture.Over(edge.Coverage(), [](int) { return Color::Rgb(0x100c24); });
-    picture.Over(fill.Coverage(), [=](int y) {
+    picture.Over(Blur(band, w, h, static_cast<int>(std::lround(2 * kPx))), [](int) { return Color::Rgb(0x0c0a20); }, 0.45f);
+    picture.Over(band, [](int) { return Color::Rgb(0x1c1a48); }, 0.82f);
+    picture.Over(gold, [](int) { return Color::Rgb(0xe8b85a); });
+    picture.Over(letters(kEdge), [](int) { return Color::Rgb(0x100c24); });
+    picture.Over(letters(0), [=](int y) {
         return Lerp(Color::Rgb(0xfff8e6), Color::Rgb(0xf2cd84), (static_cast<float>(y) - origin.y) / kEm);
     });
-    return picture.ToTexture();
+    return picture.Take();
 }
 
 Render::TextureId TitleLogoArt::NameTexture() {
