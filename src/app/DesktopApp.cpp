@@ -180,6 +180,7 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
         header.seed = runtimeOptions.seed;
         header.now = window.clockStart;
         header.gpu = backend.GpuName();
+        header.screen = backend.ScreenSize();
         header.save = ReadSave(runtimeOptions.dataDir);
         header.newGame = !header.save;
     }

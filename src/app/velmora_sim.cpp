@@ -8,9 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "sim/GameSimulator.h"
@@ -22,20 +20,6 @@ namespace {
 int Fail(const std::string& message, int code) {
     std::fprintf(stderr, "velmora-sim: %s\n", message.c_str());
     return code;
-}
-
-// "1080x2340": two whole numbers of pixels.
-std::optional<Velmora::Vec2> ScreenSizeOf(std::string_view text) {
-    const size_t x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto number = [](std::string_view digits) -> std::optional<float> {
-        if (digits.size() < 2 || digits.size() > 5 || digits[0] == '0') return std::nullopt;
-        if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-        return static_cast<float>(std::stoi(std::string(digits)));
-    };
-    const auto width = number(text.substr(0, x)), height = number(text.substr(x + 1));
-    if (!width || !height) return std::nullopt;
-    return Velmora::Vec2{*width, *height};
 }
 
 }  // namespace
@@ -97,7 +81,7 @@ int main(int argc, char** argv) {
         options.plan = PlayPlan::Repeating(*playLength, *awayLength);
     }
     if (!screen.empty()) {
-        const auto size = ScreenSizeOf(screen);
+        const auto size = Velmora::Sim::ParseScreenSize(screen);
         if (!size) return Fail("--screen \"" + screen + "\" is not WIDTHxHEIGHT (10 to 99999 pixels each)", 2);
         options.screenSize = *size;
     }

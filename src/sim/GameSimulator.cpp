@@ -151,6 +151,7 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
     if (options_.pollTimers) Rt().Frames().SetTimerStepping(FrameRuntime::TimerStepping::Polled);
     runtime_->Platform().SetScreenSize(options_.screenSize);
     if (header != nullptr && header->gpu) Rt().Headless()->SetGpuName(*header->gpu);
+    if (header != nullptr && header->screen) Rt().Platform().SetScreenSize(*header->screen);
     // The game saves after every defeated enemy; waiting for the disk each time would make the disk,
     // not the game, set the pace. Saves stay atomic.
     Rt().Data().SetFlushToDisk(false);

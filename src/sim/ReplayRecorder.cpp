@@ -25,6 +25,7 @@ ReplayRecorder::ReplayRecorder(const UiScriptHeader& header, std::function<TimeS
     text_ += header.newGame || !header.save ? std::string("@save new\n")
                                             : fmt::format("@save {}\n", EncodeBase64(*header.save));
     if (header.gpu && !header.gpu->empty()) text_ += fmt::format("@gpu {}\n", *header.gpu);
+    if (header.screen) text_ += fmt::format("@screen {:.0f}x{:.0f}\n", header.screen->x, header.screen->y);
     consumed_ = runtime_.Frames().FrameCount();
     UI::Stage::Instance().SetPointerObserver([this](const PointerEvent& e) { OnPointer(e); });
     runtime_.Frames().EveryFrame(owner_, [this] { OnFrame(); });

@@ -162,6 +162,9 @@ Result<void, std::string> ParseHeader(std::string_view line, UiScriptHeader& hea
         }
     } else if (w[0] == "gpu") {
         header.gpu = std::string(w[1]);
+    } else if (w[0] == "screen") {
+        header.screen = ParseScreenSize(w[1]);
+        if (!header.screen) return Err{fmt::format("\"{}\" is not a screen size WIDTHxHEIGHT", w[1])};
     } else {
         return Err{fmt::format("unknown header @{}", w[0])};
     }
@@ -169,6 +172,21 @@ Result<void, std::string> ParseHeader(std::string_view line, UiScriptHeader& hea
 }
 
 }  // namespace
+
+std::optional<Vec2> ParseScreenSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<float> {
+        if (digits.size() < 2 || digits.size() > 5 || digits[0] == '0') return std::nullopt;
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return static_cast<float>(value);
+    };
+    const auto width = number(text.substr(0, x)), height = number(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return Vec2{*width, *height};
+}
 
 Result<UiScript, std::string> UiScript::Parse(std::string_view text) {
     UiScript script;

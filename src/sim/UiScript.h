@@ -4,7 +4,8 @@
 //
 //   @seed 7                          header lines (recorded runs): the random seed, the start time,
 //   @now 2026-04-01 09:00:00         the save the run started from (base64 of its bytes, or "new"),
-//   @save new                        the graphics chip the settings were chosen for
+//   @save new                        the graphics chip the settings were chosen for, the screen's
+//   @screen 1080x2340                size in pixels (its shape lays the interface out)
 //   # a comment
 //   wait 2.5                         game seconds (30 frames each)
 //   wait-for Title/StartButton 5     until the node is shown (default 10 s)
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/Math.h"
 #include "platform/Result.h"
 
 namespace Velmora {
@@ -54,7 +56,12 @@ struct UiScriptHeader {
     std::optional<std::string> save;
     bool newGame = false;
     std::optional<std::string> gpu;
+    // The screen's size in pixels the run was played on (its shape decides the layout's height).
+    std::optional<Vec2> screen;
 };
+
+// "1080x2340": a screen's size, two whole numbers of pixels from 10 to 99999.
+std::optional<Vec2> ParseScreenSize(std::string_view text);
 
 class UiScript {
 public:

@@ -104,10 +104,14 @@ TEST(DesktopReplayTest, ARecordedRunReplaysHeadlessToTheSameSave) {
     auto options = Desktop(dir, dir.Path() / "player.txt");
     options.record = dir.Path() / "run.txt";
     options.seed = 11;
+    // A phone's shape: the interface lays out 750 × 1625, and the replay plays that screen too.
+    options.width = 360;
+    options.height = 780;
     ASSERT_EQ(DesktopApp::Run(options, [] { StartGame(); }), DesktopApp::kOk);
 
     const std::string recording = Read(options.record);
     EXPECT_NE(recording.find("@seed 11\n@now 2026-04-01 09:00:00\n@save new\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("\n@screen 360x780\n"), std::string::npos) << recording;
     EXPECT_NE(recording.find("\ntap BattleUI/"), std::string::npos) << recording;
     EXPECT_NE(recording.find("\naway 7200."), std::string::npos) << recording;
     EXPECT_NE(recording.find("\nhold BattleUI/"), std::string::npos) << recording;

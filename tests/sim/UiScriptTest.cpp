@@ -86,7 +86,7 @@ TEST(UiScriptParseTest, MistakesNameTheirLine) {
 TEST(UiScriptParseTest, TheHeaderOfARecordedRun) {
     const std::string save = std::string("{\"A\":1}\n\0\xff", 10);
     auto script = UiScript::Parse("@seed 42\n@now 2026-04-01 09:00:00\n@save " + EncodeBase64(save) +
-                                  "\n@gpu Chip 3000 (rev 2)\nwait 1\n");
+                                  "\n@gpu Chip 3000 (rev 2)\n@screen 1080x2340\nwait 1\n");
     ASSERT_TRUE(script) << script.error();
     const auto& h = script->Header();
     EXPECT_EQ(h.seed, 42u);
@@ -94,6 +94,12 @@ TEST(UiScriptParseTest, TheHeaderOfARecordedRun) {
     EXPECT_EQ(h.save, save);
     EXPECT_FALSE(h.newGame);
     EXPECT_EQ(h.gpu, "Chip 3000 (rev 2)");
+    ASSERT_TRUE(h.screen);
+    EXPECT_FLOAT_EQ(h.screen->x, 1080);
+    EXPECT_FLOAT_EQ(h.screen->y, 2340);
+    for (const char* bad : {"1080", "x2340", "1080x", "0750x1334", "9x1334", "750x1334px", "100000x2"}) {
+        EXPECT_FALSE(ParseScreenSize(bad)) << bad;
+    }
     for (const std::string bytes : {"", "a", "ab", "abc", "abcd"}) EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
     EXPECT_FALSE(DecodeBase64("abc"));
     EXPECT_FALSE(DecodeBase64("a=bc"));
