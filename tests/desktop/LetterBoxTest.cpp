@@ -54,11 +54,10 @@ TEST(LetterBoxTest, DesignAndPixelsMapBothWays) {
     EXPECT_GT(empty.Scale(), 0);
 }
 
-class PointerTest : public DesktopTest {};
-
-TEST_F(PointerTest, TheMouseIsOneTouchInDesignUnits) {
-    OpenWindow(1000, 667);  // wide: the design is 375 px wide, starting at x 313
-    auto mouse = [&](Uint32 type, int x, int y) {
+class PointerTest : public DesktopTest {
+protected:
+    // The left button or the pointer's motion at a point of the window, in screen points.
+    void Mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -70,12 +69,16 @@ TEST_F(PointerTest, TheMouseIsOneTouchInDesignUnits) {
             e.button.y = y;
         }
         Backend().HandleEvent(e);
-    };
-    mouse(SDL_MOUSEMOTION, 500, 300);  // moving without a press is no touch
-    mouse(SDL_MOUSEBUTTONDOWN, 314, 0);
-    mouse(SDL_MOUSEBUTTONDOWN, 400, 100);  // a second press while held is ignored
-    mouse(SDL_MOUSEMOTION, 501, 333);
-    mouse(SDL_MOUSEBUTTONUP, 688, 667);
+    }
+};
+
+TEST_F(PointerTest, TheMouseIsOneTouchInDesignUnits) {
+    OpenWindow(1000, 667);  // wide: the design is 375 px wide, starting at x 313
+    Mouse(SDL_MOUSEMOTION, 500, 300);  // moving without a press is no touch
+    Mouse(SDL_MOUSEBUTTONDOWN, 314, 0);
+    Mouse(SDL_MOUSEBUTTONDOWN, 400, 100);  // a second press while held is ignored
+    Mouse(SDL_MOUSEMOTION, 501, 333);
+    Mouse(SDL_MOUSEBUTTONUP, 688, 667);
     const auto events = Backend().Input().Take();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].phase, PointerEvent::Phase::Down);
@@ -139,16 +142,8 @@ TEST_F(PointerTest, OnATallWindowTheMouseReachesTheBottomOfTheTallerLayout) {
     OpenWindow(540, 1170);  // a phone's shape: 750 × 1625 in design units
     EXPECT_FLOAT_EQ(Backend().ScreenSize().x, 540);
     EXPECT_FLOAT_EQ(Backend().ScreenSize().y, 1170);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 0;
-    e.button.y = 0;
-    Backend().HandleEvent(e);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.x = 540;
-    e.button.y = 1170;
-    Backend().HandleEvent(e);
+    Mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+    Mouse(SDL_MOUSEBUTTONUP, 540, 1170);
     const auto events = Backend().Input().Take();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NEAR(events[0].position.x, 0, 0.01);
@@ -175,12 +170,7 @@ TEST_F(PointerTest, OnADenserDisplayTextIsRasterisedForItsPixelsAndTheMouseStays
     EXPECT_NEAR(static_cast<float>(dense->height) / static_cast<float>(single->height), 2, 0.25);
     EXPECT_NEAR(static_cast<float>(dense->width) / static_cast<float>(single->width), 2, 0.25);
     // The mouse reports points; they land on the same design units as before.
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 187;
-    e.button.y = 333;
-    Backend().HandleEvent(e);
+    Mouse(SDL_MOUSEBUTTONDOWN, 187, 333);
     const auto events = Backend().Input().Take();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(events[0].position.x, 374, 1.5);
