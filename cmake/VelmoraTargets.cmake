@@ -48,7 +48,7 @@ endfunction()
 # One test program per folder of tests/, each test case registered with ctest. FIXTURE names a ctest
 # fixture every test of the folder needs (the cloud tests' backup server).
 function(velmora_test_dir dir)
-  cmake_parse_arguments(ARG "" "FIXTURE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE;ASAN_OPTIONS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -62,6 +62,12 @@ function(velmora_test_dir dir)
   if(ARG_FIXTURE)
     set(fixture_properties FIXTURES_REQUIRED ${ARG_FIXTURE})
   endif()
+  set(sanitizer_properties)
+  if(ARG_ASAN_OPTIONS AND VELMORA_SANITIZE)
+    # A property of its own: a second ENVIRONMENT entry would not survive the test discovery.
+    set(sanitizer_properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:${ARG_ASAN_OPTIONS}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${fixture_properties})
+                       PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${fixture_properties}
+                                  ${sanitizer_properties})
 endfunction()
