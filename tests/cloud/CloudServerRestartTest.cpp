@@ -40,12 +40,17 @@ private:
     Testing::TempDir dir_;
 };
 
-class CloudServerRestartTest : public Testing::CloudTest {};
+class CloudServerRestartTest : public Testing::CloudTest {
+protected:
+    static constexpr double kPatientSeconds = 60;
+};
 
 TEST_F(CloudServerRestartTest, ABackupSurvivesTheServerBeingKilledAndStartedAgain) {
     OwnServer server;
     ASSERT_TRUE(server.Start());
-    UseServer(server.Url());
+    // This server is the test's own and starts cold (twice); on a machine busy with other tests its
+    // first answers can take longer than a player's ten seconds, which is not what is tested here.
+    UseServer(server.Url(), kPatientSeconds);
 
     auto& game = GameManager::Instance();
     game.PlayerInfo().SetEnemyLv(321);
@@ -55,12 +60,12 @@ TEST_F(CloudServerRestartTest, ABackupSurvivesTheServerBeingKilledAndStartedAgai
     bool written = false;
     cloud.Connect([&] { cloud.InsertOrUpdateSaveData(backup, [&] { written = true; }, [](CloudErrorType) {}); },
                   [](CloudErrorType) {});
-    ASSERT_TRUE(RunUntil([&] { return written; }));
+    ASSERT_TRUE(RunUntil([&] { return written; }, 2 * kPatientSeconds));
     cloud.Disconnect();
 
     server.Kill();
     ASSERT_TRUE(server.Start()) << "started again on the same folder";
-    UseServer(server.Url());
+    UseServer(server.Url(), kPatientSeconds);
 
     // Another device restores it.
     game.PlayerInfo().SetEnemyLv(1);
@@ -69,7 +74,7 @@ TEST_F(CloudServerRestartTest, ABackupSurvivesTheServerBeingKilledAndStartedAgai
     std::optional<CloudErrorType> error;
     CloudRestoreProcedure::Run(
         owner, backup.UserCode(), backup.Password(), [&] { restored = true; }, [&](CloudErrorType e) { error = e; });
-    ASSERT_TRUE(RunUntil([&] { return restored || error.has_value(); }));
+    ASSERT_TRUE(RunUntil([&] { return restored || error.has_value(); }, 2 * kPatientSeconds));
     EXPECT_FALSE(error.has_value()) << CloudMessages::Restore(*error);
     EXPECT_EQ(GameManager::Instance().PlayerInfo().EnemyLv(), 321);
     // The restore's stamp reaches the server before it goes away.
