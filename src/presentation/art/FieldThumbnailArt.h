@@ -11,6 +11,8 @@ public:
     static constexpr int kWidth = 288;
     static constexpr int kHeight = 168;
 
+    // A field's scenery with nobody on it under `sky`, seen from the default camera.
+    static Render::Scene3D EmptyField(int fieldId, Render::Sky sky);
     // The scene of an empty field, as the thumbnail shows it.
     static Render::Scene3D Scene(int fieldId);
     static Render::TextureId Texture(int fieldId);

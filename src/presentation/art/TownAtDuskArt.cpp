@@ -1,6 +1,6 @@
 #include "presentation/art/TownAtDuskArt.h"
 
-#include "presentation/art/BattleFieldArt.h"
+#include "presentation/art/FieldThumbnailArt.h"
 #include "presentation/art/MeshCache.h"
 
 namespace Velmora::Art {
@@ -10,12 +10,7 @@ constexpr int kHarbourTownField = 3;
 }
 
 Render::Scene3D TownAtDuskArt::Scene() {
-    BattleFieldArt art;
-    art.SetField(kHarbourTownField);
-    art.Show(nullptr, nullptr, nullptr, 0);
-    Render::Scene3D scene;
-    scene.enabled = true;
-    art.Fill(scene, Render::Sky::Evening);
+    Render::Scene3D scene = FieldThumbnailArt::EmptyField(kHarbourTownField, Render::Sky::Evening);
     // From an upper window over the street, looking down it to the quay and the lighthouse.
     scene.camera.position = {0.0f, 6.5f, -7.0f};
     scene.camera.target = {0.0f, 1.0f, 16.0f};
