@@ -8,6 +8,14 @@ function(velmora_warnings target)
   endif()
 endfunction()
 
+# A full ./test builds three trees side by side, and a test machine's disk may be small: debug
+# information is stored compressed, the dynamic relocations of the (position-independent) programs
+# packed, and the static libraries are thin archives that name the objects instead of copying them.
+add_compile_options(-gz)
+add_link_options(-gz -Wl,-z,pack-relative-relocs)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # The fuzz preset (clang): everything instrumented for libFuzzer's coverage, under ASan and UBSan;
 # the fuzz targets themselves link libFuzzer (tests/fuzz/).
 if(VELMORA_FUZZ)
@@ -23,8 +31,9 @@ if(VELMORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# One static library per group of subsystem folders; sources are picked up by folder so that new
-# files need no build edits.
+# One library per group of subsystem folders; sources are picked up by folder so that new files need
+# no build edits. Static, so that the installed programs stand alone; the sanitizer preset links them
+# shared instead (VELMORA_SHARED_LIBS), so that its score of test programs share one copy of the game.
 function(velmora_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources)
@@ -39,7 +48,11 @@ function(velmora_library target)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  if(VELMORA_SHARED_LIBS)
+    add_library(${target} SHARED ${sources})
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   velmora_warnings(${target})
