@@ -46,6 +46,7 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
 
     const Master::EnemyEncountMaster::Param* encount = nullptr;
     int hp = 0;  // 0: full
+    bool movedOn = isNext;
     if (position == 1 && player.EnemyLapCount() == 0) {
         encount = master.GetEnemyEncountMasterById(1);
     } else if (savedHp != 0 || isNext) {
@@ -57,6 +58,7 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
         const auto* fallen = master.GetEnemyEncountMasterById(position);
         CommonLibrary::StatisticsRecorder::Instance().EnemyDefeated(level, fallen != nullptr && fallen->IsBoss());
         player.GoOnToNextEnemy();
+        movedOn = true;
         encount = master.GetEnemyEncountMasterById(player.BattlingEnemyEncountId());
     }
     if (encount == nullptr || lvRow == nullptr) {
@@ -65,8 +67,12 @@ void EnemyManager::SetCurrentEnemyData(bool isNext) {
     }
     currentEnemyEncountMaster_ = encount;
     currentEnemyLvMaster_ = lvRow;
-    BattleModel::Instance().SetCurrentEnemyData(hp == 0 ? CurrentEnemyData(*encount, *lvRow)
-                                                        : CurrentEnemyData(*encount, *lvRow, hp));
+    const CurrentEnemyData enemy =
+        hp == 0 ? CurrentEnemyData(*encount, *lvRow) : CurrentEnemyData(*encount, *lvRow, hp);
+    BattleModel::Instance().SetCurrentEnemyData(enemy);
+    // Once the ladder has moved on, the record stops holding the fallen enemy's 0: a save from here on
+    // (before the next pause stores the fight) must not make the next start step past this enemy too.
+    if (movedOn) player.SetBattlingEnemyHp(enemy.Mhp());
 }
 
 void EnemyManager::LoadEnemy() {

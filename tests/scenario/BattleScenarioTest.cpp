@@ -7,6 +7,7 @@
 #include "core/AppLifecycle.h"
 #include "core/GameManager.h"
 #include "core/ResumeReward.h"
+#include "core/StatisticsRecorder.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -117,6 +118,68 @@ TEST_F(BattleScenarioTest, TheBattleStandsStillInTheBackgroundAndTheReturnPaysOn
     EXPECT_EQ(AnalyticsManager::Count("DisplayResumeBonus"), 1);
     EXPECT_FALSE(ui.Exists(popup));
     EXPECT_GT(player.EnemyLv(), level) << "the fight goes on after the return";
+}
+
+// An enemy that falls just before the game leaves for the background is saved with 0 hit points. However
+// the game comes back from there, that one death moves the ladder on once and counts once.
+TEST_F(BattleScenarioTest, AnEnemyFallenJustBeforeAPauseMovesTheLadderOnce) {
+    struct Moment {
+        const char* name;
+        bool backBeforeRestart;  // the game returns and the ladder moves on before the game is killed
+        int laterDefeats;        // enemies beaten after the first restart, before another kill
+        int levelsRisen;
+    };
+    const Moment moments[] = {
+        {"killed in the background", false, 0, 1},
+        {"back, the next enemy on, killed", true, 0, 1},
+        {"killed in the background, one more enemy beaten after the start, killed", false, 1, 2},
+    };
+    auto enemiesDefeated = [] { return CommonLibrary::StatisticsRecorder::Instance().Figures().EnemiesDefeated(); };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        Testing::TempDir dir;
+        StartRuntimeAt(dir.Path());
+        EnterBattle();
+        // A killed game starts again a minute later on the same save, without a pause on its way out.
+        auto restart = [&] {
+            StartRuntimeAt(dir.Path(), Rt().Now() + TimeSpan::FromMinutes(1));
+            EnterBattle();
+        };
+        auto& player = GameManager::Instance().PlayerInfo();
+        // Past the first enemy of the game, which always starts afresh.
+        ASSERT_TRUE(RunUntil([&] { return player.EnemyLv() >= 3; }, 120));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+                return enemy != nullptr && enemy->Hp() == 0;
+            },
+            60));
+        const int level = player.EnemyLv();
+        const int defeated = enemiesDefeated();
+
+        Rt().Platform().SetInBackground(true);
+        Rt().RunFrame();
+        ASSERT_EQ(player.BattlingEnemyHp(), 0);
+        Rt().RunSeconds(60);
+        if (m.backBeforeRestart) {
+            Rt().Platform().SetInBackground(false);
+            ASSERT_TRUE(RunUntil([&] { return player.EnemyLv() == level + 1; }, 5));
+        }
+        restart();
+        EXPECT_EQ(GameManager::Instance().PlayerInfo().EnemyLv(), level + 1);
+        for (int i = 0; i < m.laterDefeats; ++i) {
+            const int before = GameManager::Instance().PlayerInfo().EnemyLv();
+            ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().PlayerInfo().EnemyLv() > before; }, 60));
+        }
+        if (m.laterDefeats > 0) restart();
+
+        const auto& after = GameManager::Instance().PlayerInfo();
+        EXPECT_EQ(after.EnemyLv(), level + m.levelsRisen);
+        EXPECT_EQ(enemiesDefeated(), defeated + m.levelsRisen);
+        const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->Hp(), enemy->Mhp()) << "the next enemy comes on fresh";
+    }
 }
 
 TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
