@@ -1,11 +1,9 @@
 #include "presentation/CreditsPopupController.h"
 
-#include "platform/Runtime.h"
 #include "presentation/Credits.h"
 #include "presentation/ScrollingText.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
-#include "services/ConfigFile.h"
 #include "services/WebPages.h"
 
 namespace Velmora {
@@ -18,7 +16,7 @@ CreditsPopupController::CreditsPopupController(std::string name) : PopupControll
     webButton_->Place({0.5f, 1}, {0, -8}, {300, 72});
     webButton_->SetOnClick([] {
         SoundEffectManager::Instance().PlayOkButtonSound();
-        Runtime::Current().Platform().OpenUrl(WebPages::Load(ConfigFile::DefaultPath()).creditsUrl);
+        WebPages::OpenCredits();
     });
 }
 

@@ -20,7 +20,6 @@
 #include "presentation/art/PictureFit.h"
 #include "presentation/art/TitleLogoArt.h"
 #include "presentation/sound/SoundEffectManager.h"
-#include "services/ConfigFile.h"
 #include "services/WebPages.h"
 
 namespace Velmora {
@@ -97,9 +96,7 @@ TitleManager::TitleManager() : Scene::Screen(kSceneName) {
     // The bottom edge: the privacy policy and the version on one row, the copyright on its own above them.
     auto& privacy = UiTheme::SubButton(Root(), "PrivacyPolicyButton", "プライバシーポリシー", {320, 56});
     privacy.Place({0, 1}, {24, -20}, {320, 56});
-    privacy.SetOnClick([] {
-        Runtime::Current().Platform().OpenUrl(WebPages::Load(ConfigFile::DefaultPath()).privacyPolicyUrl);
-    });
+    privacy.SetOnClick([] { WebPages::OpenPrivacyPolicy(); });
 
     UiTheme::Label(Root(), "Version", "Ver. 0.1.0", 24, Color::Rgb(0xffffff, 0.8f), UI::HAlign::Right)
         .Place({1, 1}, {-24, -28}, {300, 40});

@@ -11,6 +11,7 @@
 #include "services/CloudCodeRow.h"
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
+#include "services/WebPages.h"
 
 namespace Velmora {
 
@@ -47,7 +48,7 @@ void BackupPopupController::SetUp() {
     });
     ShowCodeAndPassword();
     aboutButton_->SetOnClick(
-        [] { Runtime::Current().Platform().OpenUrl(CloudBackupManager::Instance().Settings().aboutUrl); });
+        [] { WebPages::Open(CloudBackupManager::Instance().Settings().aboutUrl, WebPages::kBackupHelpNotOpened); });
     backupButton_->SetOnClick([this] { OnBackupButtonClicked(); });
 }
 

@@ -1,13 +1,13 @@
 #include "services/RestorePopupController.h"
 
 #include "core/Define.h"
-#include "platform/Runtime.h"
 #include "presentation/LoadingUIManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
 #include "services/CloudBackupManager.h"
 #include "services/CloudProcedures.h"
+#include "services/WebPages.h"
 
 namespace Velmora {
 namespace {
@@ -48,7 +48,7 @@ void RestorePopupController::SetUp(std::function<void()> onRestoreCompleted) {
     onRestoreCompleted_ = std::move(onRestoreCompleted);
     restoreButton_->SetOnClick([this] { OnRestoreButtonClicked(); });
     aboutButton_->SetOnClick(
-        [] { Runtime::Current().Platform().OpenUrl(CloudBackupManager::Instance().Settings().aboutUrl); });
+        [] { WebPages::Open(CloudBackupManager::Instance().Settings().aboutUrl, WebPages::kBackupHelpNotOpened); });
 }
 
 void RestorePopupController::OnRestoreButtonClicked() {

@@ -1,5 +1,9 @@
 #include "services/WebPages.h"
 
+#include <fmt/format.h>
+
+#include "platform/Runtime.h"
+#include "presentation/PopupManager.h"
 #include "services/ConfigFile.h"
 
 namespace Velmora {
@@ -25,5 +29,19 @@ WebPages WebPages::Load(const std::filesystem::path& file) {
     ConfigFile::WarnProblems(file, problems);
     return pages;
 }
+
+bool WebPages::Open(const std::string& url, std::string_view notOpened) {
+    // The platform logs why (no xdg-open, the browser refused); the player gets it in a sentence.
+    if (Runtime::Current().Platform().OpenUrl(url)) return true;
+    PopupManager::Instance().OKPopupController().SetUp(
+        "エラー", fmt::format("{}\nブラウザが使えるか確かめて、\nもう一度お試しください。", notOpened));
+    return false;
+}
+
+bool WebPages::OpenPrivacyPolicy() {
+    return Open(Load(ConfigFile::DefaultPath()).privacyPolicyUrl, kPrivacyPolicyNotOpened);
+}
+
+bool WebPages::OpenCredits() { return Open(Load(ConfigFile::DefaultPath()).creditsUrl, kCreditsNotOpened); }
 
 }  // namespace Velmora

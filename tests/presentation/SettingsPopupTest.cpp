@@ -3,14 +3,20 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiAutomation.h"
+#include "platform/scene/SceneManager.h"
+#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
+#include "services/CloudBackupManager.h"
+#include "services/ConfigFile.h"
 #include "services/ReviewManager.h"
+#include "services/WebPages.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -81,6 +87,60 @@ TEST_F(SettingsPopupTest, TheReviewButtonAsksForAReviewAndOpensTheStorePageOrSay
     }
     EXPECT_FALSE(CommonLibrary::GameManager::Instance().PlayerInfo().HasRequestReviewShown())
         << "asked from the settings, the request does not use up the one after a summon";
+}
+
+// The web buttons reached from the settings (and the title's privacy policy) open their page, or say on
+// screen which page could not be opened when there is no browser to open it in.
+TEST_F(SettingsPopupTest, TheWebButtonsOpenTheirPagesOrSayTheyCannot) {
+    struct Case {
+        const char* button;
+        std::vector<const char*> reach;  // the taps that lead to the button
+        std::string url;
+        const char* notOpened;
+    };
+    const WebPages pages = WebPages::Load(ConfigFile::DefaultPath());
+    const Case cases[] = {
+        {"CreditsPopupController/Window/Content/CreditsWebButton",
+         {"SettingsButton", "SettingsPopupController/Window/Content/CreditsButton"},
+         pages.creditsUrl,
+         "クレジットのページを\n開けませんでした。"},
+        {"BackupPopupController/Window/Content/AboutBackupButton",
+         {"SettingsButton", "SettingsPopupController/Window/Content/BackupButton"},
+         CloudBackupManager::Instance().Settings().aboutUrl,
+         "バックアップとリストアの\n説明ページを開けませんでした。"},
+        // Last: the title takes the screen from here on.
+        {"Title/PrivacyPolicyButton", {}, pages.privacyPolicyUrl, "プライバシーポリシーの\nページを開けませんでした。"},
+    };
+    auto& device = *Rt().Headless();
+    for (const Case& c : cases) {
+        if (c.reach.empty()) {
+            StartGame();
+            ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+        }
+        for (const bool hasBrowser : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.button << (hasBrowser ? "" : " without a browser"));
+            PopupManager::Instance().ClearAll();
+            device.SetHasBrowser(hasBrowser);
+            for (const char* tap : c.reach) {
+                ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap(tap)); }, 2)) << tap;
+            }
+            const size_t opened = device.OpenedUrls().size();
+            ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap(c.button)); }, 2)) << ui.DumpTree();
+            Rt().RunSeconds(0.6);
+            if (hasBrowser) {
+                ASSERT_EQ(device.OpenedUrls().size(), opened + 1);
+                EXPECT_EQ(device.OpenedUrls().back(), c.url);
+                EXPECT_FALSE(ui.Exists("OKPopupController"));
+            } else {
+                EXPECT_EQ(device.OpenedUrls().size(), opened);
+                EXPECT_EQ(ui.Text("OKPopupController/Window/TitleBand/Title"), "エラー");
+                EXPECT_EQ(ui.Text("OKPopupController/Window/Content/Message"),
+                          std::string(c.notOpened) + "\nブラウザが使えるか確かめて、\nもう一度お試しください。");
+                ASSERT_TRUE(ui.Tap("OKPopupController/Window/CloseButton"));
+                EXPECT_TRUE(RunUntil([&] { return !ui.Exists("OKPopupController"); }, 2));
+            }
+        }
+    }
 }
 
 TEST_F(SettingsPopupTest, EnvironmentSwitchesStoreShadowsAndSky) {

@@ -23,11 +23,14 @@ public:
     double WaitNextFrame() override;
     // Tests play a device with a given graphics chip.
     std::string GpuName() const override { return gpuName_; }
-    // Headless, nothing opens: the addresses are kept for tests to read.
+    // Headless, nothing opens: the addresses are kept for tests to read. A test plays a machine with
+    // no browser to hand them to (no xdg-open) by taking the browser away.
     bool OpenUrl(const std::string& url) override {
+        if (!hasBrowser_) return false;
         openedUrls_.push_back(url);
         return true;
     }
+    void SetHasBrowser(bool has) { hasBrowser_ = has; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     // Headless, the share sheet answers what a test set (success unless told otherwise) and keeps
     // what it was handed; the message goes to the clipboard, as on the desktop.
@@ -51,6 +54,7 @@ private:
     InputQueue input_;
     SilentAudioOutput audio_;
     std::vector<std::string> openedUrls_;
+    bool hasBrowser_ = true;
     std::vector<SharedItem> shared_;
     ShareResult shareResult_ = ShareResult::Success;
     std::string gpuName_;
