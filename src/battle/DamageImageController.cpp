@@ -11,6 +11,15 @@ namespace Velmora {
 using CommonLibrary::BattleDamageElementType;
 using P = UI::AnimationTrack::Property;
 
+namespace {
+// The figures and their marks float over a bright field: a dark edge keeps them readable on grass and sky.
+void Edged(UI::Text& label) {
+    UI::TextStyle style = label.Style();
+    style.outline = Color{0.1f, 0.05f, 0.1f, 1};
+    label.SetStyle(style);
+}
+}  // namespace
+
 DamageImageController::DamageImageController(UI::Node& parent, const BattleDamageData& damage, float spread) {
     root_ = &parent.Add<UI::Node>("DamageLabel");
     root_->SetAnchor({0, 0});
@@ -22,6 +31,7 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
     Color tint = UiTheme::kPaper;
     // The marks go under the number: above it they would rise into the enemy's hit-point bar.
     auto& info = UiTheme::Label(*root_, "Info", "", 22, UiTheme::kPaper, UI::HAlign::Center, true);
+    Edged(info);
     info.Place({0.5f, 0.5f}, {spread, 44}, {200, 28});
     info.SetVisible(false);
     if (damage.DamageElementType == BattleDamageElementType::Disadvantage) {
@@ -45,12 +55,11 @@ DamageImageController::DamageImageController(UI::Node& parent, const BattleDamag
                            48 * scale, tint, UI::HAlign::Center, true);
         digit.Place({0.5f, 0.5f}, {left + width * (static_cast<float>(i) + 0.5f), 0}, {width, 60});
         digit.SetVisible(used);
-        UI::TextStyle style = digit.Style();
-        style.outline = Color{0.1f, 0.05f, 0.1f, 1};
-        digit.SetStyle(style);
+        Edged(digit);
     }
     auto& critical =
         UiTheme::Label(*root_, "CriticalMark", "CRITICAL!", 26, UiTheme::kDanger, UI::HAlign::Center, true);
+    Edged(critical);
     critical.Place({0.5f, 0.5f}, {spread, damage.DamageElementType == BattleDamageElementType::Normal ? 44.0f : 74.0f},
                    {220, 30});
     critical.SetVisible(false);

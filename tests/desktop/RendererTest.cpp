@@ -186,6 +186,35 @@ TEST_F(RendererTest, OutlinedTextShowsTheOutlineColourAroundTheGlyphs) {
     EXPECT_GT(white, 20);
 }
 
+TEST_F(RendererTest, TheOutlineRingsTheGlyphsAsEvenlyAboveAsBelow) {
+    // A cost on a level-up button: a bold figure with a dark edge, at the size the buttons use.
+    Render::Frame frame = Flat(Color::Rgb(0x000000));
+    auto item = TextItem("ー", 100, 300, 40, Color::Rgb(0xffffff));
+    item.text.outline = kRed;
+    frame.ui.push_back(item);
+    const auto image = DrawAndRead(frame);
+    // Down the middle of the bar: where the white glyph is and where its red edge is.
+    int whiteTop = -1, whiteBottom = -1, redTop = -1, redBottom = -1;
+    for (int x = 110; x < 130; ++x) {
+        for (int y = 240; y < 320; ++y) {
+            const Rgb p = PixelAt(image, x, y);
+            if (p.r > 200 && p.g > 200) {
+                if (whiteTop < 0 || y < whiteTop) whiteTop = y;
+                whiteBottom = std::max(whiteBottom, y);
+            } else if (p.r > 120 && p.g < 80) {
+                if (redTop < 0 || y < redTop) redTop = y;
+                redBottom = std::max(redBottom, y);
+            }
+        }
+    }
+    ASSERT_GE(whiteTop, 0) << "no glyph drawn";
+    ASSERT_GE(redTop, 0) << "no outline drawn";
+    const int above = whiteTop - redTop, below = redBottom - whiteBottom;
+    EXPECT_GE(above, 1);
+    EXPECT_GE(below, 1) << "the outline does not reach below the glyph: it is drawn shifted up";
+    EXPECT_LE(std::abs(above - below), 1) << above << " px of outline above the glyph, " << below << " below";
+}
+
 struct FitCase {
     const char* what;
     int width, height;

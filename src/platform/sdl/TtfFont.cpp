@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -37,6 +38,12 @@ Result<std::unique_ptr<TtfFont>> TtfFont::OpenFirst(const std::vector<std::files
 TtfFont::TtfFont(TTF_Font* font, std::filesystem::path path) : font_(font), path_(std::move(path)) {
     measuredAscent_ = static_cast<float>(TTF_FontAscent(font_));
     measuredLineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));
+    // Some SDL_ttf releases count the outline into the font's ascent (twice over), others do not: how
+    // much it grows is measured once, so an outlined run is placed by the plain glyphs' baseline.
+    constexpr int kProbeOutline = 4;
+    TTF_SetFontOutline(font_, kProbeOutline);
+    outlineAscentGrowth_ = (static_cast<float>(TTF_FontAscent(font_)) - measuredAscent_) / kProbeOutline;
+    TTF_SetFontOutline(font_, 0);
 }
 
 TtfFont::~TtfFont() {
@@ -90,7 +97,9 @@ Result<TtfFont::Image> TtfFont::RenderRun(std::string_view utf8, int pixelSize, 
     SDL_FreeSurface(rendered);
     if (rgba == nullptr) return Err{fmt::format("SDL could not convert a text image: {}", SDL_GetError())};
     Image image;
-    image.ascent = TTF_FontAscent(font_) + outline;
+    // The outlined glyphs stand `outline` pixels further from the image's edges than the plain ones.
+    const int plainAscent = TTF_FontAscent(font_) - static_cast<int>(std::lround(outlineAscentGrowth_ * outline));
+    image.ascent = plainAscent + outline;
     image.pixels.width = rgba->w;
     image.pixels.height = rgba->h;
     image.pixels.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);

@@ -53,6 +53,7 @@ private:
     int currentOutline_ = 0;
     float measuredAscent_ = 0;
     float measuredLineSkip_ = 0;
+    float outlineAscentGrowth_ = 0;  // pixels the reported ascent grows per pixel of outline
     std::unordered_map<char32_t, float> advances_;  // at kMeasureSize
 };
 
