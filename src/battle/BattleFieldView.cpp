@@ -81,7 +81,13 @@ void BattleFieldView::Fill(Render::Scene3D& scene) const {
     scene.camera = CurrentCamera();
     scene.light.shadows = shadows_;
     scene.meshes.clear();
-    if (field_ != nullptr) art_->SetField(*field_);
+    // Until the first chosen field's scenery has arrived, that field's own look stands in for it, so
+    // even the battle's first picture shows the field the player chose.
+    if (field_ != nullptr) {
+        art_->SetField(*field_);
+    } else if (fieldId_ != 0) {
+        art_->SetField(fieldId_);
+    }
     art_->SetPlaces(BattleCharaManager::CharaPosition(1), BattleCharaManager::CharaPosition(2),
                     BattleCharaManager::kEnemyPosition);
     std::optional<Art::BattleFieldArt::CharaShown> c1, c2;

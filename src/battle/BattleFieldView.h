@@ -32,7 +32,8 @@ public:
         chara2_ = chara2;
         enemy_ = enemy;
     }
-    // The field's scenery comes from the content loader; the one shown stays until the next has loaded.
+    // The field's scenery comes from the content loader; the one shown stays until the next has loaded,
+    // and the first one's own look is shown until it has.
     void SetFieldId(int fieldId);
     void SetSky(Render::Sky sky) { sky_ = sky; }
     void SetLightsOn(bool on) { lightsOn_ = on; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
@@ -71,6 +72,31 @@ TEST_F(ArtBattleScreenTest, TheFieldFollowsTheEnvironmentSettings) {
     EXPECT_EQ(UI::Stage::Instance().LastFrame().scene.sky, Render::Sky::Night);
     EXPECT_TRUE(Draws(Registered("field/2/props"))) << "the lake shore is shown at once";
     EXPECT_FALSE(Draws(Registered("field/1/props"))) << "and the lantern hill is gone";
+}
+
+// The chosen field's scenery arrives from the content loader a frame after the battle asks for it; the
+// battle's first picture already shows that field, never another one standing in for it.
+TEST_F(ArtBattleScreenTest, TheBattleShowsTheChosenFieldFromItsFirstFrame) {
+    StartGame();
+    ASSERT_TRUE(WaitForScreen("Title", 5));
+    CommonLibrary::GameManager::Instance().SettingInfo().SetFieldId(3);
+    UI::Stage::Instance().SetFrameBuildingEnabled(true);
+    bool started = false;
+    for (int i = 0; i < 300 && !started; ++i) {
+        Rt().RunFrame();
+        Testing::FinishTutorialOfNewGame();
+        started = static_cast<bool>(ui.Tap("Title/StartButton"));
+    }
+    ASSERT_TRUE(started) << ui.DumpTree();
+    const auto& scene = UI::Stage::Instance().LastFrame().scene;
+    for (int i = 0; i < 300 && !(Scene::SceneManager::Instance().IsLoaded("Battle") && scene.enabled); ++i) {
+        Rt().RunFrame();
+    }
+    ASSERT_TRUE(scene.enabled) << "the battle draws its field";
+    EXPECT_TRUE(Draws(Registered("field/3/props"))) << "the harbour town from the first frame";
+    EXPECT_FALSE(Draws(Registered("field/1/props")));
+    Rt().RunSeconds(1);
+    EXPECT_TRUE(Draws(Registered("field/3/props"))) << "and after its scenery has arrived";
 }
 
 }  // namespace

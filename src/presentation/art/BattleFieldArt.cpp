@@ -65,12 +65,15 @@ void BattleFieldArt::SetPlaces(Vec3 chara1, Vec3 chara2, Vec3 enemy) {
 void BattleFieldArt::SetField(int fieldId) {
     if (fieldId == fieldId_ && scenery_ != nullptr) return;
     ShowScenery(fieldId, BuildFieldScenery(fieldId));
+    sceneryFromTemplate_ = false;
 }
 
 void BattleFieldArt::SetField(const FieldTemplate& field) {
-    if (field.fieldId == fieldId_ && scenery_ != nullptr) return;
+    // The loaded scenery takes over from one built for the same field while it was on its way.
+    if (field.fieldId == fieldId_ && scenery_ != nullptr && sceneryFromTemplate_) return;
     if (!field.Instantiate) return;
     ShowScenery(field.fieldId, field.Instantiate());
+    sceneryFromTemplate_ = scenery_ != nullptr && fieldId_ == field.fieldId;
 }
 
 void BattleFieldArt::ShowScenery(int fieldId, std::unique_ptr<FieldScenery> scenery) {

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Spatial::Node3D> root_;
     FieldScenery* scenery_ = nullptr;
     int fieldId_ = 0;
+    bool sceneryFromTemplate_ = false;  // else built from the field's id
     CharaSlot chara1_;
     CharaSlot chara2_;
     EnemyFigure* enemy_ = nullptr;
