@@ -6,20 +6,17 @@
 
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
 
 TEST(AchievementAutoPlayerTest, ClaimsWhatIsReachedAndClosesTheLoginCalendar) {
     Testing::TempDir dir;
-    GameSimulator::Options options;
-    options.dataDir = dir.Path() / "save";
+    auto options = Testing::AutoPlayedDays(dir.Path() / "save", DateTime::FromCivil(2026, 4, 1, 0, 0, 0),
+                                           "10m@08:00,10m@21:00", 2);
     options.createNew = true;
-    options.autoPlay = true;
     options.skipTutorial = true;  // the tutorial's own claim would be one the list player did not make
-    options.now = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
-    options.plan = *Sim::PlayPlan::ParseDaily("10m@08:00,10m@21:00");
-    options.days = 2;
     auto run = GameSimulator::Run(options);
     ASSERT_TRUE(run) << run.error();
     const auto end = nlohmann::json::parse(run->end().features);

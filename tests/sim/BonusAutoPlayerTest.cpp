@@ -7,10 +7,9 @@
 #include <set>
 #include <string>
 
-#include "core/GameManager.h"
-#include "platform/Runtime.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
@@ -18,19 +17,10 @@ namespace {
 TEST(BonusAutoPlayerTest, ADayOfSessionsCollectsBonusesThroughTheScreen) {
     Testing::TempDir dir;
     const auto save = dir.Path() / "save";
-    {
-        // A player past the tutorial: bonuses come only then.
-        auto runtime = Runtime::Headless(save, DateTime::FromCivil(2026, 4, 1, 0, 0, 0));
-        CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(true);
-        CommonLibrary::GameManager::Instance().SaveDataImmediately();
-    }
-    GameSimulator::Options options;
-    options.dataDir = save;
-    options.now = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
-    options.plan = *Sim::PlayPlan::ParseDaily("60m@08:00,60m@21:00");
-    options.days = 1;
-    options.autoPlay = true;
-    auto run = GameSimulator::Run(options);
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
+    // A player past the tutorial: bonuses come only then.
+    Testing::PrepareSave(save, start, Testing::PastTheTutorial);
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, "60m@08:00,60m@21:00"));
     ASSERT_TRUE(run) << run.error();
     const auto last = nlohmann::json::parse(run->end().features);
     EXPECT_GT(last.value("bonusesCollected", 0), 0);

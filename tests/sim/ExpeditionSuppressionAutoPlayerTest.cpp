@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
@@ -17,21 +18,12 @@ using CommonLibrary::GameManager;
 TEST(ExpeditionSuppressionAutoPlayerTest, SendsCollectsAndFightsTheBossesWithinReach) {
     Testing::TempDir dir;
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
-    {
-        auto runtime = Runtime::Headless(dir.Path() / "save", start, 1);
-        auto& game = GameManager::Instance();
+    Testing::PrepareSave(dir.Path() / "save", start, [](GameManager& game) {
         for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
         for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
         game.PlayerInfo().SetEnemyLv(150);
-        game.SaveDataImmediately();
-    }
-    GameSimulator::Options options;
-    options.dataDir = dir.Path() / "save";
-    options.autoPlay = true;
-    options.now = start;
-    options.plan = *Sim::PlayPlan::ParseDaily("40m@08:00,30m@13:00");
-    options.days = 1;
-    auto run = GameSimulator::Run(options);
+    });
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(dir.Path() / "save", start, "40m@08:00,30m@13:00"));
     ASSERT_TRUE(run) << run.error();
     const auto end = nlohmann::json::parse(run->end().features);
     // Four idle characters for eight places; the half-hour place is back by the afternoon.

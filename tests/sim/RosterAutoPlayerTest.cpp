@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
-#include "platform/Runtime.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
@@ -19,10 +19,8 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
     Testing::TempDir dir;
     const auto save = dir.Path() / "save";
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 8, 0, 0);
-    {
-        auto runtime = Runtime::Headless(save, start, 1);
-        auto& game = GameManager::Instance();
-        game.PlayerInfo().SetIsTutorialEnd(true);
+    Testing::PrepareSave(save, start, [](GameManager& game) {
+        Testing::PastTheTutorial(game);
         game.AddItemOwnData(2, 20'000);  // pooled experience
         game.AddItemOwnData(11, 5);      // character 1's seal keys
         game.AddItemOwnData(101, 1);     // its belongings
@@ -30,8 +28,7 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
         game.AddItemOwnData(23, 10);
         game.AddItemOwnData(501, 15);
         game.AddSupportCharaOwnData(4);
-        game.SaveDataImmediately();
-    }
+    });
     GameSimulator::Options options;
     options.dataDir = save;
     options.autoPlay = true;

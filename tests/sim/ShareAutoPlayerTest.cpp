@@ -6,12 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/GameManager.h"
 #include "platform/ImageFile.h"
-#include "platform/Runtime.h"
 #include "services/ScreenShotShare.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
@@ -19,19 +18,10 @@ namespace {
 TEST(ShareAutoPlayerTest, ADayOfTwoSessionsSharesOneScreenshot) {
     Testing::TempDir dir;
     const auto save = dir.Path() / "save";
-    {
-        // A player past the tutorial: the share button shows only then.
-        auto runtime = Runtime::Headless(save, DateTime::FromCivil(2026, 4, 1, 0, 0, 0));
-        CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(true);
-        CommonLibrary::GameManager::Instance().SaveDataImmediately();
-    }
-    GameSimulator::Options options;
-    options.dataDir = save;
-    options.now = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
-    options.plan = *Sim::PlayPlan::ParseDaily("10m@08:00,10m@21:00");
-    options.days = 1;
-    options.autoPlay = true;
-    auto run = GameSimulator::Run(options);
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
+    // A player past the tutorial: the share button shows only then.
+    Testing::PrepareSave(save, start, Testing::PastTheTutorial);
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, "10m@08:00,10m@21:00"));
     ASSERT_TRUE(run) << run.error();
     const auto last = nlohmann::json::parse(run->end().features);
     EXPECT_EQ(last.value("screenshotsShared", 0), 1);

@@ -6,9 +6,9 @@
 
 #include "core/GameManager.h"
 #include "core/Statistics.h"
-#include "platform/Runtime.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
@@ -18,25 +18,16 @@ using CommonLibrary::GameManager;
 TEST(StatisticsReportTest, ASimulatedDaysStatisticsAddUpWithTheReport) {
     Testing::TempDir dir;
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
-    {
-        // Characters to spare for the expeditions, a ladder far enough for the first boss, crystals
-        // for summons; set, not earned, so the statistics start from zero.
-        auto runtime = Runtime::Headless(dir.Path() / "save", start, 1);
-        auto& game = GameManager::Instance();
+    // Characters to spare for the expeditions, a ladder far enough for the first boss, crystals for
+    // summons; set, not earned, so the statistics start from zero.
+    Testing::PrepareSave(dir.Path() / "save", start, [](GameManager& game) {
         for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
         for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
         game.PlayerInfo().SetEnemyLv(150);
         game.PlayerInfo().SetCrystalCount(240);
-        game.PlayerInfo().SetIsTutorialEnd(true);
-        game.SaveDataImmediately();
-    }
-    GameSimulator::Options options;
-    options.dataDir = dir.Path() / "save";
-    options.autoPlay = true;
-    options.now = start;
-    options.plan = *Sim::PlayPlan::ParseDaily("40m@08:00,30m@13:00");
-    options.days = 1;
-    auto run = GameSimulator::Run(options);
+        Testing::PastTheTutorial(game);
+    });
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(dir.Path() / "save", start, "40m@08:00,30m@13:00"));
     ASSERT_TRUE(run) << run.error();
     const auto report = nlohmann::json::parse(run->ToJson());
     ASSERT_EQ(report["days"].size(), 1u);

@@ -6,19 +6,16 @@
 
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
+#include "support/SimulatedDays.h"
 
 namespace Velmora {
 namespace {
 
 TEST(SummonAutoPlayerTest, TwoDaysOfSessionsSummonShopAndGrowTheCollection) {
     Testing::TempDir dir;
-    GameSimulator::Options options;
-    options.dataDir = dir.Path() / "save";
+    auto options = Testing::AutoPlayedDays(dir.Path() / "save", DateTime::FromCivil(2026, 4, 1, 0, 0, 0),
+                                           "30m@08:00,60m@21:00", 2);
     options.createNew = true;
-    options.now = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
-    options.plan = *Sim::PlayPlan::ParseDaily("30m@08:00,60m@21:00");
-    options.days = 2;
-    options.autoPlay = true;
     auto run = GameSimulator::Run(options);
     ASSERT_TRUE(run) << run.error();
     const auto first = nlohmann::json::parse(run->begin.features);
