@@ -4,7 +4,6 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "presentation/camerawork/CameraWorkLibrary.h"
 
 namespace Velmora {
 
@@ -12,16 +11,19 @@ using CommonLibrary::BattleAttackType;
 
 namespace {
 
-// The character's sequence; a missing or broken record is logged and the skill plays a plain
-// stand-in that still names the skill and lands its damage, so the battle never waits on it.
-std::shared_ptr<const CameraWork::CameraWorkObject> LoadSequence(const std::string& resourceName,
-                                                                 BattleAttackType attackType) {
-    auto loaded = CameraWork::CameraWorkLibrary::LoadSkillCameraWork(resourceName, attackType);
-    if (loaded) return *loaded;
-    Log::Get("battle").error("camera work: {}", loaded.error());
+// The character's sequence as its loaded template carries it; a template without one (its record was
+// missing or broken) is logged and the skill plays a plain stand-in that still names the skill and
+// lands its damage, so the battle never waits on it.
+std::shared_ptr<const CameraWork::CameraWorkObject> SequenceOf(const BattleCharaTemplate& loaded,
+                                                               BattleAttackType attackType) {
+    const bool spell = attackType == BattleAttackType::SpecialSkill;
+    const auto& carried =
+        spell ? loaded.battleCharaInfo.specialSkillCameraWork : loaded.battleCharaInfo.skillCameraWork;
+    if (carried != nullptr) return carried;
+    Log::Get("battle").error("camera work: {} has no {} sequence", loaded.battleCharaInfo.name,
+                             spell ? "spell-card" : "shot");
     using CameraWork::CameraWorkActionType;
     auto standIn = std::make_shared<CameraWork::CameraWorkObject>();
-    const bool spell = attackType == BattleAttackType::SpecialSkill;
     standIn->cameraWorkLength = spell ? 3.0f : 2.0f;
     auto cue = [&](CameraWorkActionType type, float at) {
         CameraWork::CameraWork action;
@@ -37,14 +39,16 @@ std::shared_ptr<const CameraWork::CameraWorkObject> LoadSequence(const std::stri
 
 }  // namespace
 
-BattleCharaController::BattleCharaController(int number, const Master::BattleCharaMaster::Param& master)
+BattleCharaController::BattleCharaController(int number, const Master::BattleCharaMaster::Param& master,
+                                             std::shared_ptr<const BattleCharaTemplate> loaded)
     : number_(number),
       charaId_(master.Id()),
       resourceName_(master.ResourceName()),
       shotDelay_(0.25f + static_cast<float>(master.Id() % 3) * 0.05f),
       projectileFlight_(0.4f),
-      shot_(LoadSequence(resourceName_, BattleAttackType::Skill)),
-      spellCard_(LoadSequence(resourceName_, BattleAttackType::SpecialSkill)) {}
+      shot_(SequenceOf(*loaded, BattleAttackType::Skill)),
+      spellCard_(SequenceOf(*loaded, BattleAttackType::SpecialSkill)),
+      loaded_(std::move(loaded)) {}
 
 std::shared_ptr<const CameraWork::CameraWorkObject> BattleCharaController::SharedSequence(
     BattleAttackType attackType) const {

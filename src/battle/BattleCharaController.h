@@ -16,20 +16,20 @@ namespace Velmora {
 
 class BattleCharaController : public Owner {
 public:
-    BattleCharaController(int number, const Master::BattleCharaMaster::Param& master);
+    // The loaded template brings the figure and the skill sequences.
+    BattleCharaController(int number, const Master::BattleCharaMaster::Param& master,
+                          std::shared_ptr<const BattleCharaTemplate> loaded);
 
     int Number() const { return number_; }
     int CharaId() const { return charaId_; }
-    // The character's loaded template (its figure and records), once it has come.
+    // The character's loaded template (its figure and records).
     const BattleCharaTemplate* Loaded() const { return loaded_.get(); }
-    void SetLoaded(std::shared_ptr<const BattleCharaTemplate> loaded) { loaded_ = std::move(loaded); }
     const std::string& ResourceName() const { return resourceName_; }
 
     // Attack face, "Atk1", the projectile after the shot delay, and onHit when the projectile's
     // flight ("Show") has ended.
     void PlayNormalAttack(std::function<void()> onHit);
-    // The character's camera sequence of its shot or spell card (its content record
-    // "CameraWork/{resourceName}Skill" or "…SpecialSkill").
+    // The character's camera sequence of its shot or spell card, from its loaded template.
     const CameraWork::CameraWorkObject& Sequence(CommonLibrary::BattleAttackType attackType) const {
         return *SharedSequence(attackType);
     }

@@ -100,8 +100,8 @@ void BattleCharaManager::LoadPlayer(int number) {
     ResourceLoader::LoadBattleCharaController(master->ResourceName(), [this, alive = Token(), number, thisLoad, charaId,
                                                                        master](const BattleCharaTemplate& loaded) {
         if (alive.expired() || thisLoad != (number == 1 ? loadGeneration1_ : loadGeneration2_)) return;
-        Slot(number) = std::make_shared<BattleCharaController>(number, *master);
-        Slot(number)->SetLoaded(std::make_shared<const BattleCharaTemplate>(loaded));
+        Slot(number) = std::make_shared<BattleCharaController>(number, *master,
+                                                               std::make_shared<const BattleCharaTemplate>(loaded));
         BattleModel& model = BattleModel::Instance();
         model.SetCurrentBattleCharaData(number, charaId);
         model.ResetBothCharaBuffList();
@@ -283,26 +283,27 @@ void BattleCharaManager::PlaySkillAnimation(int number, BattleAttackType attackT
         SoundManager::Instance().PlaySe(
             SoundEffectManager::Instance().SkillSound(sound.clip, sound.isLoop, sound.localVolume, sound.localPitch));
     };
-    cameraWork.Execute(*stands_[number - 1], sequenceOwner->SharedSequence(attackType), [this, charaId, attackType, levelUp] {
-        for (int n : {1, 2}) {
-            if (BattleCharaController* c = Controller(n)) {
-                c->SetSeeThrough(false);
-                c->SetAlpha(1);
-                c->SetFace("Normal");
-                c->SetAnimation("Idle");
-            }
-        }
-        camera_->ChangeStatusToNormal();
-        if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
-        if (TutorialManager::IsValid()) TellTutorialSkillEnded(attackType);
-        Runtime::Current().Frames().Delay(
-            *this, kSkillEndGrace,
-            [this, charaId, attackType, levelUp] {
-                isSkillCameraWorkPlaying_ = false;
-                if (levelUp) ReportSkillLv(charaId, attackType);
-            },
-            TimeKind::Real);
-    });
+    cameraWork.Execute(*stands_[number - 1], sequenceOwner->SharedSequence(attackType),
+                       [this, charaId, attackType, levelUp] {
+                           for (int n : {1, 2}) {
+                               if (BattleCharaController* c = Controller(n)) {
+                                   c->SetSeeThrough(false);
+                                   c->SetAlpha(1);
+                                   c->SetFace("Normal");
+                                   c->SetAnimation("Idle");
+                               }
+                           }
+                           camera_->ChangeStatusToNormal();
+                           if (overlay_ != nullptr) overlay_->ShowOrHideMenuUI(true);
+                           if (TutorialManager::IsValid()) TellTutorialSkillEnded(attackType);
+                           Runtime::Current().Frames().Delay(
+                               *this, kSkillEndGrace,
+                               [this, charaId, attackType, levelUp] {
+                                   isSkillCameraWorkPlaying_ = false;
+                                   if (levelUp) ReportSkillLv(charaId, attackType);
+                               },
+                               TimeKind::Real);
+                       });
 }
 
 }  // namespace Velmora

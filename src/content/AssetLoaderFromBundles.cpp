@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/AssetBundleUtil.h"
-#include "content/BundlePictures.h"
+#include "content/BundleAssets.h"
 #include "platform/Runtime.h"
 
 namespace Loam::AssetBundle {
@@ -21,6 +21,24 @@ void RunGuarded(const F& callback, Args&&... args) {
     } catch (...) {
         LogLoadError("Exception", "a caller's callback threw");
     }
+}
+
+std::string MadeKey(std::type_index type, const std::string& assetName) {
+    return ToLower(assetName) + "\n" + type.name();
+}
+
+// A bundle's files, then those of the bundles it needs; the lookup holds them while it lives.
+BundleAssets::FileLookup FilesOf(const CachedAssetBundleData& entry) {
+    std::vector<std::shared_ptr<const BundleArchive>> archives{entry.bundle};
+    for (const auto& dependency : entry.dependenciesAssets) {
+        if (dependency->bundle) archives.push_back(dependency->bundle);
+    }
+    return [archives = std::move(archives)](std::string_view name) -> const BundleFile* {
+        for (const auto& archive : archives) {
+            if (const BundleFile* file = archive->Find(name)) return file;
+        }
+        return nullptr;
+    };
 }
 
 std::string AssetPart(const std::string& path) {
@@ -91,17 +109,26 @@ void AssetLoaderFromBundles::Load(AssetRequest request) {
             [this, alive, name, assetName, type, autoUnload, onLoaded, onError] {
                 auto entry = FindEntry(name);
                 const BundleFile* file = entry && entry->bundle ? entry->bundle->Find(assetName) : nullptr;
-                // The file as it is, or the record its picture makes.
-                std::shared_ptr<const void> asset;
-                if (file != nullptr) {
-                    asset = type == typeid(BundleFile) ? std::make_shared<const BundleFile>(*file)
-                                                       : BundlePictures::Record(type, file->content);
-                }
-                if (asset != nullptr) {
-                    RunGuarded(onLoaded, asset);
-                } else {
+                auto deliver = [name, assetName, onLoaded, onError](std::shared_ptr<const void> asset) {
+                    if (asset != nullptr) return RunGuarded(onLoaded, asset);
                     LogLoadError("Null", name, assetName);
                     RunGuarded(onError, AssetBundleException(ErrorType::Null));
+                };
+                if (file == nullptr) {
+                    deliver(nullptr);
+                } else if (auto made = entry->madeAssets.find(MadeKey(type, assetName));
+                           made != entry->madeAssets.end()) {
+                    deliver(made->second);
+                } else {
+                    // The record, made once per bundle: its pictures are registered only the first time.
+                    std::weak_ptr<CachedAssetBundleData> weakEntry = entry;
+                    BundleAssets::Make(
+                        type, assetName, *file, FilesOf(*entry),
+                        [weakEntry, key = MadeKey(type, assetName), deliver](std::shared_ptr<const void> asset) {
+                            auto kept = weakEntry.lock();
+                            if (kept && asset != nullptr) kept->madeAssets.emplace(key, asset);
+                            deliver(std::move(asset));
+                        });
                 }
                 if (autoUnload && !alive.expired()) UnloadAsset(name, false);
             },

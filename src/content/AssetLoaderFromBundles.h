@@ -4,6 +4,7 @@
 // and what a failed fetch turns into (retry, error or ignore). Where the bytes come from is up to the
 // back-end: the resource server, or the program's data folder.
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ struct CachedAssetBundleData {
     RetryHandlingDelegate RetryHandlingEvent;
     bool IsStartLoading = false;
     float Progress = 0;
+    // The records made from its files so far, by asset name and type.
+    std::map<std::string, std::shared_ptr<const void>> madeAssets;
 
     bool IsReleased() const { return ReferenceCount <= 0; }
     bool IsLoadCompleted() const { return bundle != nullptr; }

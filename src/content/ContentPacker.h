@@ -1,8 +1,16 @@
 #pragma once
-// Packs the content folder (data/content) into bundles for the resource server or a data folder: one
-// bundle per character's camera work ("camerawork/hiyori": its skill and spell-card sequences), the music
-// records in one shared bundle ("music/records") and one bundle per score ("music/bgmsunnymarch"), which
-// needs the records. Beside them the manifest bundle, named after the platform folder.
+// Packs the game's content into bundles for the resource server or a data folder, one bundle per
+// content path, named as the loader asks for it (the path in lower case: "bgm/bgmsunnymarch"), its main
+// file named after the resource:
+// - from the content folder (data/content): each character's camera work ("camerawork/hiyori": its
+//   shot and spell-card sequences) and each music track ("bgm/bgmsunnymarch": the playback record and
+//   the score it names);
+// - from the built-in content, for every record of the master tables: the characters' templates (their
+//   record, faces and look; they need their images and camera work) and images, the supports, enemies
+//   and fields as records, and the item icons, field thumbnails, boss pictures, title backgrounds and
+//   expedition places as PNG pictures.
+// Beside them the manifest bundle, named after the platform folder. Drawing the built-in pictures
+// needs the headless back-end running with the master tables.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,8 +20,7 @@
 namespace Loam::AssetBundle {
 
 struct PackedContent {
-    // File path below the platform folder → bytes: the bundles (named as the loader asks for them)
-    // and the manifest bundle.
+    // File path below the platform folder → bytes: the bundles and the manifest bundle.
     std::map<std::string, std::string> files;
 };
 

@@ -10,17 +10,38 @@
 
 namespace Velmora::ImageFile {
 
-Result<std::string> EncodeJpeg(const Render::TextureData& image, int quality) {
+namespace {
+
+Result<void> CheckPixels(const Render::TextureData& image) {
     const size_t expected =
         static_cast<size_t>(std::max(image.width, 0)) * static_cast<size_t>(std::max(image.height, 0)) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
         return Err{fmt::format("a picture of {}×{} with {} bytes has no pixels to encode", image.width, image.height,
                                image.rgba.size())};
     }
+    return {};
+}
+
+void Append(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+}  // namespace
+
+Result<std::string> EncodePng(const Render::TextureData& image) {
+    VELMORA_TRY_VOID(CheckPixels(image));
     std::string out;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-    };
+    if (stbi_write_png_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0 ||
+        out.empty()) {
+        return Err{std::string("the PNG encoder gave up")};
+    }
+    return out;
+}
+
+Result<std::string> EncodeJpeg(const Render::TextureData& image, int quality) {
+    VELMORA_TRY_VOID(CheckPixels(image));
+    std::string out;
+    auto append = Append;
     if (stbi_write_jpg_to_func(append, &out, image.width, image.height, 4, image.rgba.data(),
                                std::clamp(quality, 1, 100)) == 0 ||
         out.empty()) {

@@ -9,6 +9,8 @@
 
 namespace Velmora::ImageFile {
 
+// The picture as a PNG file, alpha kept.
+Result<std::string> EncodePng(const Render::TextureData& image);
 // The picture as a baseline JPEG of the given quality (1–100); alpha is dropped.
 Result<std::string> EncodeJpeg(const Render::TextureData& image, int quality = 90);
 // A PNG or JPEG file's content as RGBA pixels, top row first.

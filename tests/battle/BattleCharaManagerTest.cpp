@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BattleFixture.h"
+#include "battle/BattleCharaController.h"
 #include "battle/BattleCharaManager.h"
 #include "battle/EnemyManager.h"
 
@@ -84,6 +86,33 @@ TEST_F(BattleCharaManagerTest, SkillsPlayInReservationOrderAndPauseTheCoolDowns)
     ASSERT_TRUE(RunUntil([&] { return Cool(1, T::SpecialSkill) > 0; }));
     EXPECT_TRUE(charas_->SkillPlayQueue().empty());
     EXPECT_LT(Cool(2, T::Skill), 20.0f);
+}
+
+TEST_F(BattleCharaManagerTest, SequencesAreTheLoadedTemplatesOwnFromTheFirstFrame) {
+    tables.enemyLvMaster.param[0].SetHp(1000000000);
+    tables.battleCharaMaster.param[0].SetResourceName("Hiyori");  // a character with sequences of her own
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return charas_->Controller(1) != nullptr; }));
+    const BattleCharaController& loaded = *charas_->Controller(1);
+    ASSERT_NE(loaded.Loaded(), nullptr);
+    ASSERT_NE(loaded.Loaded()->battleCharaInfo.skillCameraWork, nullptr);
+    EXPECT_EQ(loaded.SharedSequence(T::Skill), loaded.Loaded()->battleCharaInfo.skillCameraWork);
+    EXPECT_EQ(loaded.SharedSequence(T::SpecialSkill), loaded.Loaded()->battleCharaInfo.specialSkillCameraWork);
+
+    // Whatever the template carries is what plays — a sequence of its own, or, where it came without one,
+    // a stand-in that still lands the skill's damage.
+    auto own = std::make_shared<CameraWork::CameraWorkObject>();
+    own->cameraWorkLength = 7;
+    auto partial = std::make_shared<BattleCharaTemplate>();
+    partial->battleCharaInfo.name = "Hiyori";
+    partial->battleCharaInfo.skillCameraWork = own;
+    const BattleCharaController controller(1, tables.battleCharaMaster.param[0], partial);
+    EXPECT_EQ(controller.SharedSequence(T::Skill), own);
+    const auto& standIn = controller.Sequence(T::SpecialSkill);
+    EXPECT_NE(&standIn, loaded.SharedSequence(T::SpecialSkill).get());
+    EXPECT_TRUE(std::any_of(standIn.cameraWorkList.begin(), standIn.cameraWorkList.end(), [](const auto& cue) {
+        return cue.actionType == CameraWork::CameraWorkActionType::DamageUI;
+    }));
 }
 
 TEST_F(BattleCharaManagerTest, NoSkillStartsDuringANormalAttackOrBeforeTheEnemyIsReady) {

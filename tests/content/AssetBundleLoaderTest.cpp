@@ -17,6 +17,7 @@
 #include "content/AssetLoaderFromBundles.h"
 #include "content/AssetLoaderFromWebRequest.h"
 #include "content/BundleArchive.h"
+#include "content/BundleRecords.h"
 #include "platform/Log.h"
 #include "support/HeadlessTest.h"
 
@@ -114,30 +115,33 @@ protected:
 
 TEST_F(BundleLoaderTest, NeedsComeFirstOneAtATimeAndNamesInAnyCaseShareOneDownload) {
     Initialize();
-    auto first = Load("Music/BgmSunnyMarch");
-    auto second = Load("music/bgmsunnymarch", nullptr, "BgmSunnyMarch");
+    auto first = Load("BattleCharacter/Hiyori");
+    auto second = Load("battlecharacter/hiyori", nullptr, "Hiyori");
     ASSERT_TRUE(RunUntil([&] { return first->Done() && second->Done(); }));
     ASSERT_NE(first->file, nullptr);
     ASSERT_NE(second->file, nullptr);
-    EXPECT_EQ(first->file->content, SourceFile("data/content/music/BgmSunnyMarch.mid"));
+    auto record = CharaInfoRecord::Parse(first->file->content);
+    ASSERT_TRUE(record) << record.error();
+    EXPECT_EQ(record->charaId, 1);
     EXPECT_EQ(second->file->content, first->file->content);
 
     const auto log = server_.RequestLog();
-    ASSERT_EQ(log.size(), 3u);
+    ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0], std::string(kServed) + "Linux.bundle") << "the manifest, fresh";
-    EXPECT_EQ(log[1], Served("music/records")) << "what the score needs, first";
-    EXPECT_EQ(log[2], Served("music/bgmsunnymarch"));
+    EXPECT_EQ(log[1], Served("battlecharacter/hiyoriimage")) << "what the character needs, first";
+    EXPECT_EQ(log[2], Served("camerawork/hiyori"));
+    EXPECT_EQ(log[3], Served("battlecharacter/hiyori"));
 
     const auto& entries = Bundles().CachedAssetList();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->AssetBundleName, "music/records");
-    EXPECT_EQ(entries[1]->ReferenceCount, 2);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]->AssetBundleName, "battlecharacter/hiyoriimage");
+    EXPECT_EQ(entries[2]->ReferenceCount, 2);
     EXPECT_FALSE(AssetLoader::IsLoading());
 
-    // Released hold by hold: the bundle and the records it needed go with the last one.
-    AssetLoader::UnloadAsset("MUSIC/BGMSUNNYMARCH");
-    EXPECT_EQ(Bundles().CachedAssetList().size(), 2u);
-    AssetLoader::UnloadAsset("music/bgmsunnymarch");
+    // Released hold by hold: the bundle and what it needed go with the last one.
+    AssetLoader::UnloadAsset("BATTLECHARACTER/HIYORI");
+    EXPECT_EQ(Bundles().CachedAssetList().size(), 3u);
+    AssetLoader::UnloadAsset("battlecharacter/hiyori");
     EXPECT_TRUE(Bundles().CachedAssetList().empty());
 }
 

@@ -1,12 +1,16 @@
-// velmora-bundles: packs the content folder into bundles and their manifest, laid out as the resource
-// server and the data folder serve them: OUT/<folder>/<version>/<platform>/….
+// velmora-bundles: packs the game's content — the content folder and the built-in pictures and records —
+// into bundles and their manifest, laid out as the resource server and the data folder serve them:
+// OUT/<folder>/<version>/<platform>/….
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 
 #include "content/ContentPacker.h"
+#include "platform/DateTime.h"
+#include "platform/Runtime.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Packs the game's content folder into bundles with a manifest."};
@@ -26,7 +30,14 @@ int main(int argc, char** argv) {
     app.add_flag("--no-hash", noHash, "bundle file names without their content hash");
     CLI11_PARSE(app, argc, argv);
 
+    // The built-in pictures are drawn by the game's own art code, on the headless back-end.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-bundles-{}", ::getpid());
+    auto runtime = Velmora::Runtime::Headless(scratch, Velmora::DateTime::FromCivil(2026, 1, 1, 0, 0, 0));
     auto packed = Loam::AssetBundle::PackContentFolder(content, platform, !noHash, extension);
+    runtime.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     if (!packed) {
         fmt::print(stderr, "velmora-bundles: {}\n", packed.error());
         return 1;

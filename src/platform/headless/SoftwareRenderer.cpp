@@ -420,6 +420,13 @@ void SoftwareRenderer::DrawPendingScene(TextureId id) {
     textures_[id] = Paint(frame, pending.width, pending.height);
 }
 
+Result<TextureData> SoftwareRenderer::Texture(TextureId id) {
+    DrawPendingScene(id);
+    const auto it = textures_.find(id);
+    if (it == textures_.end()) return Err{fmt::format("no texture {}", id)};
+    return it->second;
+}
+
 TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
     TextureData picture;
     picture.width = std::max(width, 1);

@@ -1,6 +1,9 @@
 #include "presentation/art/BattleCharaFigure.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/Enumerations.h"
@@ -177,6 +180,19 @@ Render::MeshData StaffMesh(const CharaLook& look) {
     return std::move(b).Build();
 }
 
+uint32_t LookDigest(const CharaLook& look) {
+    uint32_t digest = 2166136261u;
+    auto mix = [&digest](float value) {
+        digest = (digest ^ static_cast<uint32_t>(std::lround(value * 1000.0f))) * 16777619u;
+    };
+    for (const Color& c : {look.skin, look.hair, look.eyes, look.outfit, look.accent, look.legs}) {
+        mix(c.r), mix(c.g), mix(c.b), mix(c.a);
+    }
+    mix(static_cast<float>(look.hairStyle)), mix(static_cast<float>(look.species)),
+        mix(static_cast<float>(look.attackEffect));
+    return digest;
+}
+
 MeshNode3D& Part(Node3D& parent, std::string name, const std::string& key,
                  const std::function<Render::MeshData()>& build, std::vector<MeshNode3D*>& parts, Vec3 at = {}) {
     auto& node = parent.Add<MeshNode3D>(std::move(name), MeshCache::Instance().Mesh(key, build));
@@ -228,8 +244,13 @@ std::unique_ptr<BattleCharaFigure> BuildBattleCharaFigure(int charaId) {
     const CharaLook look =
         CharaLook::Of(charaId, row != nullptr ? row->Species() : 1, row != nullptr ? row->Attack1Effect() : 0);
     const std::string name = row != nullptr ? row->ResourceName() : "BattleChara" + std::to_string(charaId);
+    return BuildBattleCharaFigure(charaId, look, name);
+}
+
+std::unique_ptr<BattleCharaFigure> BuildBattleCharaFigure(int charaId, const CharaLook& look, const std::string& name) {
     auto figure = std::make_unique<BattleCharaFigure>(name, charaId, look);
-    const std::string key = "chara/" + std::to_string(charaId) + "/";
+    // Meshes are shared by id and look, so a character whose look came from elsewhere gets its own.
+    const std::string key = fmt::format("chara/{}/{:08x}/", charaId, LookDigest(look));
     std::vector<MeshNode3D*> parts;
 
     auto& model = figure->Add<CharaModel>("Model");

@@ -46,5 +46,7 @@ private:
 
 // The figure of a battle character of the tables (an unknown id gets a figure drawn from the id).
 std::unique_ptr<BattleCharaFigure> BuildBattleCharaFigure(int charaId);
+// The figure of a character in the look given (a look from a content bundle).
+std::unique_ptr<BattleCharaFigure> BuildBattleCharaFigure(int charaId, const CharaLook& look, const std::string& name);
 
 }  // namespace Velmora::Art

@@ -388,13 +388,22 @@ void EnemyFigure::Apply(double now, bool dying, float deathTime, float alpha) {
 
 std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, float scale, bool isBoss) {
     const auto* row = Master::MasterDataManager::Instance().GetEnemyMasterById(enemyId);
-    const int species = row != nullptr ? std::clamp(row->Species(), 1, 6) : 1;
-    const int element = row != nullptr ? std::clamp(row->Element(), 0, 4) : 0;
-    const bool flying = row != nullptr && row->IsFlying();
+    EnemyShape shape;
+    if (row != nullptr) shape = {row->Species(), row->Element(), row->IsFlying()};
     const std::string name = row != nullptr ? row->ResourceName() : "Enemy" + std::to_string(enemyId);
+    return BuildEnemyFigure(enemyId, shape, name, scale, isBoss);
+}
+
+std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, const EnemyShape& look, const std::string& name, float scale,
+                                              bool isBoss) {
+    const int species = std::clamp(look.species, 1, 6);
+    const int element = std::clamp(look.element, 0, 4);
+    const bool flying = look.flying;
     auto figure = std::make_unique<EnemyFigure>(name, enemyId, species, element, flying, scale, isBoss);
 
-    const std::string key = "enemy/" + std::to_string(enemyId) + (isBoss ? "/boss" : "");
+    // Shapes are shared by id and shape, so an enemy whose shape came from elsewhere gets its own.
+    const std::string key = "enemy/" + std::to_string(enemyId) + "/" + std::to_string(species) + "/" +
+                            std::to_string(element) + (flying ? "/flying" : "") + (isBoss ? "/boss" : "");
     const Shape& shape = ShapeCache::Instance().Get(key, [&] {
         ArtRandom random(static_cast<uint64_t>(enemyId), 11);
         const Colours colours =

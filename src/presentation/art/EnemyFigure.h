@@ -4,6 +4,7 @@
 // flies. Hits make it flinch; its death squashes and spins it while it fades. The same id always
 // builds the same enemy.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene3d/MeshNode3D.h"
@@ -17,6 +18,7 @@ public:
 
     int EnemyId() const { return enemyId_; }
     int Species() const { return species_; }
+    int Element() const { return element_; }
     bool IsFlying() const { return flying_; }
     float Scale() const { return scale_; }
     bool IsBoss() const { return boss_; }
@@ -53,7 +55,17 @@ private:
     float phase_ = 0;
 };
 
+// What an enemy's figure is shaped by: species (1–6), element (0–4) and whether it flies.
+struct EnemyShape {
+    int species = 1;
+    int element = 0;
+    bool flying = false;
+};
+
 // The figure of an enemy of the tables at the ladder row's scale; an unknown id gets an animal.
 std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, float scale = 1, bool isBoss = false);
+// The figure of an enemy in the shape given (a shape from a content bundle).
+std::unique_ptr<EnemyFigure> BuildEnemyFigure(int enemyId, const EnemyShape& shape, const std::string& name,
+                                              float scale, bool isBoss);
 
 }  // namespace Velmora::Art

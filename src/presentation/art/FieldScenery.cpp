@@ -415,11 +415,20 @@ void FieldScenery::ApplyTo(Render::Scene3D& scene, Render::Sky sky) {
     }
 }
 
+int SceneryLookOf(int fieldId) {
+    const auto* row = Master::MasterDataManager::Instance().GetFieldMasterById(fieldId);
+    return row != nullptr && fieldId >= 1 && fieldId <= kSceneryLooks ? fieldId : 1;
+}
+
 std::unique_ptr<FieldScenery> BuildFieldScenery(int fieldId) {
     const auto* row = Master::MasterDataManager::Instance().GetFieldMasterById(fieldId);
-    const int look = row != nullptr && fieldId >= 1 && fieldId <= 5 ? fieldId : 1;
-    auto scenery = std::make_unique<FieldScenery>(
-        row != nullptr ? row->ResourceName() : "Field" + std::to_string(fieldId), fieldId);
+    return BuildFieldScenery(fieldId, SceneryLookOf(fieldId),
+                             row != nullptr ? row->ResourceName() : "Field" + std::to_string(fieldId));
+}
+
+std::unique_ptr<FieldScenery> BuildFieldScenery(int fieldId, int sceneryLook, const std::string& name) {
+    const int look = std::clamp(sceneryLook, 1, kSceneryLooks);
+    auto scenery = std::make_unique<FieldScenery>(name, fieldId);
     const Look colours = LookOf(look);
     const std::string key = "field/" + std::to_string(look) + "/";
     auto& cache = MeshCache::Instance();

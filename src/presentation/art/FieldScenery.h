@@ -4,6 +4,7 @@
 // lighting and fog that suit the chosen sky. Props stand in a ring clear of the fighters and the
 // camera's orbit. The same field id always builds the same scenery.
 #include <memory>
+#include <string>
 
 #include "platform/RenderFrame.h"
 #include "platform/scene3d/MeshNode3D.h"
@@ -42,5 +43,11 @@ private:
 
 // The scenery of a field of the tables (an unknown id gets the first field's look).
 std::unique_ptr<FieldScenery> BuildFieldScenery(int fieldId);
+// The sceneries there are: the lantern hill, the lake shore, the harbour town and two more (1–5).
+inline constexpr int kSceneryLooks = 5;
+// The scenery a field of the tables is built as.
+int SceneryLookOf(int fieldId);
+// A field's figure in one of the sceneries (a field from a content bundle names its scenery).
+std::unique_ptr<FieldScenery> BuildFieldScenery(int fieldId, int sceneryLook, const std::string& name);
 
 }  // namespace Velmora::Art

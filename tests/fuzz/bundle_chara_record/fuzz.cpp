@@ -1,0 +1,8 @@
+// A character's record from a content bundle (its look, faces, images and sequences by file name).
+#include "../RecordRoundTrip.h"
+#include "content/BundleRecords.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return Velmora::Fuzz::RecordRoundTrip(
+        data, size, [](std::string_view text) { return Loam::AssetBundle::CharaInfoRecord::Parse(text); });
+}
