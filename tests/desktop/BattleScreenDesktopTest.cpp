@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "DesktopTest.h"
+#include "DesktopGameTest.h"
 #include "battle/BattleManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
@@ -23,39 +23,18 @@
 namespace Velmora::Testing {
 namespace {
 
-class BattleScreenDesktopTest : public ::testing::Test {
+class BattleScreenDesktopTest : public DesktopGameTest {
 protected:
     void SetUp() override {
-        UseOffscreenDrivers();
+        DesktopGameTest::SetUp();
         pictures_ = std::getenv("VELMORA_TEST_PICTURES");
+        // The design's full size when someone looks at the pictures, else the fixture's small window.
         Sdl::SdlBackend::Options options;
-        // Small unless someone looks at the pictures: software rendering pays for every pixel.
-        options.width = pictures_ != nullptr ? 750 : 300;
-        options.height = pictures_ != nullptr ? 1334 : 534;
-        options.paced = false;
-        options.fixedStep = true;
-        options.hidden = true;
-        auto created = Sdl::SdlBackend::Create(options);
-        ASSERT_TRUE(created.ok()) << created.error();
-        backend_ = created->get();
-        Runtime::Options runtimeOptions;
-        runtimeOptions.backend = std::move(*created);
-        runtimeOptions.dataDir = dir_.Path();
-        runtimeOptions.seed = 1;
-        runtime_ = std::make_unique<Runtime>(std::move(runtimeOptions));
+        options.width = 750;
+        options.height = 1334;
+        Open(options, pictures_ == nullptr);
     }
-    void TearDown() override { runtime_.reset(); }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            runtime_->RunFrame();
-        }
-        return condition();
-    }
-    bool TapWhenReady(const std::string& path, double seconds) {
-        return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
-    }
     void Picture(const std::string& name) {
         if (pictures_ == nullptr) return;
         auto pixels = backend_->Gl().ReadPixels();
@@ -63,25 +42,12 @@ protected:
         ASSERT_TRUE(Sdl::PngFile::Write(std::filesystem::path(pictures_) / ("battle-" + name + ".png"), *pixels).ok());
     }
 
-    UiAutomation ui;
-    Sdl::SdlBackend* backend_ = nullptr;
-
 private:
-    TempDir dir_;
-    std::unique_ptr<Runtime> runtime_;
     const char* pictures_ = nullptr;
 };
 
 TEST_F(BattleScreenDesktopTest, TheBattleASpellCardAndTheFieldSettingsDrawWithoutGlErrors) {
-    StartGame();
-    ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-    FinishTutorialOfNewGame();
-    ASSERT_TRUE(TapWhenReady("Title/StartButton", 5)) << ui.DumpTree();
-    ASSERT_TRUE(RunUntil(
-        [] {
-            return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading();
-        },
-        5));
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
     // A few hits in, with their damage numbers and the upcoming enemies.
     ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/DamageLabel"); }, 8)) << ui.DumpTree();
     RunUntil([] { return false; }, 0.3);

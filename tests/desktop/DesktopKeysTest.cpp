@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "DesktopTest.h"
+#include "DesktopGameTest.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
@@ -51,49 +51,8 @@ private:
     std::optional<std::string> old_;
 };
 
-class DesktopKeysTest : public ::testing::Test {
+class DesktopKeysTest : public DesktopGameTest {
 protected:
-    void SetUp() override { UseOffscreenDrivers(); }
-    void TearDown() override { runtime_.reset(); }
-
-    void Open(Sdl::SdlBackend::Options options = {}) {
-        runtime_.reset();
-        options.paced = false;
-        options.fixedStep = true;
-        options.hidden = true;
-        if (!options.placement) {
-            options.width = 300;  // software rendering pays for every pixel
-            options.height = 534;
-        }
-        options.screenshotFolder = dir_.Path() / "pictures";
-        auto created = Sdl::SdlBackend::Create(options);
-        ASSERT_TRUE(created.ok()) << created.error();
-        backend_ = created->get();
-        Runtime::Options runtimeOptions;
-        runtimeOptions.backend = std::move(*created);
-        runtimeOptions.dataDir = dir_.Path() / "data";
-        runtimeOptions.seed = 1;
-        runtime_ = std::make_unique<Runtime>(std::move(runtimeOptions));
-    }
-    void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-        FinishTutorialOfNewGame();
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 5)) << ui.DumpTree();
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading();
-            },
-            5));
-    }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            runtime_->RunFrame();
-        }
-        return condition();
-    }
-    void Settle(double seconds) { RunUntil([] { return false; }, seconds); }
     // A key goes down and up as the window system sends it, then a frame handles it.
     void Press(SDL_Keycode key) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -112,13 +71,6 @@ protected:
                                  "/ReservationText";
         return ui.IsVisible(path) ? ui.Text(path) : std::string();
     }
-
-    UiAutomation ui;
-    Sdl::SdlBackend* backend_ = nullptr;
-    TempDir dir_;
-
-private:
-    std::unique_ptr<Runtime> runtime_;
 };
 
 TEST_F(DesktopKeysTest, EscapeClosesTheTopPopUpThenTheMenuScreenAndLeavesTheBattleAlone) {
@@ -186,7 +138,7 @@ TEST_F(DesktopKeysTest, F11TogglesFullScreenAndF12SavesAScreenshotIntoThePicture
 
     Press(SDLK_F12);
     ASSERT_TRUE(RunUntil([&] { return IsShowing("OKPopupController"); }, 2));
-    const auto folder = dir_.Path() / "pictures";
+    const auto folder = PicturesDir();
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) shots.push_back(entry.path());
     ASSERT_EQ(shots.size(), 1u);

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "DesktopGameTest.h"
 #include "DesktopPictures.h"
-#include "DesktopTest.h"
 #include "core/GameManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
@@ -30,57 +30,26 @@
 namespace Velmora::Testing {
 namespace {
 
-constexpr int kWindowWidth = 300;  // software rendering pays for every pixel
+constexpr int kWindowWidth = 300;  // the shared fixture's small window
 constexpr int kWindowHeight = 534;
 
-class ScreenShotShareDesktopTest : public ::testing::Test {
+class ScreenShotShareDesktopTest : public DesktopGameTest {
 protected:
     void SetUp() override {
-        UseOffscreenDrivers();
+        DesktopGameTest::SetUp();
         if (const char* path = std::getenv("PATH")) oldPath_ = path;
     }
     void TearDown() override {
-        runtime_.reset();
+        DesktopGameTest::TearDown();
         setenv("PATH", oldPath_.c_str(), 1);
     }
-    void Open() {
-        Sdl::SdlBackend::Options options;
-        options.paced = false;
-        options.fixedStep = true;
-        options.hidden = true;
-        options.width = kWindowWidth;
-        options.height = kWindowHeight;
-        auto created = Sdl::SdlBackend::Create(options);
-        ASSERT_TRUE(created.ok()) << created.error();
-        backend_ = created->get();
-        Runtime::Options runtimeOptions;
-        runtimeOptions.backend = std::move(*created);
-        runtimeOptions.dataDir = dir_.Path() / "data";
-        runtimeOptions.seed = 1;
-        runtime_ = std::make_unique<Runtime>(std::move(runtimeOptions));
-    }
     void EnterBattle() {
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
-        FinishTutorialOfNewGame();
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui.Tap("Title/StartButton")); }, 5)) << ui.DumpTree();
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return Scene::SceneManager::Instance().IsLoaded("BattleUI") &&
-                       !TransitionManager::Instance().IsFading();
-            },
-            5));
-        RunUntil([] { return false; }, 1.5);
+        DesktopGameTest::EnterBattle();
+        if (HasFatalFailure()) return;
+        Settle(1.5);
         // The fight holds still, so the window and the picture show the same moment.
         runtime_->Frames().SetTimeScale(0);
-        RunUntil([] { return false; }, 0.5);
-    }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            if (condition()) return true;
-            runtime_->RunFrame();
-        }
-        return condition();
+        Settle(0.5);
     }
     // A folder on PATH with a stand-in xdg-open that writes down what it was asked to open.
     std::filesystem::path FakeXdgOpen() {
@@ -98,10 +67,6 @@ protected:
         return text.str();
     }
 
-    UiAutomation ui;
-    Sdl::SdlBackend* backend_ = nullptr;
-    TempDir dir_;
-    std::unique_ptr<Runtime> runtime_;
     std::string oldPath_;
 };
 
@@ -166,7 +131,7 @@ TEST_F(ScreenShotShareDesktopTest, SharingCopiesTheMessageAndOpensThePicturesFol
     ASSERT_TRUE(
         RunUntil([&] { return static_cast<bool>(ui.Tap("ScreenShotSharePopupController/Window/ShareButton")); }, 2));
     ASSERT_TRUE(RunUntil([&] { return !Opened().empty(); }, 3));
-    const auto folder = std::filesystem::absolute(dir_.Path() / "data");
+    const auto folder = std::filesystem::absolute(DataDir());
     EXPECT_EQ(Opened(), "file://" + folder.string());
     EXPECT_TRUE(std::filesystem::exists(folder / ScreenShotShare::kFileName));
     char* clipboard = SDL_GetClipboardText();

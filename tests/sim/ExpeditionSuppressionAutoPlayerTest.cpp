@@ -18,11 +18,7 @@ using CommonLibrary::GameManager;
 TEST(ExpeditionSuppressionAutoPlayerTest, SendsCollectsAndFightsTheBossesWithinReach) {
     Testing::TempDir dir;
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
-    Testing::PrepareSave(dir.Path() / "save", start, [](GameManager& game) {
-        for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
-        for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
-        game.PlayerInfo().SetEnemyLv(150);
-    });
+    Testing::PrepareSave(dir.Path() / "save", start, Testing::ReadyForExpeditionsAndTheFirstBoss);
     auto run = GameSimulator::Run(Testing::AutoPlayedDays(dir.Path() / "save", start, "40m@08:00,30m@13:00"));
     ASSERT_TRUE(run) << run.error();
     const auto end = nlohmann::json::parse(run->end().features);

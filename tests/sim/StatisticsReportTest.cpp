@@ -21,9 +21,7 @@ TEST(StatisticsReportTest, ASimulatedDaysStatisticsAddUpWithTheReport) {
     // Characters to spare for the expeditions, a ladder far enough for the first boss, crystals for
     // summons; set, not earned, so the statistics start from zero.
     Testing::PrepareSave(dir.Path() / "save", start, [](GameManager& game) {
-        for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
-        for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
-        game.PlayerInfo().SetEnemyLv(150);
+        Testing::ReadyForExpeditionsAndTheFirstBoss(game);
         game.PlayerInfo().SetCrystalCount(240);
         Testing::PastTheTutorial(game);
     });

@@ -25,6 +25,14 @@ inline void PrepareSave(const std::filesystem::path& save, DateTime start,
 // A player who has been through the tutorial, for features that come only after it.
 inline void PastTheTutorial(CommonLibrary::GameManager& game) { game.PlayerInfo().SetIsTutorialEnd(true); }
 
+// Four characters to spare for the expeditions, everyone at level 60, and the ladder far enough for
+// the first suppression boss.
+inline void ReadyForExpeditionsAndTheFirstBoss(CommonLibrary::GameManager& game) {
+    for (int id : {3, 4, 5, 6}) game.AddBattleCharaOwnData(id);
+    for (auto* chara : game.BattleCharaOwnList()) chara->SetLv(60);
+    game.PlayerInfo().SetEnemyLv(150);
+}
+
 // An auto-played run on the save in `save` from `start`: `days` days of the daily `sessions`
 // ("60m@08:00,60m@21:00").
 inline GameSimulator::Options AutoPlayedDays(const std::filesystem::path& save, DateTime start,
