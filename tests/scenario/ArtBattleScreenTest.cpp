@@ -27,6 +27,19 @@ protected:
         }
         return false;
     }
+    // The game from its boot screen to the tap on the title's start button, a new game past the tutorial.
+    void StartFromTheTitle() {
+        StartGame();
+        ASSERT_TRUE(WaitForScreen("Title", 5));
+        // The title fades in over the boot screen; the start button takes taps once it is uncovered.
+        bool started = false;
+        for (int i = 0; i < 300 && !started; ++i) {
+            Rt().RunFrame();
+            Testing::FinishTutorialOfNewGame();
+            started = static_cast<bool>(ui.Tap("Title/StartButton"));
+        }
+        ASSERT_TRUE(started) << ui.DumpTree();
+    }
     // The mesh registered under `key`, or 0 when nothing has registered it.
     static Render::MeshId Registered(const std::string& key) {
         bool missing = false;
@@ -44,16 +57,7 @@ protected:
 };
 
 TEST_F(ArtBattleScreenTest, TheFieldFollowsTheEnvironmentSettings) {
-    StartGame();
-    ASSERT_TRUE(WaitForScreen("Title", 5));
-    // The title fades in over the boot screen; the start button takes taps once it is uncovered.
-    bool started = false;
-    for (int i = 0; i < 300 && !started; ++i) {
-        Rt().RunFrame();
-        Testing::FinishTutorialOfNewGame();
-        started = static_cast<bool>(ui.Tap("Title/StartButton"));
-    }
-    ASSERT_TRUE(started) << ui.DumpTree();
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle());
     ASSERT_TRUE(WaitForScreen("Battle", 3));
     UI::Stage::Instance().SetFrameBuildingEnabled(true);
     Rt().RunSeconds(3);
@@ -77,17 +81,9 @@ TEST_F(ArtBattleScreenTest, TheFieldFollowsTheEnvironmentSettings) {
 // The chosen field's scenery arrives from the content loader a frame after the battle asks for it; the
 // battle's first picture already shows that field, never another one standing in for it.
 TEST_F(ArtBattleScreenTest, TheBattleShowsTheChosenFieldFromItsFirstFrame) {
-    StartGame();
-    ASSERT_TRUE(WaitForScreen("Title", 5));
     CommonLibrary::GameManager::Instance().SettingInfo().SetFieldId(3);
     UI::Stage::Instance().SetFrameBuildingEnabled(true);
-    bool started = false;
-    for (int i = 0; i < 300 && !started; ++i) {
-        Rt().RunFrame();
-        Testing::FinishTutorialOfNewGame();
-        started = static_cast<bool>(ui.Tap("Title/StartButton"));
-    }
-    ASSERT_TRUE(started) << ui.DumpTree();
+    ASSERT_NO_FATAL_FAILURE(StartFromTheTitle());
     const auto& scene = UI::Stage::Instance().LastFrame().scene;
     for (int i = 0; i < 300 && !(Scene::SceneManager::Instance().IsLoaded("Battle") && scene.enabled); ++i) {
         Rt().RunFrame();
