@@ -1,5 +1,6 @@
 #include "presentation/BootManager.h"
 
+#include "content/ContentSettings.h"
 #include "core/Define.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
@@ -9,8 +10,9 @@
 #include "presentation/UiTheme.h"
 #include "services/ATTManager.h"
 #include "services/AdManager.h"
-#include "services/CloudBackupManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/CloudBackupManager.h"
+#include "services/ConfigFile.h"
 
 namespace Velmora {
 
@@ -52,13 +54,28 @@ void BootManager::Initialize() {
             });
     });
     CloudBackupManager::Instance().Initialize([] { CloudBackupManager::Instance().SendBootEvent(); });
+    // Bundles named in config.toml are ready (or given up for the built-in content) before the title asks.
+    ContentSettings::Load(ConfigFile::DefaultPath()).Apply([this, alive = Token()] {
+        if (alive.expired()) return;
+        contentReady_ = true;
+        GoToTitleWhenReady();
+    });
     UI::Node& mark = *Root().Find("StudioMark");
     mark.Animations().Play("Boot", [this] {
         Runtime::Current().Frames().Delay(
             *this, kHoldSeconds,
-            [] { TransitionManager::Instance().FadeOut(std::string(CommonLibrary::Define::SCENE_NAME_TITLE)); },
+            [this] {
+                markShown_ = true;
+                GoToTitleWhenReady();
+            },
             TimeKind::Real);
     });
+}
+
+void BootManager::GoToTitleWhenReady() {
+    if (!markShown_ || !contentReady_ || leaving_) return;
+    leaving_ = true;
+    TransitionManager::Instance().FadeOut(std::string(CommonLibrary::Define::SCENE_NAME_TITLE));
 }
 
 }  // namespace Velmora

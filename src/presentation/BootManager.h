@@ -1,6 +1,6 @@
 #pragma once
-// The boot screen: the studio mark fades in; when the boot animation ends the game fades out to the
-// title screen.
+// The boot screen: the studio mark fades in while the content source of config.toml is readied; when
+// the boot animation has ended and the content is ready the game fades out to the title screen.
 #include "platform/scene/Screen.h"
 
 namespace Velmora {
@@ -15,6 +15,11 @@ public:
 
 private:
     void Initialize();
+    void GoToTitleWhenReady();
+
+    bool markShown_ = false;
+    bool contentReady_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace Velmora

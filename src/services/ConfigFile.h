@@ -1,6 +1,6 @@
 #pragma once
 // The machine's config.toml ($XDG_CONFIG_HOME/velmora/config.toml): one reader for every table of it
-// ([cloud], [store], [ads]). Each settings record reads its own table from the parsed file over its
+// ([cloud], [store], [ads], [web], [content]). Each settings record reads its own table from the parsed file over its
 // defaults; a missing file is an empty one, a broken one an empty one and a problem.
 #include <toml++/toml.h>
 
