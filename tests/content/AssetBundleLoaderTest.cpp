@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "BundleServer.h"
+#include "PackedBundles.h"
 #include "content/AssetBundleUtil.h"
 #include "content/AssetLoader.h"
 #include "content/AssetLoaderFromBundles.h"
@@ -27,20 +27,14 @@ namespace {
 using namespace Loam::AssetBundle;
 namespace fs = std::filesystem;
 
-const fs::path kPacked = fs::path(VELMORA_PACKED_BUNDLES) / "AssetBundles" / "1" / "Linux";
+using Testing::ReadFile;
+const fs::path kPacked = Testing::PackedBundles();
 constexpr const char* kServed = "/AssetBundles/1/Linux/";
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
-std::string SourceFile(const std::string& relative) { return ReadAll(fs::path(VELMORA_SOURCE_DIR) / relative); }
+std::string SourceFile(const std::string& relative) { return ReadFile(fs::path(VELMORA_SOURCE_DIR) / relative); }
 
 AssetBundleManifest PackedManifest() {
-    auto bundle = ReadBundle(ReadAll(kPacked / "Linux.bundle"));
+    auto bundle = ReadBundle(ReadFile(kPacked / "Linux.bundle"));
     auto manifest = ParseManifest(bundle->Find(kManifestFileName)->content);
     return *manifest;
 }
@@ -56,10 +50,7 @@ class BundleLoaderTest : public Testing::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        for (const auto& item : fs::recursive_directory_iterator(kPacked)) {
-            if (!item.is_regular_file()) continue;
-            server_.Put(kServed + fs::relative(item.path(), kPacked).generic_string(), ReadAll(item.path()));
-        }
+        Testing::ServePackedBundles(server_);
         AssetBundleConfig config;
         config.loadType = LoadType::Network;
         config.defaultServerAddress = server_.Address();
@@ -165,7 +156,7 @@ TEST_F(BundleLoaderTest, AnUnchangedHashComesFromTheCacheAfterARestart) {
 TEST_F(BundleLoaderTest, ABundleFailingItsHashIsRefusedAndFetchedAgainOnRetry) {
     Initialize();
     const std::string path = Served("camerawork/mirte");
-    const std::string good = ReadAll(kPacked / (path.substr(std::string(kServed).size())));
+    const std::string good = ReadFile(kPacked / (path.substr(std::string(kServed).size())));
     server_.Put(path, "VLMB" + good.substr(4, good.size() - 8) + "junk");
     Log::ClearRecent();
     std::vector<ErrorType> seen;
@@ -183,7 +174,7 @@ TEST_F(BundleLoaderTest, ABundleFailingItsHashIsRefusedAndFetchedAgainOnRetry) {
     ASSERT_NE(outcome->file, nullptr);
     EXPECT_EQ(server_.Requests(path), 2);
     // Only the sound copy was kept.
-    for (const auto& item : fs::directory_iterator(cache_.Path())) EXPECT_EQ(ReadAll(item.path()), good);
+    for (const auto& item : fs::directory_iterator(cache_.Path())) EXPECT_EQ(ReadFile(item.path()), good);
 }
 
 TEST_F(BundleLoaderTest, AStalledDownloadTimesOutAndIgnoringItLetsTheQueueGoOn) {
@@ -258,9 +249,8 @@ TEST_F(BundleLoaderTest, WithoutAManifestLoadsWait) {
 
 TEST_F(BundleLoaderTest, TheDataFolderServesTheSameBundlesWithoutAServer) {
     Testing::TempDir folder;
+    Testing::CopyPackedBundles(folder.Path());
     const fs::path root = folder.Path() / "AssetBundles" / "1" / "Linux";
-    fs::create_directories(root.parent_path());
-    fs::copy(kPacked, root, fs::copy_options::recursive);
     fs::remove(root / (Served("camerawork/omiku").substr(std::string(kServed).size())));
     AssetBundleConfig config = AssetLoader::Config();
     config.loadType = LoadType::StreamingAssets;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "PackedBundles.h"
 #include "content/AssetBundleUtil.h"
 #include "content/AssetLoader.h"
 #include "content/BundleArchive.h"
@@ -28,14 +29,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using Velmora::Testing::TempDir;
 
-const fs::path kPacked = fs::path(VELMORA_PACKED_BUNDLES) / "AssetBundles" / "1" / "Linux";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
+using Velmora::Testing::ReadFile;
+const fs::path kPacked = Velmora::Testing::PackedBundles();
 
 // The packed file of a bundle (its name carries its hash).
 fs::path PackedFile(const std::string& bundle) {
@@ -49,7 +44,7 @@ fs::path PackedFile(const std::string& bundle) {
 }
 
 std::string PackedRecord(const std::string& bundle, const std::string& asset) {
-    auto archive = ReadBundle(ReadAll(PackedFile(bundle)));
+    auto archive = ReadBundle(ReadFile(PackedFile(bundle)));
     EXPECT_TRUE(archive) << bundle;
     const BundleFile* file = archive ? archive->Find(asset) : nullptr;
     return file != nullptr ? file->content : std::string();
@@ -183,8 +178,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         root_ = folder_.Path() / "AssetBundles" / "1" / "Linux";
-        fs::create_directories(root_.parent_path());
-        fs::copy(kPacked, root_, fs::copy_options::recursive);
+        Velmora::Testing::CopyPackedBundles(folder_.Path());
         AssetBundleConfig config;
         config.loadType = LoadType::StreamingAssets;
         config.isAppendHashName = true;
@@ -197,7 +191,7 @@ protected:
     // the file under its old name.
     void Replace(const std::string& bundle, const std::string& file, const std::string& content) {
         const fs::path path = root_ / fs::relative(PackedFile(bundle), kPacked);
-        auto archive = ReadBundle(ReadAll(path));
+        auto archive = ReadBundle(ReadFile(path));
         ASSERT_TRUE(archive);
         std::erase_if(archive->files, [&](const BundleFile& f) { return f.name == file; });
         if (!content.empty()) archive->files.push_back({file, content});

@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
-#include "BundleServer.h"
+#include "PackedBundles.h"
 #include "content/AssetLoader.h"
 #include "content/AssetLoaderFromBundles.h"
 #include "content/AssetLoaderFromWebRequest.h"
@@ -32,15 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using Loam::AssetBundle::AssetLoader;
 using Loam::AssetBundle::AssetLoaderFromBundles;
-
-const fs::path kPacked = fs::path(VELMORA_PACKED_BUNDLES) / "AssetBundles" / "1" / "Linux";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
 
 TEST(ContentSettingsTable, WhatTheContentTableMaySay) {
     using Source = ContentSettings::Source;
@@ -91,17 +81,12 @@ protected:
         const fs::path folder = dir_.Path() / "bundles";
         switch (GetParam()) {
             case Where::Folder:
-                fs::create_directories(folder / "AssetBundles" / "1");
-                fs::copy(kPacked, folder / "AssetBundles" / "1" / "Linux", fs::copy_options::recursive);
+                Testing::CopyPackedBundles(folder);
                 config << "[content]\nsource = \"folder\"\nextension = \".bundle\"\nfolder = \"" << folder.string()
                        << "\"\n";
                 break;
             case Where::Server:
-                for (const auto& item : fs::recursive_directory_iterator(kPacked)) {
-                    if (!item.is_regular_file()) continue;
-                    server_.Put("/AssetBundles/1/Linux/" + fs::relative(item.path(), kPacked).generic_string(),
-                                ReadAll(item.path()));
-                }
+                Testing::ServePackedBundles(server_);
                 config << "[content]\nsource = \"server\"\nextension = \".bundle\"\nserver = \"" << server_.Address()
                        << "\"\n";
                 break;

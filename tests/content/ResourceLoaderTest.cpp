@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "BundleServer.h"
+#include "PackedBundles.h"
 #include "content/AssetBundleUtil.h"
 #include "content/AssetLoader.h"
 #include "content/AssetLoaderFromWebRequest.h"
@@ -160,16 +160,6 @@ TEST_F(ResourceLoaderTest, ACharactersTemplateAndItsImagesLoadUnderOneName) {
 // from a server on a free loopback port.
 enum class Source { BuiltIn, DataFolder, Server };
 
-namespace fs = std::filesystem;
-const fs::path kPacked = fs::path(VELMORA_PACKED_BUNDLES) / "AssetBundles" / "1" / "Linux";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
 class ResourceLoaderSources : public ResourceLoaderTest, public ::testing::WithParamInterface<Source> {
 protected:
     void SetUp() override {
@@ -182,18 +172,12 @@ protected:
         config.filenameExtension = ".bundle";
         if (GetParam() == Source::DataFolder) {
             config.loadType = LoadType::StreamingAssets;
-            const fs::path root = folder_.Path() / "AssetBundles" / "1" / "Linux";
-            fs::create_directories(root.parent_path());
-            fs::copy(kPacked, root, fs::copy_options::recursive);
+            Testing::CopyPackedBundles(folder_.Path());
             AssetBundleUtil::SetStreamingAssetsPath(folder_.Path().string());
         } else {
             config.loadType = LoadType::Network;
             config.defaultServerAddress = server_.Address();
-            for (const auto& item : fs::recursive_directory_iterator(kPacked)) {
-                if (!item.is_regular_file()) continue;
-                server_.Put("/AssetBundles/1/Linux/" + fs::relative(item.path(), kPacked).generic_string(),
-                            ReadAll(item.path()));
-            }
+            Testing::ServePackedBundles(server_);
             AssetLoaderFromWebRequest::SetCacheFolder(folder_.Path() / "cache");
         }
         AssetLoader::SetConfig(config);
