@@ -433,6 +433,10 @@ TEST_P(PackedContentSources, PicturesSupportsEnemiesAndFieldsAreTheBuiltInOnes) 
     const auto builtInItem = BuiltIn<ItemInfoAsset>("Item/ItemCrystal");
     ASSERT_TRUE(item && builtInItem);
     ExpectSamePicture(item->iconSprite, builtInItem->iconSprite, "item icon");
+    // Every screen asks again; the picture is made once per bundle, not once per request.
+    const auto again = Packed(ResourceLoader::LoadItemInfo, "ItemCrystal");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->iconSprite, item->iconSprite);
 
     const auto support = Packed(ResourceLoader::LoadSupportCharaInfo, "SupHonori");
     const auto builtInSupport = BuiltIn<SupportCharaInfoAsset>("SupportCharacter/SupHonori");
