@@ -324,6 +324,86 @@ TEST_F(SceneTest, EachSkyHasItsOwnLookAndNoneLeavesTheClearColour) {
     EXPECT_EQ(Distance(PixelAt(DrawAndRead(frame), 375, 20), ToRgb(kBackground)), 0);
 }
 
+// A star of the night sky as drawn: the pixels brighter than the sky around them, joined up.
+struct StarSpot {
+    int area = 0;
+    int peak = 0, dimmest = 1 << 30;  // brightness above the sky: the core's and the rim's
+    float roundness = 0;              // the spot's area over the disc that would hold it: a disc near 1
+    bool cut = false;                 // touches the picture's edge, so only part of it shows
+};
+
+std::vector<StarSpot> StarsOf(const Render::TextureData& image, int rows) {
+    const auto sum = [&](int x, int y) {
+        const Rgb p = PixelAt(image, x, y);
+        return p.r + p.g + p.b;
+    };
+    // The sky's own brightness along each row (it darkens upwards), from the row's median.
+    std::vector<int> sky(static_cast<size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        std::vector<int> row;
+        for (int x = 0; x < image.width; ++x) row.push_back(sum(x, y));
+        std::nth_element(row.begin(), row.begin() + static_cast<long>(row.size() / 2), row.end());
+        sky[static_cast<size_t>(y)] = row[row.size() / 2];
+    }
+    const auto excess = [&](int x, int y) { return sum(x, y) - sky[static_cast<size_t>(y)]; };
+    std::vector<bool> seen(static_cast<size_t>(image.width * rows), false);
+    std::vector<StarSpot> spots;
+    for (int y0 = 0; y0 < rows; ++y0) {
+        for (int x0 = 0; x0 < image.width; ++x0) {
+            if (seen[static_cast<size_t>(y0 * image.width + x0)] || excess(x0, y0) < 24) continue;
+            StarSpot spot;
+            std::vector<std::pair<int, int>> pixels, todo{{x0, y0}};
+            seen[static_cast<size_t>(y0 * image.width + x0)] = true;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                pixels.push_back({x, y});
+                spot.cut = spot.cut || x == 0 || y == 0 || x == image.width - 1 || y == rows - 1;
+                spot.peak = std::max(spot.peak, excess(x, y));
+                spot.dimmest = std::min(spot.dimmest, excess(x, y));
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= image.width || ny >= rows) continue;
+                    const size_t at = static_cast<size_t>(ny * image.width + nx);
+                    if (seen[at] || excess(nx, ny) < 24) continue;
+                    seen[at] = true;
+                    todo.push_back({nx, ny});
+                }
+            }
+            spot.area = static_cast<int>(pixels.size());
+            float cx = 0, cy = 0;
+            for (auto [x, y] : pixels) cx += static_cast<float>(x), cy += static_cast<float>(y);
+            cx /= static_cast<float>(spot.area);
+            cy /= static_cast<float>(spot.area);
+            float reach = 0;
+            for (auto [x, y] : pixels) reach = std::max(reach, std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy));
+            reach += 0.5f;  // to the pixel's edge
+            spot.roundness = static_cast<float>(spot.area) / (3.14159f * reach * reach);
+            spots.push_back(spot);
+        }
+    }
+    return spots;
+}
+
+TEST_F(SceneTest, NightStarsAreRoundSoftPointsOfLight) {
+    Render::Frame frame = BattleLike(ground_, box_);
+    frame.scene.meshes.clear();
+    frame.scene.sky = Render::Sky::Night;
+    frame.scene.camera.target = {0, 14, 0};  // up into the sky
+    frame.scene.camera.fieldOfViewDegrees = 20;  // through a spyglass: a star spans enough pixels to show its shape
+    const auto image = DrawAndRead(frame);
+    const auto spots = StarsOf(image, image.height);
+    ASSERT_GE(spots.size(), 4u) << "a night sky has its stars";
+    int large = 0;
+    for (const StarSpot& s : spots) {
+        if (s.area < 30 || s.cut) continue;
+        ++large;
+        EXPECT_GT(s.roundness, 0.7f) << "a star of " << s.area << " pixels is not round";
+        EXPECT_LT(s.dimmest * 2, s.peak) << "a star of " << s.area << " pixels is lit flat, with no soft rim";
+    }
+    EXPECT_GE(large, 3) << "the larger stars are more than a pixel or two";
+}
+
 TEST_F(SceneTest, TimesOfDayLightTheSceneThemselvesAndLegacyUsesTheScenesLight) {
     Render::Frame frame = BattleLike(ground_, box_);
     frame.scene.light.shadows = false;

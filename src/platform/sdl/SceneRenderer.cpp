@@ -148,8 +148,23 @@ void main() {
         c += uSunColor * (smoothstep(1.0 - uSunSize, 1.0 - uSunSize * 0.6, s) + 0.3 * pow(max(s, 0.0), 24.0));
     }
     if (uStars != 0 && h > 0.0) {
-        float star = step(0.996, Hash(floor(dir * 160.0)));
-        c += vec3(star) * smoothstep(0.0, 0.3, h) * 0.9;
+        // The upper sky laid flat from its lowest point: the mapping keeps shapes, so a round star on
+        // the plane is round on the sky. A few cells of a grid on it hold a star each, placed, sized
+        // and lit by the cell: a bright core fading to a soft rim, with a faint glow around the largest.
+        vec2 uv = dir.xz / (1.0 + h) * 120.0;
+        vec2 cell = floor(uv);
+        if (Hash(vec3(cell, 5.0)) > 0.965) {
+            // Kept inside its cell, glow and all, so no star is cut by its cell's edge.
+            vec2 centre = cell + 0.5 + (vec2(Hash(vec3(cell, 1.0)), Hash(vec3(cell, 2.0))) - 0.5) * 0.2;
+            float size = Hash(vec3(cell, 3.0));
+            float radius = mix(0.08, 0.22, size * size);
+            float d = length(uv - centre);
+            float core = 1.0 - smoothstep(radius * 0.3, radius, d);
+            float glow = (1.0 - smoothstep(radius, 0.38, d)) * 0.25 * size;
+            float twinkle = mix(0.55, 1.0, Hash(vec3(cell, 4.0)));
+            c += mix(vec3(0.85, 0.9, 1.0), vec3(1.0, 0.95, 0.8), size) * (core + glow) * twinkle *
+                 smoothstep(0.0, 0.3, h);
+        }
     }
     if (uClouds != 0 && h > 0.0) {
         float band = sin(dir.x * 9.0 + sin(dir.z * 7.0)) * sin(dir.z * 11.0 + dir.x * 3.0);
