@@ -3,6 +3,7 @@
 #include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/ContentPictures.h"
+#include "presentation/art/CharaIconArt.h"
 #include "presentation/art/CharaLook.h"
 
 namespace Velmora::RosterArt {
@@ -31,8 +32,13 @@ Color CharaColor(CharaType type, int charaId) {
 }
 
 void SetCharaPicture(UI::Image& image, CharaType type, int charaId, bool owned) {
-    // Tinted black, the portrait becomes the silhouette of a character still to be met.
-    image.SetColor(owned ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    if (!owned) {
+        // A character still to be met: its outline in the dark with a question mark, painted here.
+        image.SetColor(Color{1, 1, 1, 1});
+        image.SetTexture(Art::CharaIconArt::UnmetTexture(type, charaId));
+        return;
+    }
+    image.SetColor(Color{1, 1, 1, 1});
     ContentPictures::CharaIcon(image, type, charaId);
 }
 

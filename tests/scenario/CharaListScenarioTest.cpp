@@ -6,6 +6,8 @@
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "presentation/art/CharaIconArt.h"
 #include "support/RosterScenario.h"
 
 namespace Velmora {
@@ -209,6 +211,37 @@ TEST_F(CharaListScenarioTest, SupportCharactersLevelUpOnTheirTab) {
     EXPECT_EQ(GameManager::Instance().GetSupportCharaOwnDataById(2)->Lv(), 4);
     EXPECT_EQ(ui.Text("SupportCharaButton2/LvGroup/LvText"), "Lv.4/50");
     EXPECT_LT(Player().Exp(), before);
+}
+
+TEST_F(CharaListScenarioTest, CharactersNotYetMetShowTheirOutlineNotADarkenedPortrait) {
+    EnterBattle();
+    GameManager::Instance().AddSupportCharaOwnData(2);
+    OpenCharaList();
+    struct Row {
+        const char* image;
+        CommonLibrary::CharaType type;
+        int id;
+        bool owned;
+    };
+    const auto look = [&](const Row& row) {
+        const auto* image = dynamic_cast<const UI::Image*>(ui.Find(row.image));
+        ASSERT_NE(image, nullptr) << row.image;
+        const Render::TextureId unmet = Art::CharaIconArt::UnmetTexture(row.type, row.id);
+        EXPECT_EQ(image->Texture() == unmet, !row.owned) << row.image;
+        // Untinted: a tint would darken the painted look into a flat disc again.
+        EXPECT_EQ(image->TopColor(), (Color{1, 1, 1, 1})) << row.image;
+    };
+    for (const Row& row : {Row{"BattleCharaButton1/CharaImage", CommonLibrary::CharaType::BattleChara, 1, true},
+                           Row{"BattleCharaButton3/CharaImage", CommonLibrary::CharaType::BattleChara, 3, false}}) {
+        look(row);
+    }
+    ASSERT_TRUE(ui.Tap("CharaList/SupportTabButton"));
+    Rt().RunFrame();
+    for (const Row& row :
+         {Row{"SupportCharaButton1/CharaImage", CommonLibrary::CharaType::SupportChara, 1, false},
+          Row{"SupportCharaButton2/CharaImage", CommonLibrary::CharaType::SupportChara, 2, true}}) {
+        look(row);
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void Blush(TextureCanvas& c, float y, float spread) {
         c.FillEllipse({0.5f + side * spread, y}, {0.04f, 0.02f}, Color::Rgb(0xf29a9a, 0.5f));
 }
 
-void BattlePortrait(TextureCanvas& c, const CharaLook& look) {
+void BattlePortrait(TextureCanvas& c, const CharaLook& look, bool face) {
     const Color hairDark = Shade(look.hair, 0.8f);
     // Hair behind the head: the style decides its reach.
     switch (look.hairStyle) {
@@ -73,12 +73,13 @@ void BattlePortrait(TextureCanvas& c, const CharaLook& look) {
     c.Arc({0.5f, 0.37f}, {0.2f, 0.16f}, kPi * 1.15f, kPi * 1.85f, 0.02f, Shade(look.hair, 1.3f), 10);
     // A ribbon or pin in the accent colour.
     c.FillEllipse({0.7f, 0.26f}, {0.05f, 0.04f}, look.accent);
+    if (!face) return;
     Eyes(c, look, 0.52f, 0.085f, 0.045f);
     Blush(c, 0.6f, 0.13f);
     Mouth(c, 0.66f);
 }
 
-void SupportPortrait(TextureCanvas& c, const CharaLook& look) {
+void SupportPortrait(TextureCanvas& c, const CharaLook& look, bool face) {
     // A round spirit: glow, two wisps like little wings, a tuft, a big soft head.
     c.FillEllipse({0.5f, 0.56f}, {0.4f, 0.36f}, WithAlpha(Shade(look.accent, 1.4f), 0.35f));
     c.FillEllipse({0.2f, 0.6f}, {0.12f, 0.07f}, WithAlpha(look.outfit, 0.9f));
@@ -86,46 +87,87 @@ void SupportPortrait(TextureCanvas& c, const CharaLook& look) {
     c.FillEllipse({0.5f, 0.58f}, {0.27f, 0.25f}, look.hair);
     c.FillEllipse({0.5f, 0.62f}, {0.22f, 0.19f}, look.skin);
     c.Arc({0.5f, 0.3f}, {0.06f, 0.08f}, kPi * 0.6f, kPi * 1.9f, 0.03f, look.hair, 10);
+    if (!face) return;
     Eyes(c, look, 0.6f, 0.08f, 0.04f);
     Blush(c, 0.67f, 0.12f);
     Mouth(c, 0.72f);
 }
 
-}  // namespace
-
-Render::TextureData CharaIconArt::Paint(CommonLibrary::CharaType charaType, int charaId) {
+CharaLook LookOf(CommonLibrary::CharaType charaType, int charaId) {
     auto& master = Master::MasterDataManager::Instance();
-    CharaLook look;
     if (charaType == CommonLibrary::CharaType::SupportChara) {
         const auto* row = master.GetSupportCharaMasterById(charaId);
-        look = CharaLook::Of(kSupportLookOffset + charaId, row != nullptr ? row->Species() : 1, 0);
-    } else {
-        const auto* row = master.GetBattleCharaMasterById(charaId);
-        look = CharaLook::Of(charaId, row != nullptr ? row->Species() : 1, row != nullptr ? row->Attack1Effect() : 0);
+        return CharaLook::Of(kSupportLookOffset + charaId, row != nullptr ? row->Species() : 1, 0);
     }
-    const Color disc = Mix(look.accent, Color::Rgb(0x2a2440), 0.35f);
-    TextureCanvas canvas(kSize, kSize, WithAlpha(disc, 0));
-    canvas.FillEllipse({0.5f, 0.5f}, {0.49f, 0.49f}, Shade(disc, 0.7f));
-    canvas.FillEllipse({0.5f, 0.5f}, {0.46f, 0.46f}, disc);
-    canvas.FillEllipse({0.5f, 0.42f}, {0.4f, 0.34f}, Shade(disc, 1.2f));
-    if (charaType == CommonLibrary::CharaType::SupportChara) {
-        SupportPortrait(canvas, look);
-    } else {
-        BattlePortrait(canvas, look);
-    }
-    // The shoulders reach past the disc: cut the picture round.
+    const auto* row = master.GetBattleCharaMasterById(charaId);
+    return CharaLook::Of(charaId, row != nullptr ? row->Species() : 1, row != nullptr ? row->Attack1Effect() : 0);
+}
+
+// The disc behind the portrait: a rim, the disc, a lighter dome towards the top.
+void Disc(TextureCanvas& c, Color disc) {
+    c.FillEllipse({0.5f, 0.5f}, {0.49f, 0.49f}, Shade(disc, 0.7f));
+    c.FillEllipse({0.5f, 0.5f}, {0.46f, 0.46f}, disc);
+    c.FillEllipse({0.5f, 0.42f}, {0.4f, 0.34f}, Shade(disc, 1.2f));
+}
+
+// A question mark centred at `at`, `height` tall: the hook, the stem and the dot.
+void QuestionMark(TextureCanvas& c, Vec2 at, float height, Color color) {
+    const float r = height * 0.24f, stroke = height * 0.13f;
+    const Vec2 hook{at.x, at.y - height * 0.24f};
+    c.Arc(hook, {r, r * 0.95f}, kPi * 0.95f, kPi * 2.3f, stroke, color, 14);
+    const Vec2 hookEnd{hook.x + r * std::cos(kPi * 2.3f), hook.y + r * 0.95f * std::sin(kPi * 2.3f)};
+    const Vec2 stemTop{at.x, at.y + height * 0.08f};
+    c.Line(hookEnd, stemTop, stroke, color);
+    c.Line(stemTop, {at.x, at.y + height * 0.16f}, stroke, color);
+    c.FillEllipse({at.x, at.y + height * 0.4f}, {stroke * 0.68f, stroke * 0.68f}, color);
+}
+
+// The shoulders reach past the disc: the picture is cut round.
+Render::TextureData CutRound(const TextureCanvas& canvas) {
     Render::TextureData texture = canvas.ToTexture();
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize - 0.5f,
-                        dy = (static_cast<float>(y) + 0.5f) / kSize - 0.5f;
-            const float outside = (std::sqrt(dx * dx + dy * dy) - 0.49f) * kSize;
+    const int size = canvas.Width();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 0.5f,
+                        dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.5f;
+            const float outside = (std::sqrt(dx * dx + dy * dy) - 0.49f) * static_cast<float>(size);
             const float keep = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            uint8_t& alpha = texture.rgba[static_cast<size_t>((y * kSize + x) * 4 + 3)];
+            uint8_t& alpha = texture.rgba[static_cast<size_t>((y * size + x) * 4 + 3)];
             alpha = static_cast<uint8_t>(static_cast<float>(alpha) * keep);
         }
     }
     return texture;
+}
+
+void Portrait(TextureCanvas& c, CommonLibrary::CharaType charaType, const CharaLook& look, bool face) {
+    if (charaType == CommonLibrary::CharaType::SupportChara) {
+        SupportPortrait(c, look, face);
+    } else {
+        BattlePortrait(c, look, face);
+    }
+}
+
+}  // namespace
+
+Render::TextureData CharaIconArt::Paint(CommonLibrary::CharaType charaType, int charaId) {
+    const CharaLook look = LookOf(charaType, charaId);
+    const Color disc = Mix(look.accent, Color::Rgb(0x2a2440), 0.35f);
+    TextureCanvas canvas(kSize, kSize, WithAlpha(disc, 0));
+    Disc(canvas, disc);
+    Portrait(canvas, charaType, look, true);
+    return CutRound(canvas);
+}
+
+Render::TextureData CharaIconArt::PaintUnmet(CommonLibrary::CharaType charaType, int charaId) {
+    // Only the figure's outline in the dark: its hair and build show, none of its colours or its face.
+    CharaLook shadow = LookOf(charaType, charaId);
+    shadow.hair = shadow.skin = shadow.outfit = shadow.accent = shadow.eyes = kUnmetFigure;
+    TextureCanvas canvas(kSize, kSize, WithAlpha(kUnmetDisc, 0));
+    Disc(canvas, kUnmetDisc);
+    Portrait(canvas, charaType, shadow, false);
+    const bool support = charaType == CommonLibrary::CharaType::SupportChara;
+    QuestionMark(canvas, {0.5f, support ? 0.6f : 0.5f}, 0.34f, kUnmetMark);
+    return CutRound(canvas);
 }
 
 Render::TextureId CharaIconArt::Texture(CommonLibrary::CharaType charaType, int charaId) {
@@ -133,6 +175,13 @@ Render::TextureId CharaIconArt::Texture(CommonLibrary::CharaType charaType, int 
         std::string(charaType == CommonLibrary::CharaType::SupportChara ? "icon/support/" : "icon/battle/") +
         std::to_string(charaId);
     return MeshCache::Instance().Texture(key, [charaType, charaId] { return Paint(charaType, charaId); });
+}
+
+Render::TextureId CharaIconArt::UnmetTexture(CommonLibrary::CharaType charaType, int charaId) {
+    const std::string key =
+        std::string(charaType == CommonLibrary::CharaType::SupportChara ? "icon/support-unmet/" : "icon/battle-unmet/") +
+        std::to_string(charaId);
+    return MeshCache::Instance().Texture(key, [charaType, charaId] { return PaintUnmet(charaType, charaId); });
 }
 
 }  // namespace Velmora::Art
