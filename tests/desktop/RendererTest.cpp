@@ -3,6 +3,7 @@
 
 #include "DesktopTest.h"
 #include "platform/Log.h"
+#include "platform/ui/TextLayout.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -184,6 +185,38 @@ TEST_F(RendererTest, OutlinedTextShowsTheOutlineColourAroundTheGlyphs) {
     }
     EXPECT_GT(red, 20);
     EXPECT_GT(white, 20);
+}
+
+TEST_F(RendererTest, WrappedLinesOfTheRealFontHaveAirBetweenThem) {
+    // An achievement's description that wraps, laid out with the real font as a screen lays it out.
+    UI::TextStyle style;
+    style.size = 32;
+    style.hAlign = UI::HAlign::Left;
+    style.vAlign = UI::VAlign::Top;
+    const auto laid = UI::TextLayout::Layout("霧雨の鐘楼に響く鬱蒼たる闇\n霧雨の鐘楼に響く鬱蒼たる闇", style, {600, 200}, Gl().Fonts());
+    ASSERT_EQ(laid.lines.size(), 2u);
+    Render::Frame frame = Flat(Color::Rgb(0x000000));
+    for (const auto& run : laid.runs) {
+        frame.ui.push_back(TextItem(run.utf8, 50 + run.x, 100 + run.baseline, run.size, Color::Rgb(0xffffff)));
+    }
+    const auto image = DrawAndRead(frame);
+    // Rows with ink, top to bottom: two bands of glyphs and the rows of nothing between them.
+    std::vector<bool> inked;
+    for (int y = 90; y < 300; ++y) {
+        bool any = false;
+        for (int x = 40; x < 660 && !any; ++x) any = PixelAt(image, x, y).g > 100;
+        inked.push_back(any);
+    }
+    int bands = 0, gap = 0, run = 0;
+    for (size_t i = 0; i < inked.size(); ++i) {
+        if (inked[i] && (i == 0 || !inked[i - 1])) {
+            if (bands == 1) gap = run;
+            ++bands;
+        }
+        run = inked[i] ? 0 : run + 1;
+    }
+    ASSERT_EQ(bands, 2) << "two lines apart, not run together";
+    EXPECT_GE(gap, static_cast<int>(style.size * 0.2f)) << "the lines nearly touch: " << gap << " px apart";
 }
 
 TEST_F(RendererTest, TheOutlineRingsTheGlyphsAsEvenlyAboveAsBelow) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <system_error>
@@ -72,7 +73,12 @@ float TtfFont::Advance(char32_t codepoint, float size) {
     return it->second * size / kMeasureSize;
 }
 
-float TtfFont::LineHeight(float size) { return measuredLineSkip_ * size / kMeasureSize; }
+float TtfFont::LineHeight(float size) {
+    // VL Gothic leaves no gap between lines (its line skip is one em), so wrapped Japanese lines touched.
+    // The screens are laid out with the line pitch the headless metrics measure; the desktop keeps to it
+    // at the least, so a wrapped text is as tall as its layout expects and its lines have air between them.
+    return std::max(measuredLineSkip_ * size / kMeasureSize, Render::FontMetrics::LineHeight(size));
+}
 
 float TtfFont::Ascent(float size) { return measuredAscent_ * size / kMeasureSize; }
 
