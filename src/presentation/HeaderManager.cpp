@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Define.h"
 #include "core/GameManager.h"
@@ -275,8 +277,19 @@ void HeaderManager::EnqueueToast(std::string text) { toastWaitingList_.push_back
 void HeaderManager::ShowNextToast() {
     const std::string text = std::move(toastWaitingList_.front());
     toastWaitingList_.pop_front();
+    // A toast shows for longer than the second between two: one still showing keeps its place and the
+    // next takes the first free place below it, far enough that it slides in clear of the one above.
+    constexpr float kToastHeight = 72, kToastSlide = 16, kToastStep = kToastHeight + kToastSlide + 8;
+    std::vector<bool> taken;
+    for (const auto& child : uiHolderTr_->Children()) {
+        if (child->Name() != "Toast" || child->IsDestroyed()) continue;
+        const auto slot = static_cast<size_t>(std::lround(child->Position().y / kToastStep));
+        if (slot >= taken.size()) taken.resize(slot + 1, false);
+        taken[slot] = true;
+    }
+    const auto free = static_cast<size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
     auto& toast = uiHolderTr_->Add<UI::Image>("Toast", Color::Rgb(0x1c2240, 0.95f));
-    toast.Place({0.5f, 0}, {0, 0}, {620, 72});
+    toast.Place({0.5f, 0}, {0, kToastStep * static_cast<float>(free)}, {620, kToastHeight});
     toast.SetCornerRadius(36);
     auto& rim = toast.Add<UI::Image>("Accent", UiTheme::kGold);
     rim.Place({0, 0.5f}, {14, 0}, {44, 44});
@@ -286,7 +299,7 @@ void HeaderManager::ShowNextToast() {
     label.Stretch(72, 0, 20, 0);
     using P = UI::AnimationTrack::Property;
     // Slides in, stays, and removes itself when its appearance animation ends.
-    toast.Animations().AddState("Show", {2.4, {{P::OffsetY, -30, 0, Tweening::EaseType::EaseOut}}, false});
+    toast.Animations().AddState("Show", {2.4, {{P::OffsetY, -kToastSlide, 0, Tweening::EaseType::EaseOut}}, false});
     UI::Node* self = &toast;
     toast.Animations().Play("Show", [self] { self->Destroy(); });
 }

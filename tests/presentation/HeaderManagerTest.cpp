@@ -98,6 +98,35 @@ TEST_F(HeaderManagerTest, ToastsComeOnePerSecondInOrder) {
     EXPECT_EQ(ui.Text("HeaderManager/UiHolder"), "");  // each removes itself when its animation ends
 }
 
+TEST_F(HeaderManagerTest, ToastsShowingTogetherStackWithoutCoveringOneAnother) {
+    for (const char* text : {"敵を10体倒した", "敵を20体倒した", "敵を30体倒した", "敵を40体倒した"}) header().EnqueueToast(text);
+    const auto toasts = [&] {
+        std::vector<Rect> rects;
+        for (const auto& child : ui.Find("HeaderManager/UiHolder")->Children()) {
+            if (child->Name() == "Toast" && !child->IsDestroyed()) rects.push_back(child->WorldRect());
+        }
+        return rects;
+    };
+    const auto apart = [](const std::vector<Rect>& rects) {
+        for (size_t a = 0; a < rects.size(); ++a) {
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                if (rects[a].Overlaps(rects[b])) return false;
+            }
+        }
+        return true;
+    };
+    Rt().RunSeconds(2.1);
+    const auto three = toasts();
+    ASSERT_EQ(three.size(), 3u) << "each shows for longer than the second between two";
+    EXPECT_TRUE(apart(three));
+    // The first has gone by the fourth's turn: the fourth takes the top place it left.
+    Rt().RunSeconds(1);
+    const auto later = toasts();
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_TRUE(apart(later));
+    EXPECT_NEAR(later.back().y, three.front().y, 17) << "still sliding in from just above its place";
+}
+
 TEST_F(HeaderManagerTest, AchievementToastsCarryTheirThreshold) {
     Master::AchievementMaster::Param reached, broken;
     reached.SetName("敵レベル{0}突破");
