@@ -51,6 +51,10 @@ void AchievementListButtonController::SetUp(CommonLibrary::AchievementData& achi
                                     UiTheme::kInk, UI::HAlign::Right, true);
     quantity.Place({1, 1}, {-8, -4}, {120, 32});
     quantity.SetVisible(isItem);
+    // The count sits over the icon's lower edge: a pale edge keeps a long one readable on the picture.
+    UI::TextStyle quantityStyle = quantity.Style();
+    quantityStyle.outline = UiTheme::kPaper;
+    quantity.SetStyle(quantityStyle);
     const int type = m.RewardType(), id = m.RewardId(), count = m.RewardQuantity();
     iconButton.SetOnClick([type, id, count] { RewardIcon::ShowInfo(type, id, count); });
 
