@@ -65,10 +65,10 @@ BattleUIManager::BattleUIManager() : Scene::Screen(kSceneName) {
                                  {0.2, {{P::Alpha, 1, 0}, {P::OffsetY, 0, 80, Tweening::EaseType::EaseIn}}, true});
 
     for (int number : {1, 2}) {
-        auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), {360, 210});
+        auto& panel = UiTheme::Panel(*menu_, fmt::format("CharaPanel{}", number), kCharaPanelSize);
         panel.SetAnchor({number == 1 ? 0.0f : 1.0f, 1});
         panel.SetPivot({number == 1 ? 0.0f : 1.0f, 1});
-        panel.SetPosition({number == 1 ? 12.0f : -12.0f, -120 - kBannerRoom});
+        panel.SetPosition({number == 1 ? 12.0f : -12.0f, -kCharaPanelLift - kBannerRoom});
         panel.SetVisible(false);
         charaPanels_[static_cast<size_t>(number - 1)] = &panel;
         for (BattleAttackType type : {BattleAttackType::Skill, BattleAttackType::SpecialSkill}) {

@@ -21,6 +21,10 @@ namespace Velmora {
 class BattleUIManager : public Scene::Screen, public BattleOverlay {
 public:
     static constexpr const char* kSceneName = "BattleUI";
+    // The two character panels: their size, and how far their lower edges stand above the banner's
+    // strip (the footer in between). What floats over the field keeps above their tops.
+    static constexpr Vec2 kCharaPanelSize{360, 210};
+    static constexpr float kCharaPanelLift = 120;
     // Where the enemy stands on screen, or nothing when it is behind the camera.
     using EnemyScreenPosition = std::function<std::optional<Vec2>()>;
     using SkillCallback = std::function<void(int number, CommonLibrary::BattleAttackType attackType)>;

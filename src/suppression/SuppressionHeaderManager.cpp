@@ -1,6 +1,7 @@
 #include "suppression/SuppressionHeaderManager.h"
 
 #include "battle/BattleModel.h"
+#include "battle/BattleUIManager.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
@@ -10,6 +11,7 @@
 #include "presentation/UiTheme.h"
 #include "roster/BattleItemSelectPopupController.h"
 #include "roster/BattleItemUse.h"
+#include "services/LocalBannerNetwork.h"
 #include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora {
@@ -42,8 +44,10 @@ SuppressionHeaderManager::SuppressionHeaderManager() : root_(std::make_unique<UI
     menu_->Animations().AddState("Hide",
                                  {0.2, {{P::Alpha, 1, 0}, {P::OffsetY, 0, -40, Tweening::EaseType::EaseIn}}, true});
     auto& timer = menu_->Add<UI::Image>("RestTimeGroup", Color::Rgb(0x0a0d1c, 0.8f));
-    // Above the character panels, clear of the boss's label that follows it about the field.
-    timer.Place({0.5f, 1}, {0, -350}, {300, 70});
+    // Just above the character panels' tops, clear of the boss's label that follows it about the field.
+    constexpr float kPanelsTop =
+        BattleUIManager::kCharaPanelLift + LocalBannerNetwork::kHeight + BattleUIManager::kCharaPanelSize.y;
+    timer.Place({0.5f, 1}, {0, -kPanelsTop - 12}, {300, 70});
     timer.SetCornerRadius(35);
     restTimeText_ = &UiTheme::Label(timer, "RestTimeText", "", 40, UiTheme::kPaper, UI::HAlign::Center, true);
     restTimeText_->Stretch();

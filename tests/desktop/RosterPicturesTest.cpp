@@ -2,6 +2,7 @@
 // the footer's キャラ button over the battle, then a character's row.
 #include "DesktopPictures.h"
 #include "core/GameManager.h"
+#include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 
 namespace Velmora::Testing {
@@ -34,6 +35,8 @@ protected:
                 Tap("Title/StartButton"),
                 Loaded("BattleUI"),
                 GrowParty,
+                // The achievements the grown party reaches are announced first, clear of the list.
+                [this] { return HeaderManager::Instance().WaitingToastCount() == 0 && !ui.Exists("HeaderManager/UiHolder/Toast"); },
                 Tap("BattleUI/Menu/Footer/CharaListButton"),
                 [this] { return ui.IsVisible("BattleCharaButton1/NameText"); }};
     }

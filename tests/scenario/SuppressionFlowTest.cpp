@@ -180,6 +180,24 @@ TEST_F(SuppressionFlowTest, TimeOverPaysOnlyBelowHalfTheBossesHitPoints) {
     }
 }
 
+TEST_F(SuppressionFlowTest, TheCountdownStandsClearOfTheCharacterPanels) {
+    UseTables();
+    EnterBattle();
+    GameManager::Instance().AddBattleCharaOwnData(3);
+    StartFight();
+    Rt().RunSeconds(0.5);  // the menu's slide in
+    // The design's screen, a tall phone's and a wide window's.
+    for (Vec2 screen : {Vec2{750, 1334}, Vec2{1080, 2340}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
+        Rt().Platform().SetScreenSize(screen);
+        Rt().RunFrames(3);
+        const Rect timer = ui.Find("SuppressionHeader/Menu/RestTimeGroup")->WorldRect();
+        for (const char* panel : {"BattleUI/Menu/CharaPanel1", "BattleUI/Menu/CharaPanel2"}) {
+            EXPECT_FALSE(timer.Overlaps(ui.Find(panel)->WorldRect())) << "the countdown lies over " << panel;
+        }
+    }
+}
+
 TEST_F(SuppressionFlowTest, LeavingPaysNothingAndKeepsTheWholeCoolDown) {
     bossHp = 2'000'000'000;
     UseTables();
