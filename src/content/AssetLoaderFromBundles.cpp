@@ -7,6 +7,7 @@
 #include "content/AssetBundleUtil.h"
 #include "content/BundleAssets.h"
 #include "platform/Runtime.h"
+#include "presentation/sound/SoundData.h"
 
 namespace Loam::AssetBundle {
 
@@ -121,12 +122,15 @@ void AssetLoaderFromBundles::Load(AssetRequest request) {
                     deliver(made->second);
                 } else {
                     // The record, made once per bundle: its pictures are registered only the first time.
+                    // A track is not kept: its decoded samples are large, and the rendered music's disk
+                    // cache makes it again quickly.
                     std::weak_ptr<CachedAssetBundleData> weakEntry = entry;
+                    const bool keep = type != typeid(Velmora::BgmDataAsset);
                     BundleAssets::Make(
                         type, assetName, *file, FilesOf(*entry),
-                        [weakEntry, key = MadeKey(type, assetName), deliver](std::shared_ptr<const void> asset) {
+                        [weakEntry, keep, key = MadeKey(type, assetName), deliver](std::shared_ptr<const void> asset) {
                             auto kept = weakEntry.lock();
-                            if (kept && asset != nullptr) kept->madeAssets.emplace(key, asset);
+                            if (keep && kept && asset != nullptr) kept->madeAssets.emplace(key, asset);
                             deliver(std::move(asset));
                         });
                 }

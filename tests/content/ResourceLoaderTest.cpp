@@ -19,6 +19,7 @@
 #include "PackedBundles.h"
 #include "content/AssetBundleUtil.h"
 #include "content/AssetLoader.h"
+#include "content/AssetLoaderFromBundles.h"
 #include "content/AssetLoaderFromWebRequest.h"
 #include "content/BuiltInAssets.h"
 #include "content/BundleArchive.h"
@@ -475,6 +476,14 @@ TEST_P(PackedContentSources, ATrackPlaysFromTheBundles) {
     EXPECT_EQ(track->volume, builtIn->volume);
     ASSERT_NE(track->bgm, nullptr);
     EXPECT_EQ(track->bgm->Frames(), builtIn->bgm->Frames());
+    // Its bundle stays loaded for the run; the decoded samples go when nothing plays them.
+    const auto& entries =
+        dynamic_cast<Loam::AssetBundle::AssetLoaderFromBundles&>(AssetLoader::Loader()).CachedAssetList();
+    const std::string bundle = "bgm/" + Loam::AssetBundle::ToLower(row->ResourceName());
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->AssetBundleName == bundle; });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_TRUE((*entry)->madeAssets.empty()) << "a track is not kept by its bundle";
 
     // Chosen as the player chooses it: through the music manager, which loads it by its catalogue path.
     SoundManager::Instance().Initialize();
