@@ -13,6 +13,7 @@
 #include "sim/GameSimulator.h"
 #include "sim/PlayPlan.h"
 #include "platform/Runtime.h"
+#include "presentation/HeaderManager.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ void BM_BattleFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One iteration: the share's picture of the battle (field, figures, interface and header), drawn in
+// software as the headless game draws it once a day, read back as the share reads it.
+void BM_BattleScreenShot(benchmark::State& state) {
+    const auto dir = FreshDir();
+    auto sim = Fighting(dir, state);
+    if (!sim) return;
+    auto& renderer = Velmora::Runtime::Current().Platform().Renderer();
+    for (auto _ : state) {
+        auto picture = renderer.ReadTarget(Velmora::HeaderManager::Instance().RenderScreenShot());
+        if (!picture) state.SkipWithError(picture.error().c_str());
+        benchmark::DoNotOptimize(picture);
+    }
+    sim.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BattleScreenShot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One iteration: the frame in which an enemy is defeated (rewards, the next enemy, the save), timed
 // alone; the frames between two defeats run untimed.

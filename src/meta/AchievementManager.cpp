@@ -15,6 +15,9 @@ AchievementManager::AchievementManager() {
     const auto& rows = Velmora::Master::MasterDataManager::Instance().AchievementMaster().param;
     achievementList_.reserve(rows.size());
     for (const auto& row : rows) achievementList_.emplace_back(row);
+    tableIds_.reserve(achievementList_.size());
+    for (const auto& data : achievementList_) tableIds_.push_back(data.Id());
+    std::sort(tableIds_.begin(), tableIds_.end());
 }
 
 std::vector<AchievementData*> AchievementManager::AchievementList() {
@@ -42,12 +45,7 @@ bool AchievementManager::HasUnObtainedAchievement() const {
     // Asked every frame by the header's badge: the records say it even when a restore has replaced
     // them behind the views.
     for (const auto& info : GameManager::Instance().AchievedInfoList()) {
-        if (info.IsObtained()) continue;
-        const int id = info.Id();
-        if (std::any_of(achievementList_.begin(), achievementList_.end(),
-                        [id](const AchievementData& data) { return data.Id() == id; })) {
-            return true;
-        }
+        if (!info.IsObtained() && std::binary_search(tableIds_.begin(), tableIds_.end(), info.Id())) return true;
     }
     return false;
 }

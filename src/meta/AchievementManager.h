@@ -67,6 +67,7 @@ private:
     void CheckOnce(AchievementConditionType type);
 
     std::vector<AchievementData> achievementList_;
+    std::vector<int> tableIds_;  // the table's ids, sorted: asked every frame by the header's badge
     AchievedListener onAchieved_;
 };
 

@@ -60,12 +60,18 @@ public:
         out.height = height_;
         out.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
         for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i) {
-            for (size_t k = 0; k < 3; ++k) {
-                out.rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(rgb_[i * 3 + k], 0.0f, 1.0f) * 255));
-            }
+            for (size_t k = 0; k < 3; ++k) out.rgba[i * 4 + k] = ToByte(rgb_[i * 3 + k]);
             out.rgba[i * 4 + 3] = 255;
         }
         return out;
+    }
+    // Rounds to the nearest byte, halves up, as lround would: every float up to 255 plus a half is exact
+    // in a double, so its floor is that rounding, without the library call for each of a picture's
+    // million channels.
+    static uint8_t ToByte(float linear) {
+        const float v = std::clamp(linear, 0.0f, 1.0f) * 255;
+        if (!(v >= 0)) return 0;  // not a number
+        return static_cast<uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
     }
 
 private:
@@ -200,7 +206,6 @@ public:
     }
 
     void Draw() {
-        if (scene_.sky != Sky::None) DrawSky();
         std::vector<const MeshInstance*> translucent;
         for (const auto& instance : scene_.meshes) {
             if (IsTranslucent(instance.material)) {
@@ -209,6 +214,9 @@ public:
                 DrawInstance(instance, false);
             }
         }
+        // The opaque surfaces replace what is under them, so the sky is painted afterwards and only
+        // where none was drawn: the same picture as painting it first, without the hidden part.
+        if (scene_.sky != Sky::None) DrawSky();
         auto distance = [&](const MeshInstance* i) {
             return (Vec3{i->transform.m[12], i->transform.m[13], i->transform.m[14]} - scene_.camera.position).Length();
         };
@@ -232,6 +240,7 @@ private:
         for (int y = 0; y < h; ++y) {
             const float ndcY = 1 - 2 * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
             for (int x = 0; x < w; ++x) {
+                if (depth_[static_cast<size_t>(y) * w + x] != 1.0f) continue;  // a surface is there
                 const float ndcX = 2 * (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 1;
                 const Vec4 far = Transform(inverse, {ndcX, ndcY, 1});
                 const Vec3 dir = (Vec3{far.x / far.w, far.y / far.w, far.z / far.w} - eye).Normalized();
@@ -304,15 +313,49 @@ private:
                                       static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))) + 1}
                                  .Intersect(canvas_.Whole());
         const ClipVertex* v[3] = {&a, &b, &c};
+        auto edge = [&s](int k, float px, float py) {
+            const Screen& p = s[(k + 1) % 3];
+            const Screen& q = s[(k + 2) % 3];
+            return (q.x - p.x) * (py - p.y) - (px - p.x) * (q.y - p.y);
+        };
+        auto inside = [&](int k, int x, float py) {
+            const float e = edge(k, static_cast<float>(x) + 0.5f, py);
+            return area > 0 ? !(e < 0) : !(e > 0);
+        };
+        // Along a row each edge's value, rounding and all, only ever rises or only ever falls (every
+        // step of it is a rounded sum or product with one changing term), so the pixels inside an edge
+        // are one run from a row's end: found by halving, the rest of the box is never visited. Too big
+        // or broken coordinates, where that need not hold, walk the whole box.
+        bool sane = true;
+        for (const Screen& p : s) sane = sane && std::abs(p.x) < 1e15f && std::abs(p.y) < 1e15f;
         for (int y = box.y0; y < box.y1; ++y) {
-            for (int x = box.x0; x < box.x1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                float e[3];
-                for (int k = 0; k < 3; ++k) {
-                    const Screen& p = s[(k + 1) % 3];
-                    const Screen& q = s[(k + 2) % 3];
-                    e[k] = (q.x - p.x) * (py - p.y) - (px - p.x) * (q.y - p.y);
+            const float rowY = static_cast<float>(y) + 0.5f;
+            int from = box.x0, to = box.x1;
+            if (sane && box.x1 - box.x0 > 8) {
+                for (int k = 0; k < 3 && from < to; ++k) {
+                    const bool first = inside(k, from, rowY), last = inside(k, to - 1, rowY);
+                    if (first && last) continue;
+                    if (!first && !last) {
+                        from = to;
+                        break;
+                    }
+                    // lo is on the side that fails, hi on the side that passes.
+                    int lo = first ? to - 1 : from, hi = first ? from : to - 1;
+                    while (std::abs(hi - lo) > 1) {
+                        const int mid = lo + (hi - lo) / 2;
+                        (inside(k, mid, rowY) ? hi : lo) = mid;
+                    }
+                    if (first) {
+                        to = hi + 1;
+                    } else {
+                        from = hi;
+                    }
                 }
+            }
+            for (int x = from; x < to; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = rowY;
+                float e[3];
+                for (int k = 0; k < 3; ++k) e[k] = edge(k, px, py);
                 // Outside, where a weight would come out negative: an edge's value of the other sign
                 // than the area's. Most of a triangle's box is; they are left before any division.
                 if (area > 0 ? (e[0] < 0 || e[1] < 0 || e[2] < 0) : (e[0] > 0 || e[1] > 0 || e[2] > 0)) continue;
