@@ -1,5 +1,7 @@
 #include "summon/GachaResultCharactorIconController.h"
 
+#include <algorithm>
+
 #include "core/Define.h"
 #include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
@@ -10,9 +12,10 @@ using CommonLibrary::CharaType;
 using CommonLibrary::Define;
 
 namespace {
-UI::Image& Badge(UI::Node& parent, const char* name, const char* text, Color color) {
+// No wider than the portrait, so the marks of portraits side by side keep apart.
+UI::Image& Badge(UI::Node& parent, const char* name, const char* text, Color color, float iconSize) {
     auto& badge = parent.Add<UI::Image>(name, color);
-    badge.Place({0.5f, 1}, {0, 6}, {112, 34});
+    badge.Place({0.5f, 1}, {0, 6}, {std::min(112.0f, iconSize), 34});
     badge.SetCornerRadius(17);
     UiTheme::Label(badge, "Text", text, 22, Color::Rgb(0xffffff), UI::HAlign::Center, true).Stretch();
     badge.SetVisible(false);
@@ -22,8 +25,8 @@ UI::Image& Badge(UI::Node& parent, const char* name, const char* text, Color col
 
 GachaResultCharactorIconController::GachaResultCharactorIconController(std::string name, float size)
     : CharacterIconController(std::move(name), size) {
-    newMark_ = &Badge(*this, "NewMark", "NEW", UiTheme::kDanger);
-    limitBreakMark_ = &Badge(*this, "LimitBreakMark", "上限UP", Color::Rgb(0x3f8fd6));
+    newMark_ = &Badge(*this, "NewMark", "NEW", UiTheme::kDanger, size);
+    limitBreakMark_ = &Badge(*this, "LimitBreakMark", "上限UP", Color::Rgb(0x3f8fd6), size);
     bonusItemIcon_ = &Add<UI::Image>("BonusItemIcon");
     bonusItemIcon_->Place({1, 1}, {4, 4}, {size * 0.45f, size * 0.45f});
     bonusItemIcon_->SetVisible(false);

@@ -145,6 +145,19 @@ TEST_F(SummonFlowTest, ATenFoldSummonMarksNewFacesAndRaisedCaps) {
     }
     EXPECT_GE(repeats, 1) << "this seed's batch draws a new face twice";
     EXPECT_FALSE(ui.IsVisible("GachaConsecutiveResultPopupController/Result1/LimitBreakMark"));
+    // Side by side, the marks under neighbouring portraits keep apart.
+    for (int i = 1; i < 10; ++i) {
+        const auto mark = [&](int at) {
+            const std::string icon = fmt::format("Result{}", at);
+            const UI::Node* shown = ui.Find(icon + "/NewMark");
+            if (shown == nullptr || !shown->Visible()) shown = ui.Find(icon + "/LimitBreakMark");
+            return shown != nullptr && shown->Visible() ? shown->WorldRect() : Rect{};
+        };
+        const Rect a = mark(i), b = mark(i + 1);
+        if (a.w > 0 && b.w > 0 && std::abs(a.y - b.y) < 1) {
+            EXPECT_GE(b.x - (a.x + a.w), 8) << "the marks of Result" << i << " and Result" << i + 1 << " run together";
+        }
+    }
 
     // A tap on an icon shows who it is.
     ASSERT_TRUE(TapWhenReady("Result1"));
