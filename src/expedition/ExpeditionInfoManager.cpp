@@ -61,7 +61,7 @@ ExpeditionInfoManager::ExpeditionInfoManager() : MenuManagerBase(kSceneName) {
 
     charaList_ = &panel.Add<UI::ScrollList>("CharaList", 10.0f);
     charaList_->Place({0.5f, 0}, {0, 414}, {670, 500});
-    charaList_->StretchHeight(414, 206);  // down to the buttons, however tall the panel is
+    charaList_->StretchHeight(414, 220);  // down to just above the buttons, however tall the panel is
 
     auto& itemListButton = UiTheme::SubButton(panel, "ItemListButton", "入手アイテム", {210, 80});
     itemListButton.Place({0, 1}, {20, -120}, {210, 80});
@@ -130,7 +130,8 @@ void ExpeditionInfoManager::UpdateInfo() {
     timeLabelText_->SetText("残り時間");
     charaList_->SetVisible(false);
     expeditingHolder_->SetVisible(true);
-    CharaBadge::Add(*expeditingHolder_, "CharaIcon", chara->Id(), 280).Place({0.5f, 0}, {0, 20}, {280, 280});
+    // Her full name is written under the portrait: no band of her short name across its face.
+    CharaBadge::Add(*expeditingHolder_, "CharaIcon", chara->Id(), 280, false).Place({0.5f, 0}, {0, 20}, {280, 280});
     const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(chara->Id());
     expeditingNameText_->SetText(master != nullptr ? master->Name() : std::string());
     if (chara->IsExpeditionFinished()) {

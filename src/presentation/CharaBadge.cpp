@@ -10,7 +10,7 @@
 
 namespace Velmora {
 
-UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId, float size) {
+UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId, float size, bool nameBand) {
     const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId);
     const Art::CharaLook look =
         Art::CharaLook::Of(battleCharaId, master != nullptr ? master->Species() : 1,
@@ -25,6 +25,7 @@ UI::Image& CharaBadge::Add(UI::Node& parent, std::string name, int battleCharaId
     face.SetGradient(look.hair, look.outfit);
     face.SetCornerRadius(size * 0.44f);
     ContentPictures::CharaIcon(face, CommonLibrary::CharaType::BattleChara, battleCharaId, true);
+    if (!nameBand) return rim;
     auto& band = rim.Add<UI::Image>("NameBand", Color{0.08f, 0.06f, 0.14f, 0.78f});
     band.SetAnchors({0, 1}, {1, 1});
     band.SetPivot({0.5f, 1});
@@ -44,7 +45,8 @@ UI::Button& CharaBadge::AddRow(UI::Node& parent, int battleCharaId, float height
     row.SetGradient(Color::Rgb(0xfdf6e8), Color::Rgb(0xecdfc6));
     row.SetCornerRadius(20);
     const float badge = height - 18;
-    Add(row, "CharaIcon", battleCharaId, badge).Place({0, 0.5f}, {12, 0}, {badge, badge});
+    // The full name stands beside the badge: no band of the short name across the portrait.
+    Add(row, "CharaIcon", battleCharaId, badge, false).Place({0, 0.5f}, {12, 0}, {badge, badge});
     const auto* master = Master::MasterDataManager::Instance().GetBattleCharaMasterById(battleCharaId);
     const auto* own = CommonLibrary::GameManager::Instance().GetBattleCharaOwnDataById(battleCharaId);
     UiTheme::Label(row, "NameText", master != nullptr ? master->Name() : std::string(), 27, UiTheme::kInk,

@@ -60,6 +60,12 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     EXPECT_EQ(Info("TimeGroup/TimeText"), "00:30:00");
     // The pair in the battle cannot go; nobody can be sent twice.
     EXPECT_EQ(ui.Text("Chara1/StateTag/StateText"), "出撃中");
+    EXPECT_FALSE(ui.IsVisible("Chara1/CharaIcon/NameBand")) << "the row writes her full name beside the badge";
+    // The list of who may go ends clear above the buttons under it.
+    const Rect list = ui.Find(std::string(kInfo) + "CharaList")->WorldRect();
+    for (const char* button : {"ItemListButton", "ImmediateReturnButton", "ResultButton"}) {
+        EXPECT_GE(ui.Find(std::string(kInfo) + button)->WorldRect().y - (list.y + list.h), 12) << button;
+    }
     EXPECT_FALSE(ui.IsInteractable("Chara1"));
     EXPECT_FALSE(InfoInteractable("ImmediateReturnButton"));
     EXPECT_FALSE(InfoInteractable("ResultButton"));
@@ -71,6 +77,11 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     EXPECT_FALSE(chara->IsExpeditionFinished());
     EXPECT_EQ(Info("TimeGroup/TimeLabelText"), "残り時間");
     EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "CharaList"));
+    // The one away is shown large with her full name under her portrait, and only there: no band of
+    // her short name across the portrait's face.
+    EXPECT_EQ(Info("ExpeditingChara/NameText"), Master::MasterDataManager::Instance().GetBattleCharaMasterById(3)->Name());
+    EXPECT_TRUE(ui.IsVisible(std::string(kInfo) + "ExpeditingChara/CharaIcon"));
+    EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "ExpeditingChara/CharaIcon/NameBand"));
     EXPECT_TRUE(InfoInteractable("ImmediateReturnButton"));
     EXPECT_FALSE(InfoInteractable("ResultButton"));
 
