@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 #include "presentation/UiTheme.h"
+#include "presentation/art/BannerArt.h"
 
 namespace Velmora {
 
@@ -11,10 +12,10 @@ LocalBannerNetwork::LocalBannerNetwork(std::string rootName) : LocalAdUnit(std::
     strip.SetPivot({0.5f, 1});
     strip.SetSize({0, kHeight});
     strip.SetGradient(Color::Rgb(0x1b2540), Color::Rgb(0x2c1d3c));
-    auto& mark = strip.Add<UI::Image>("Mark", UiTheme::kGold);
-    mark.Place({0, 0.5f}, {70, 0}, {52, 52});
-    mark.SetRotation(45);
-    mark.SetCornerRadius(8);
+    // The emblem of the tower the banner tells of.
+    auto& mark = strip.Add<UI::Image>("Mark");
+    mark.Place({0, 0.5f}, {48, 0}, {76, 76});
+    mark.SetTexture(Art::BannerArt::Emblem());
     UiTheme::Label(strip, "Text", "星見の塔、満月の夜だけの特別な灯り", 26, UiTheme::kPaper)
         .Place({0.5f, 0.5f}, {40, 0}, {560, 44});
 }
