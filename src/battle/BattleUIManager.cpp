@@ -195,13 +195,17 @@ void BattleUIManager::ShowOrHideMenuUI(bool isShow) {
     }
 }
 
-void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
-    auto place = [this, &node, up, keepClear] {
+void BattleUIManager::FollowEnemy(UI::Node& node, float up, Follow follow) {
+    auto place = [this, &node, up, follow] {
         const std::optional<Vec2> at = enemyPosition_ ? enemyPosition_() : std::nullopt;
         node.SetPosition(at ? Vec2{at->x, at->y - up} : Vec2{5000, 5000});
         // An enemy out of the picture (a skill's camera looking elsewhere) takes its label with it.
         const Vec2 screen = UI::Node::RootSize();
-        if (at && keepClear && at->x >= 0 && at->x <= screen.x && at->y >= 0 && at->y <= screen.y) KeepClear(node);
+        const bool inPicture = at && at->x >= 0 && at->x <= screen.x && at->y >= 0 && at->y <= screen.y;
+        if (follow == Follow::KeepClear) labelPushedDown_ = inPicture ? KeepClear(node).y : 0;
+        // A big enemy near the top of the picture has its label pushed down under the header: the
+        // numbers under the label go down with it, or they would rise into its hit-point bar.
+        if (follow == Follow::UnderLabel && at) node.SetPosition(node.Position() + Vec2{0, labelPushedDown_});
     };
     // Where a label stands matters only to what is seen of the screen (labels take no taps): the
     // simulator, which draws nothing, leaves it unworked.
@@ -212,7 +216,7 @@ void BattleUIManager::FollowEnemy(UI::Node& node, float up, bool keepClear) {
     });
 }
 
-void BattleUIManager::KeepClear(UI::Node& node) {
+Vec2 BattleUIManager::KeepClear(UI::Node& node) {
     constexpr float margin = 8;
     const Rect r = node.WorldRect();
     const Vec2 screen = UI::Node::RootSize();
@@ -231,6 +235,7 @@ void BattleUIManager::KeepClear(UI::Node& node) {
         }
     }
     node.SetPosition(node.Position() + shift);
+    return shift;
 }
 
 void BattleUIManager::ShowSkillName(const std::string& skillName) {
@@ -304,13 +309,13 @@ void BattleUIManager::ShowDamage(const BattleDamageData& damageData) {
     constexpr float kDown[3] = {0, 26, 13};
     const int slot = damageCount_++ % 3;
     DamageImageController label(*labels_, damageData, kSideways[slot]);
-    FollowEnemy(label.Root(), kDamageUp - kDown[slot]);
+    FollowEnemy(label.Root(), kDamageUp - kDown[slot], Follow::UnderLabel);
 }
 
 void BattleUIManager::CreateEnemyInfo(int enemyLv, const CurrentEnemyData& enemy) {
     if (enemyInfo_ && enemyInfo_->IsAlive()) enemyInfo_->Root().Destroy();
     enemyInfo_ = std::make_unique<BattleEnemyInfoController>(*labels_, enemyLv, enemy);
-    FollowEnemy(enemyInfo_->Root(), kEnemyInfoUp, true);
+    FollowEnemy(enemyInfo_->Root(), kEnemyInfoUp, Follow::KeepClear);
 }
 
 void BattleUIManager::UpdateEnemyInfoGauge(float hpRate, bool isDead) {

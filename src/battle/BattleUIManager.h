@@ -3,6 +3,7 @@
 // footer buttons, and the labels of the fight (enemy information, damage, skill name, cut-in, drop,
 // boss banner, the upcoming-enemy strip).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,10 +63,14 @@ public:
     BattleSkillButtonController& SkillButton(int number, CommonLibrary::BattleAttackType attackType);
 
 private:
-    // Keeps `node` at the enemy's on-screen place plus `up` units upwards, every frame; keepClear also
-    // keeps it on the field, clear of the header and the upcoming-enemy strip.
-    void FollowEnemy(UI::Node& node, float up, bool keepClear = false);
-    void KeepClear(UI::Node& node);
+    // Keeps `node` at the enemy's on-screen place plus `up` units upwards, every frame. KeepClear also
+    // keeps it on the field, clear of the header and the upcoming-enemy strip (the enemy's label);
+    // UnderLabel moves it down as far as the label was pushed down.
+    enum class Follow : uint8_t { Plain, KeepClear, UnderLabel };
+    void FollowEnemy(UI::Node& node, float up, Follow follow = Follow::Plain);
+    // Moves `node` onto the field clear of the header and the strip; the shift it took.
+    Vec2 KeepClear(UI::Node& node);
+    float labelPushedDown_ = 0;  // how far the enemy's label was pushed down this frame
     // Above the enemy's head: the damage numbers, and higher up its label, so that a number that has
     // risen to its highest still stays under the label's hit-point bar.
     static constexpr float kDamageUp = 70;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleUIManager.h"
+#include "platform/scene/SceneManager.h"
 #include "presentation/HeaderManager.h"
 #include "support/MenuFlowTest.h"
 
@@ -58,6 +60,40 @@ TEST_F(BattleScreenLayoutTest, LabelsOfTheFightKeepClearOfEachOther) {
     }
     EXPECT_GT(infoFrames, 10 * 60 * 15) << "the enemy label was there most of the time";
     EXPECT_GT(damageChecks, 1000);
+}
+
+TEST_F(BattleScreenLayoutTest, NumbersStayOffTheBarOfALabelPushedDownUnderTheHeader) {
+    EnterBattle(false);
+    auto* battle = Scene::SceneManager::Instance().FindAs<BattleUIManager>(BattleUIManager::kSceneName);
+    ASSERT_NE(battle, nullptr);
+    // A big boss close to the camera: its head high in the picture, its label pushed down under the header.
+    battle->Initialize([] { return std::optional<Vec2>{Vec2{375, 230}}; }, {}, false);
+    Rt().RunFrames(2);
+    UI::Node* info = ui.Find("BattleUI/Labels/EnemyInfo");
+    ASSERT_TRUE(Shown(info));
+    ASSERT_GE(info->WorldRect().y, HeaderManager::kBarHeightThree) << "the label was pushed down under the header";
+    for (int i = 0; i < 3; ++i) {
+        battle->ShowDamage({1234 + i, true, CommonLibrary::BattleDamageElementType::Advantage});
+        Rt().RunFrames(4);
+    }
+    int checks = 0;
+    // Through the numbers' whole rise.
+    for (int frame = 0; frame < 40; ++frame) {
+        Rt().RunFrame();
+        const Rect gauge = info->Find("HpGauge")->WorldRect();
+        for (const auto& child : ui.Find("BattleUI/Labels")->Children()) {
+            if (child->Name() != "DamageLabel" || !Shown(child.get())) continue;
+            for (const char* part : {"Digits/Digit0", "Info", "CriticalMark"}) {
+                const UI::Node* n = child->Find(part);
+                if (!Shown(n) || n->Alpha() <= 0) continue;
+                ++checks;
+                EXPECT_FALSE(n->WorldRect().Overlaps(gauge))
+                    << "frame " << frame << ": " << part << " " << Describe(n->WorldRect()) << " covers the hit-point bar "
+                    << Describe(gauge);
+            }
+        }
+    }
+    EXPECT_GT(checks, 60);
 }
 
 TEST_F(BattleScreenLayoutTest, AReservationSitsOnItsButtonClearOfTheName) {
