@@ -1,8 +1,5 @@
 #include "presentation/art/BannerArt.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "presentation/UiTheme.h"
@@ -38,16 +35,7 @@ Render::TextureData BannerArt::PaintEmblem() {
     c.FillEllipse({0.5f, 0.52f}, {0.07f, 0.07f}, Color::Rgb(0xffc45a, 0.25f));
     // The rim over the hill's foot, and nothing outside it.
     c.Arc({0.5f, 0.5f}, {0.455f, 0.455f}, 0, 2 * kPi, 0.05f, UiTheme::kGoldDeep, 48);
-    Render::TextureData texture = c.ToTexture();
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize - 0.5f, dy = (static_cast<float>(y) + 0.5f) / kSize - 0.5f;
-            const float keep = std::clamp(0.5f - (std::sqrt(dx * dx + dy * dy) - 0.48f) * kSize, 0.0f, 1.0f);
-            uint8_t& alpha = texture.rgba[static_cast<size_t>((y * kSize + x) * 4 + 3)];
-            alpha = static_cast<uint8_t>(static_cast<float>(alpha) * keep);
-        }
-    }
-    return texture;
+    return c.ToRoundTexture(0.48f);
 }
 
 Render::TextureId BannerArt::Emblem() {

@@ -122,23 +122,6 @@ void QuestionMark(TextureCanvas& c, Vec2 at, float height, Color color) {
     c.FillEllipse({at.x, at.y + height * 0.4f}, {stroke * 0.68f, stroke * 0.68f}, color);
 }
 
-// The shoulders reach past the disc: the picture is cut round.
-Render::TextureData CutRound(const TextureCanvas& canvas) {
-    Render::TextureData texture = canvas.ToTexture();
-    const int size = canvas.Width();
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 0.5f,
-                        dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.5f;
-            const float outside = (std::sqrt(dx * dx + dy * dy) - 0.49f) * static_cast<float>(size);
-            const float keep = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            uint8_t& alpha = texture.rgba[static_cast<size_t>((y * size + x) * 4 + 3)];
-            alpha = static_cast<uint8_t>(static_cast<float>(alpha) * keep);
-        }
-    }
-    return texture;
-}
-
 void Portrait(TextureCanvas& c, CommonLibrary::CharaType charaType, const CharaLook& look, bool face) {
     if (charaType == CommonLibrary::CharaType::SupportChara) {
         SupportPortrait(c, look, face);
@@ -155,7 +138,7 @@ Render::TextureData CharaIconArt::Paint(CommonLibrary::CharaType charaType, int 
     TextureCanvas canvas(kSize, kSize, WithAlpha(disc, 0));
     Disc(canvas, disc);
     Portrait(canvas, charaType, look, true);
-    return CutRound(canvas);
+    return canvas.ToRoundTexture(0.49f);
 }
 
 Render::TextureData CharaIconArt::PaintUnmet(CommonLibrary::CharaType charaType, int charaId) {
@@ -167,7 +150,7 @@ Render::TextureData CharaIconArt::PaintUnmet(CommonLibrary::CharaType charaType,
     Portrait(canvas, charaType, shadow, false);
     const bool support = charaType == CommonLibrary::CharaType::SupportChara;
     QuestionMark(canvas, {0.5f, support ? 0.6f : 0.5f}, 0.34f, kUnmetMark);
-    return CutRound(canvas);
+    return canvas.ToRoundTexture(0.49f);
 }
 
 Render::TextureId CharaIconArt::Texture(CommonLibrary::CharaType charaType, int charaId) {

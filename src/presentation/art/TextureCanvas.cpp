@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Velmora::Art {
 
@@ -153,6 +154,21 @@ Render::TextureData TextureCanvas::ToTexture() const {
     t.rgba.reserve(pixels_.size() * 4);
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (const Color& c : pixels_) t.rgba.insert(t.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+    return t;
+}
+
+Render::TextureData TextureCanvas::ToRoundTexture(float radius) const {
+    Render::TextureData t = ToTexture();
+    const float size = static_cast<float>(width_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size - 0.5f,
+                        dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height_) - 0.5f;
+            const float outside = (std::sqrt(dx * dx + dy * dy) - radius) * size;
+            uint8_t& alpha = t.rgba[static_cast<size_t>((y * width_ + x) * 4 + 3)];
+            alpha = static_cast<uint8_t>(static_cast<float>(alpha) * std::clamp(0.5f - outside, 0.0f, 1.0f));
+        }
+    }
     return t;
 }
 

@@ -31,6 +31,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Render::TextureData ToTexture() const;
+    // The picture cut round: clear outside the circle of `radius` (in canvas widths) about the centre,
+    // with a soft edge (shoulders and hills painted past a disc's rim).
+    Render::TextureData ToRoundTexture(float radius) const;
 
 private:
     // Blends `color` with coverage from a signed distance (negative inside) in pixels.
