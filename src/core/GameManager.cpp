@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "core/AppLifecycle.h"
@@ -37,7 +38,15 @@ std::vector<T*> SortedById(std::deque<T>& list, bool (*keep)(const T&)) {
 
 }  // namespace
 
-GameManager::GameManager() : store(Velmora::Runtime::Current().Data()) {}
+namespace {
+uint64_t NextAchievedListGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+GameManager::GameManager()
+    : achievedListGeneration(NextAchievedListGeneration()), store(Velmora::Runtime::Current().Data()) {}
 
 GameManager::~GameManager() = default;
 
@@ -152,6 +161,7 @@ void GameManager::LoadData() {
     itemOwnList = ReadList<ItemOwnData>(Define::PLAYERPREFS_KEY_ITEMOWNLIST).value_or(std::deque<ItemOwnData>());
     achievedInfoList =
         ReadList<AchievedInfo>(Define::PLAYERPREFS_KEY_ACHIEVEDLIST).value_or(std::deque<AchievedInfo>());
+    achievedListGeneration = NextAchievedListGeneration();
     unlockedDataList =
         ReadList<UnlockedData>(Define::PLAYERPREFS_KEY_UNLOCKEDLIST).value_or(std::deque<UnlockedData>());
     suppressionInfoList =
@@ -264,6 +274,7 @@ void GameManager::SaveDataImmediately() {
     supportCharaOwnList = std::move(supportCharas).value();
     itemOwnList = std::move(items).value();
     achievedInfoList = std::move(achieved).value();
+    achievedListGeneration = NextAchievedListGeneration();
     unlockedDataList = std::move(unlocked).value();
     if (suppressions) suppressionInfoList = std::move(*suppressions);
     playerInfo.UpdateBackUpInfo();

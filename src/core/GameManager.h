@@ -90,6 +90,10 @@ public:
     const std::deque<SupportCharaOwnData>& StoredSupportCharaOwnList() const { return supportCharaOwnList; }
     const std::deque<ItemOwnData>& ItemOwnList() const { return itemOwnList; }
     const std::deque<AchievedInfo>& AchievedInfoList() const { return achievedInfoList; }
+    // Changes whenever the reached achievements are replaced as a whole (a load, a restore), and is
+    // never the same for two managers: between two changes the list only grows at its end and its
+    // entries only become obtained.
+    uint64_t AchievedListGeneration() const { return achievedListGeneration; }
     const std::deque<UnlockedData>& UnlockedDataList() const { return unlockedDataList; }
     const std::deque<SuppressionInfo>& SuppressionInfoList() const { return suppressionInfoList; }
 
@@ -159,6 +163,7 @@ private:
     std::deque<SupportCharaOwnData> supportCharaOwnList;
     std::deque<ItemOwnData> itemOwnList;
     std::deque<AchievedInfo> achievedInfoList;
+    uint64_t achievedListGeneration;
     std::deque<UnlockedData> unlockedDataList;
     std::deque<SuppressionInfo> suppressionInfoList;
 

@@ -81,16 +81,22 @@ bool IsKnownType(std::string_view typeName) {
 
 spdlog::logger& Logger() { return Velmora::Log::Get("core"); }
 
+// Appends `text` with a backslash before each backslash, ';' and ':', straight into the file's text
+// (the saved lists are long texts, written on every save).
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ':') out += '\\';
+        out += c;
+    }
+}
+
 }  // namespace
 
 std::string PlayerPrefs::Escape(std::string_view text) {
     // One pass gives the same text as the three replacements in turn.
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
-        out += c;
-    }
+    AppendEscaped(out, text);
     return out;
 }
 
@@ -140,9 +146,13 @@ std::string PlayerPrefs::Serialize(const std::vector<Entry>& entries) {
     out.reserve(size);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) out += kEntrySeparator;
-        out += Escape(entries[i].key);
+        AppendEscaped(out, entries[i].key);
         out += kPartSeparator;
-        out += Escape(ValueText(entries[i].value));
+        if (const auto* text = std::get_if<std::string>(&entries[i].value)) {
+            AppendEscaped(out, *text);
+        } else {
+            AppendEscaped(out, ValueText(entries[i].value));
+        }
         out += kPartSeparator;
         out += TypeName(entries[i].value);
     }

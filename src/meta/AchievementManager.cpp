@@ -44,7 +44,16 @@ AchievementData* AchievementManager::GetAchievementDataById(int id) {
 bool AchievementManager::HasUnObtainedAchievement() const {
     // Asked every frame by the header's badge: the records say it even when a restore has replaced
     // them behind the views.
-    for (const auto& info : GameManager::Instance().AchievedInfoList()) {
+    const auto& game = GameManager::Instance();
+    const auto& records = game.AchievedInfoList();
+    if (claimedGeneration_ != game.AchievedListGeneration()) {
+        claimedGeneration_ = game.AchievedListGeneration();
+        claimedPrefix_ = 0;
+    }
+    claimedPrefix_ = std::min(claimedPrefix_, records.size());
+    while (claimedPrefix_ < records.size() && records[claimedPrefix_].IsObtained()) ++claimedPrefix_;
+    for (size_t i = claimedPrefix_; i < records.size(); ++i) {
+        const auto& info = records[i];
         if (!info.IsObtained() && std::binary_search(tableIds_.begin(), tableIds_.end(), info.Id())) return true;
     }
     return false;

@@ -5,6 +5,8 @@
 // A check looks only at achievements of its own condition that are open and not yet reached, taken
 // before it reaches any: an achievement whose prerequisite is reached by this very check waits for the
 // next report.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -68,6 +70,10 @@ private:
 
     std::vector<AchievementData> achievementList_;
     std::vector<int> tableIds_;  // the table's ids, sorted: asked every frame by the header's badge
+    // How many reached achievements at the front of the records are known to be claimed, in the
+    // records' generation: claimed ones stay claimed until the records are replaced.
+    mutable uint64_t claimedGeneration_ = 0;
+    mutable size_t claimedPrefix_ = 0;
     AchievedListener onAchieved_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "meta/AchievementFixture.h"
 #include "meta/AchievementManager.h"
+#include "services/SaveData.h"
 
 namespace Velmora {
 namespace {
@@ -129,6 +130,21 @@ TEST_F(AchievementManagerTest, ListPutsClaimableFirstThenOpenThenClaimedAndHides
     EXPECT_TRUE(manager.HasUnObtainedAchievement());
     GameManager::Instance().SetAchievementObtained(1);
     manager.GetAchievementDataById(1)->Refresh();
+    EXPECT_FALSE(manager.HasUnObtainedAchievement());
+}
+
+TEST_F(AchievementManagerTest, TheBadgeFollowsARestoreAfterEverythingWasClaimed) {
+    auto& manager = Use({{1, 0, 6, 0, 0}, {2, 0, 8, 0, 0}});
+    manager.CheckTakeGacha();
+    manager.CheckPurchaseItem();
+    auto& game = GameManager::Instance();
+    game.SetAchievementObtained(1);
+    const auto backup = game.CreateBackupSaveData();  // 2 still waits to be claimed
+    game.SetAchievementObtained(2);
+    EXPECT_FALSE(manager.HasUnObtainedAchievement());
+    ASSERT_TRUE(game.ApplyRestoreSaveData(backup));
+    EXPECT_TRUE(manager.HasUnObtainedAchievement()) << "the restored records have a reward waiting";
+    game.SetAchievementObtained(2);
     EXPECT_FALSE(manager.HasUnObtainedAchievement());
 }
 

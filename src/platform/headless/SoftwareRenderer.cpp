@@ -86,8 +86,14 @@ Color Sample(const TextureData& t, float u, float v) {
         return {0, 0, 0, 0};
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(t.width)), 0, t.width - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(t.height)), 0, t.height - 1);
+    // Each byte's value divided by 255 once, rather than four divisions for every pixel sampled.
+    static const std::array<float, 256> kUnit = [] {
+        std::array<float, 256> unit{};
+        for (int i = 0; i < 256; ++i) unit[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return unit;
+    }();
     const uint8_t* p = &t.rgba[(static_cast<size_t>(y) * t.width + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    return {kUnit[p[0]], kUnit[p[1]], kUnit[p[2]], kUnit[p[3]]};
 }
 
 // How the layout sits in the picture, as on the desktop's window: matched by width from the top edge
