@@ -2,6 +2,10 @@
 // drags on sliders and scroll lists, toggle groups.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/headless/UiAutomation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -215,6 +219,59 @@ TEST_F(ControlsTest, DestroyingTheClickedNodeInsideItsHandlerIsSafe) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui.Exists("Root/Self"));
     EXPECT_TRUE(root->Children().empty());
+}
+
+TEST_F(ControlsTest, ASweepTakesEveryDestroyedNodeWhereverItStands) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& a, Node& b)> act;
+        std::vector<std::string> left;  // what stays under Root, depth first
+    };
+    const std::vector<Case> cases{
+        {"deep in a branch", [](Node& a, Node&) { a.Find("A1/A2")->Destroy(); }, {"A", "A1", "B", "B1"}},
+        {"a whole branch", [](Node& a, Node&) { a.Destroy(); }, {"B", "B1"}},
+        {"in two branches",
+         [](Node& a, Node& b) {
+             a.Find("A1")->Destroy();
+             b.Find("B1")->Destroy();
+         },
+         {"A", "B"}},
+        {"moved to another branch after it was destroyed",
+         [](Node& a, Node& b) {
+             Node* a2 = a.Find("A1/A2");
+             a2->Destroy();
+             auto moved = a.Find("A1")->Detach(*a2);
+             b.Find("B1")->AddChild(std::move(moved));
+         },
+         {"A", "A1", "B", "B1"}},
+        {"inside a branch moved before the sweep",
+         [](Node& a, Node& b) {
+             a.Find("A1/A2")->Destroy();
+             b.AddChild(a.Detach(*a.Find("A1")));
+         },
+         {"A", "B", "B1", "A1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root->SweepDestroyed();
+        while (!root->Children().empty()) root->Detach(*root->Children().front());
+        auto& a = root->Add<Node>("A");
+        a.Add<Node>("A1").Add<Node>("A2");
+        auto& b = root->Add<Node>("B");
+        b.Add<Node>("B1");
+        root->SweepDestroyed();  // nothing destroyed yet: nothing goes
+        c.act(a, b);
+        root->SweepDestroyed();
+        std::vector<std::string> left;
+        std::function<void(const Node&)> walk = [&](const Node& n) {
+            for (const auto& child : n.Children()) {
+                left.push_back(child->Name());
+                walk(*child);
+            }
+        };
+        walk(*root);
+        EXPECT_EQ(left, c.left);
+    }
 }
 
 TEST_F(ControlsTest, DumpShowsVisibleNodesWithStateAndText) {

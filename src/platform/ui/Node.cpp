@@ -36,6 +36,8 @@ std::string Node::Path() const {
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
+    // A branch that still holds destroyed nodes brings them along to be swept here.
+    if (child->destroyed_ || child->destroyedBelow_) MarkDestroyedBelow();
     children_.push_back(std::move(child));
     return *children_.back();
 }
@@ -53,6 +55,7 @@ void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     ++destroyedCount_;
+    if (parent_ != nullptr) parent_->MarkDestroyedBelow();
     visible_ = false;
     // Stop this node's and its descendants' timers, tweens and animations now.
     std::vector<Node*> stack{this};
@@ -64,7 +67,14 @@ void Node::Destroy() {
     }
 }
 
+void Node::MarkDestroyedBelow() {
+    for (Node* n = this; n != nullptr; n = n->parent_) n->destroyedBelow_ = true;
+}
+
 void Node::SweepDestroyed() {
+    // Walking every tree after each Destroy() was a part of every frame in which a number popped.
+    if (!destroyedBelow_) return;
+    destroyedBelow_ = false;
     std::erase_if(children_, [](const auto& c) { return c->destroyed_; });
     for (auto& c : children_) c->SweepDestroyed();
 }

@@ -62,7 +62,7 @@ public:
     std::unique_ptr<Node> Detach(Node& child);
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
-    // Removes destroyed nodes below this one.
+    // Removes destroyed nodes below this one. Only the branches that hold one are walked.
     void SweepDestroyed();
     // Counts every Destroy() of the process, so a tree need not be walked when nothing went.
     static uint64_t DestroyedCount() { return destroyedCount_; }
@@ -175,6 +175,8 @@ private:
     bool raycastTarget_ = false;
     bool clipChildren_ = false;
     bool destroyed_ = false;
+    bool destroyedBelow_ = false;  // a node below was destroyed (or arrived destroyed) since the last sweep
+    void MarkDestroyedBelow();
     static inline uint64_t destroyedCount_ = 0;
     static inline int arrangingNodeCount_ = 0;
 
