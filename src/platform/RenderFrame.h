@@ -133,6 +133,14 @@ struct TextureData {
     int height = 0;
     std::vector<uint8_t> rgba;
 };
+// A channel from 0–1 to its nearest byte, halves up, as lround would: every float up to 255 plus a half
+// is exact in a double, so its floor is that rounding, without a library call for each of a picture's
+// million channels. Out of range clamps; not a number gives 0.
+inline uint8_t ChannelByte(float unit) {
+    const float scaled = unit < 0.0f ? 0.0f : (unit > 1.0f ? 255.0f : unit * 255.0f);
+    if (!(scaled >= 0)) return 0;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
+}
 
 // Text measurement for layout. The desktop measures with the real font; headless uses fixed advances
 // (full-width characters 1 em, others ½ em) so layouts are the same on every machine.

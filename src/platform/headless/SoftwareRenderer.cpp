@@ -60,18 +60,10 @@ public:
         out.height = height_;
         out.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
         for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i) {
-            for (size_t k = 0; k < 3; ++k) out.rgba[i * 4 + k] = ToByte(rgb_[i * 3 + k]);
+            for (size_t k = 0; k < 3; ++k) out.rgba[i * 4 + k] = ChannelByte(rgb_[i * 3 + k]);
             out.rgba[i * 4 + 3] = 255;
         }
         return out;
-    }
-    // Rounds to the nearest byte, halves up, as lround would: every float up to 255 plus a half is exact
-    // in a double, so its floor is that rounding, without the library call for each of a picture's
-    // million channels.
-    static uint8_t ToByte(float linear) {
-        const float v = std::clamp(linear, 0.0f, 1.0f) * 255;
-        if (!(v >= 0)) return 0;  // not a number
-        return static_cast<uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5));
     }
 
 private:

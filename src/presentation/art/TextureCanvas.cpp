@@ -152,19 +152,12 @@ Render::TextureData TextureCanvas::ToTexture() const {
     t.width = width_;
     t.height = height_;
     t.rgba.resize(pixels_.size() * 4);
-    // Nearest byte, halves up, as lround would: a float up to 255 plus a half is exact in a double, so
-    // its floor is the same rounding, without a library call for each channel.
-    auto byte = [](float v) {
-        const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
-        if (!(scaled >= 0)) return uint8_t{0};  // not a number
-        return static_cast<uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
-    };
     uint8_t* out = t.rgba.data();
     for (const Color& c : pixels_) {
-        *out++ = byte(c.r);
-        *out++ = byte(c.g);
-        *out++ = byte(c.b);
-        *out++ = byte(c.a);
+        *out++ = Render::ChannelByte(c.r);
+        *out++ = Render::ChannelByte(c.g);
+        *out++ = Render::ChannelByte(c.b);
+        *out++ = Render::ChannelByte(c.a);
     }
     return t;
 }
