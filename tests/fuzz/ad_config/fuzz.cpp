@@ -2,12 +2,11 @@
 // failing, the same text gives the same settings, and the settings it gives, written back as an [ads]
 // table, read back unchanged and without a problem (so nothing it accepted is half understood).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../FuzzCheck.h"
 #include "services/AdSettings.h"
 
 namespace {
@@ -15,10 +14,7 @@ namespace {
 using Velmora::AdFailures;
 using Velmora::AdSettings;
 
-[[noreturn]] void Broken(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
+using Velmora::Fuzz::Broken;
 
 bool Same(const AdSettings::Units& a, const AdSettings::Units& b) {
     return a.banner == b.banner && a.interstitial == b.interstitial && a.rewarded == b.rewarded;

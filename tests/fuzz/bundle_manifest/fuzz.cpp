@@ -3,18 +3,14 @@
 // folder, whose hashes are 32 digits and whose needs are all listed (so the loader never asks for an
 // address the manifest does not name).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "../FuzzCheck.h"
 #include "content/BundleArchive.h"
 
 namespace {
 
-[[noreturn]] void Broken(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
+using Velmora::Fuzz::Broken;
 
 void CheckManifest(std::string_view text) {
     using namespace Loam::AssetBundle;

@@ -2,20 +2,12 @@
 // refused with a reason, or decoded into pixels of a size within the limit and as many bytes as the
 // size says.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "../FuzzCheck.h"
 #include "content/BundlePictures.h"
 
-namespace {
-
-[[noreturn]] void Broken(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-}  // namespace
+using Velmora::Fuzz::Broken;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Loam::AssetBundle::BundlePictures;

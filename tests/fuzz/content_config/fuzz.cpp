@@ -2,20 +2,12 @@
 // name a source they can be used with — a folder for "folder", an http(s) address ending in "/" for
 // "server" — and reading the same text twice gives the same settings.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "../FuzzCheck.h"
 #include "content/ContentSettings.h"
 
-namespace {
-
-[[noreturn]] void Broken(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-}  // namespace
+using Velmora::Fuzz::Broken;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Velmora::ContentSettings;
