@@ -46,13 +46,20 @@ void AppLifecycle::WatchPlatform() {
     owner_.CancelAll();
     platformInBackground_ = false;
     auto& runtime = Velmora::Runtime::Current();
-    runtime.Frames().EveryFrame(owner_, [this, &runtime] {
-        const Velmora::Backend& platform = runtime.Platform();
-        // Quitting stays set, so the game pauses once on its way out and never comes back.
-        const bool background = platform.InBackground() || platform.QuitRequested();
-        if (background == platformInBackground_) return;
-        platformInBackground_ = background;
-        GameManager::Instance().OnApplicationPause(background);
+    // Quitting stays set, so the game pauses once on its way out and never comes back.
+    auto inBackground = [&runtime] { return runtime.Platform().InBackground() || runtime.Platform().QuitRequested(); };
+    // A return is noticed first thing in its frame, so the frame's work already sees it.
+    runtime.Frames().EveryFrame(owner_, [this, inBackground] {
+        if (!platformInBackground_ || inBackground()) return;
+        platformInBackground_ = false;
+        GameManager::Instance().OnApplicationPause(false);
+    });
+    // Leaving is handled last in its frame: that frame still runs the battle, and whatever it does
+    // (a skill played, an enemy felled) is in the save the pause writes, not only in memory.
+    runtime.Frames().LateEveryFrame(owner_, [this, inBackground] {
+        if (platformInBackground_ || !inBackground()) return;
+        platformInBackground_ = true;
+        GameManager::Instance().OnApplicationPause(true);
     });
 }
 

@@ -183,6 +183,30 @@ TEST_F(AppLifecycleTest, PlatformNoticesPauseAndResume) {
     EXPECT_GT(game.PlayerInfo().BackGroundDateTime(), pausedAt);
 }
 
+TEST_F(AppLifecycleTest, WhatTheLeavingFrameDoesReachesTheFile) {
+    auto& game = Start();
+    auto& platform = Rt().Platform();
+    Rt().RunSeconds(3);
+    // The battle's work of a frame, registered after the game started: in the frame the window goes
+    // away, an enemy falls and pays its gold, and the fight's state is what that frame left.
+    Velmora::Owner battle;
+    int enemyHp = 900;
+    AppLifecycle::Instance().SetBattleStateSource(battle_, [&enemyHp] { return PausedBattleState{.enemyHp = enemyHp}; });
+    Rt().Frames().EveryFrame(battle, [&] {
+        if (!platform.InBackground()) return;
+        game.PlayerInfo().IncreaseGold(250);
+        enemyHp = 1200;  // the next enemy came on
+    });
+    const int gold = game.PlayerInfo().Gold();
+    platform.SetInBackground(true);
+    Rt().RunFrame();
+    ASSERT_EQ(AppLifecycle::Instance().PauseCount(), 1);
+
+    StartRuntime(Rt().Now() + TimeSpan::FromMinutes(1));  // the process was ended while away
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().Gold(), gold + 250);
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().BattlingEnemyHp(), 1200);
+}
+
 TEST_F(AppLifecycleTest, SuppressionBattleIgnoresPauseAndReturn) {
     auto& game = Start();
     bool inSuppression = true;
