@@ -12,15 +12,12 @@
 #include "presentation/OKCancelPopupController.h"
 #include "presentation/PopupManager.h"
 #include "services/AdManager.h"
-#include "services/LocalRewardedVideoNetwork.h"
 
 namespace Velmora::Sim {
 namespace {
 
 constexpr int64_t kLookInterval = 10;
 constexpr const char* kOkButton = "PopupManager/PopupHolder/OKCancelPopupController/Window/OKButton";
-constexpr int64_t kGiveUpFrames =
-    static_cast<int64_t>((LocalRewardedVideoNetwork::kVideoSeconds + 10) * FrameRuntime::kFrameRate);
 
 InBattleBonusManager* Bonuses() {
     auto* battle = Scene::SceneManager::Instance().FindAs<BattleManager>(BattleManager::kSceneName);
@@ -52,14 +49,18 @@ AutoPlayerFeature::Turn BonusAutoPlayer::Step(AutoPlayContext& ctx) {
         case State::Offer:
             if (ctx.ui.Tap(kOkButton)) {
                 state_ = State::Watching;
-                startedAt_ = ctx.frame;
-                video_.clear();
+                video_.Begin(ctx.frame);
                 return Turn::Busy;
             }
             // The offer's show animation refuses taps for a moment; an offer that never came is let be.
             return waited < FrameRuntime::kFrameRate * 3 ? Turn::Busy : Finish();
         case State::Watching:
-            return Watch(ctx);
+            switch (video_.Step(ctx.ui, ctx.frame)) {
+                case VideoWatch::Outcome::Watching: return Turn::Busy;
+                case VideoWatch::Outcome::Earned: ++videosWatched_; break;
+                case VideoWatch::Outcome::Missed: break;
+            }
+            return Finish();
         case State::AfterCoin:
             for (const char* close : {"Interstitial/CloseButton", "FallbackInterstitial/CloseButton"}) {
                 if (ctx.ui.IsVisible(close) && ctx.ui.Tap(close)) {
@@ -70,22 +71,6 @@ AutoPlayerFeature::Turn BonusAutoPlayer::Step(AutoPlayContext& ctx) {
             // The interstitial comes two seconds after the coin, when one is loaded.
             return waited < FrameRuntime::kFrameRate * 4 ? Turn::Busy : Finish();
     }
-    return Finish();
-}
-
-AutoPlayerFeature::Turn BonusAutoPlayer::Watch(AutoPlayContext& ctx) {
-    const int64_t waited = ctx.frame - startedAt_;
-    if (video_.empty()) {
-        for (const char* card : {"RewardedVideo", "FallbackRewardedVideo"}) {
-            if (ctx.ui.IsVisible(std::string(card) + "/CloseButton")) video_ = card;
-        }
-        // No video came up (not ready, failed): the game's error pop-up is closed by the simulator.
-        if (video_.empty()) return waited < FrameRuntime::kFrameRate * 3 ? Turn::Busy : Finish();
-    }
-    const bool earned = ctx.ui.Text(video_ + "/Countdown") == "報酬を獲得しました";
-    if (!earned && waited < kGiveUpFrames) return Turn::Busy;
-    if (!ctx.ui.Tap(video_ + "/CloseButton") && waited < kGiveUpFrames) return Turn::Busy;
-    if (earned) ++videosWatched_;
     return Finish();
 }
 

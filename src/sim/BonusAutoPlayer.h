@@ -2,9 +2,9 @@
 // The simulated player and the bonus pickups on the battle field: it taps one as it drifts by, says
 // yes to the video offer and watches the video through, and closes the interstitial a coin brings.
 #include <cstdint>
-#include <string>
 
 #include "sim/AutoPlayerFeature.h"
+#include "sim/UiFlowSteps.h"
 
 namespace Velmora::Sim {
 
@@ -16,12 +16,11 @@ public:
 
 private:
     enum class State { Idle, Offer, Watching, AfterCoin };
-    Turn Watch(AutoPlayContext& ctx);
     Turn Finish();
 
     State state_ = State::Idle;
     int64_t startedAt_ = 0;
-    std::string video_;  // the node of the video card on screen
+    VideoWatch video_;
     int collected_ = 0;
     int videosWatched_ = 0;
     int interstitialsClosed_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/PopupManager.h"
+#include "services/LocalRewardedVideoNetwork.h"
 
 namespace Velmora::Sim {
 namespace {
@@ -26,6 +27,8 @@ constexpr const char* kInfoBack = "ExpeditionInfo/ExpeditionInfoPanel/BackButton
 constexpr const char* kListClose = "ExpeditionList/ExpeditionListPanel/CloseButton";
 constexpr const char* kResultClose = "ExpeditionResultItemListPopupController/Window/CloseButton";
 constexpr const char* kConfirm = "OKCancelPopupController/Window/OKButton";
+// A character this long from home is worth a video to bring back at once.
+constexpr TimeSpan kWorthReturningEarly = TimeSpan::FromHours(2);
 
 bool Loaded(const char* scene) { return Scene::SceneManager::Instance().IsLoaded(scene); }
 
@@ -47,9 +50,24 @@ std::vector<int> ExpeditionAutoPlayer::PlacesToVisit() {
         const auto* chara = game.GetBattleCharaOwnDataByExpeditionPlaceId(place.Id());
         if (chara != nullptr ? IsBack(*chara) : CharaToSend(place.Id()) != 0) places.push_back(place.Id());
     }
+    earlyPlaceId_ = PlaceToReturnEarly();
+    if (earlyPlaceId_ != 0) places.push_back(earlyPlaceId_);
     // Free places beyond the idle characters would be visited for nothing: the characters coming back
     // count as idle ones only after they are collected, so each visit decides again.
     return places;
+}
+
+int ExpeditionAutoPlayer::PlaceToReturnEarly() const {
+    const DateTime now = Runtime::Current().Now();
+    if (!earlyReturns_.Left(now)) return 0;
+    int place = 0;
+    DateTime latest = now + kWorthReturningEarly;
+    for (const auto* chara : GameManager::Instance().BattleCharaOwnList()) {
+        if (!chara->IsExpediting() || IsBack(*chara) || chara->ExpeditionEndDateTime() < latest) continue;
+        latest = chara->ExpeditionEndDateTime();
+        place = chara->ExpeditingId();
+    }
+    return place;
 }
 
 int ExpeditionAutoPlayer::CharaToSend(int placeId) {
@@ -107,7 +125,13 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
             if (chara != nullptr) {
                 // An expedition whose time is up is marked finished by the screen's first countdown tick.
                 if (!chara->IsExpeditionFinished()) {
-                    if (!IsBack(*chara)) Enter(State::LeavingPlace, ctx.frame);
+                    if (IsBack(*chara)) return Turn::Busy;
+                    const bool early = placeId_ == earlyPlaceId_ && earlyReturns_.Left(Runtime::Current().Now());
+                    if (early && ctx.ui.Tap(std::string(kInfoPanel) + "ImmediateReturnButton")) {
+                        Enter(State::ConfirmingEarlyReturn, ctx.frame);
+                    } else if (!early) {
+                        Enter(State::LeavingPlace, ctx.frame);
+                    }
                     return Turn::Busy;
                 }
                 if (ctx.ui.Tap(std::string(kInfoPanel) + "ResultButton")) {
@@ -133,6 +157,24 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
         case State::Confirming:
             if (!ctx.ui.Tap(kConfirm)) return Turn::Busy;
             ++sent_;
+            Enter(State::LeavingPlace, ctx.frame);
+            return Turn::Busy;
+        case State::ConfirmingEarlyReturn:
+            if (!ctx.ui.Tap(kConfirm)) return Turn::Busy;
+            earlyReturns_.Use(Runtime::Current().Now());
+            video_.Begin(ctx.frame);
+            Enter(State::WatchingEarlyReturn, ctx.frame, LocalRewardedVideoNetwork::kVideoSeconds + 15);
+            return Turn::Busy;
+        case State::WatchingEarlyReturn:
+            switch (video_.Step(ctx.ui, ctx.frame)) {
+                case VideoWatch::Outcome::Watching: return Turn::Busy;
+                case VideoWatch::Outcome::Earned:
+                    // The screen shows the result button now: collected as any other return.
+                    ++returnedEarly_;
+                    Enter(State::OnPlace, ctx.frame);
+                    return Turn::Busy;
+                case VideoWatch::Outcome::Missed: break;
+            }
             Enter(State::LeavingPlace, ctx.frame);
             return Turn::Busy;
         case State::LeavingPlace:
@@ -162,6 +204,7 @@ void ExpeditionAutoPlayer::Report(nlohmann::ordered_json& day) const {
     }
     day["expeditionsSent"] = sent_;
     day["expeditionsFinished"] = collected_;
+    day["expeditionsReturnedEarly"] = returnedEarly_;
     day["charactersOnExpedition"] = away;
     day["expeditionsWaitingToBeCollected"] = waiting;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The simulated player's expeditions: every little while it opens the 探索 list, collects what came
 // back and sends idle characters (not fighting, not away) to the free places, a character with the
-// place's advantage first.
+// place's advantage first. Twice a day it watches a video to bring home at once the character with the
+// longest way still to go, when that is hours.
 #include <vector>
 
 #include "sim/AutoPlayerFeature.h"
@@ -17,12 +18,27 @@ public:
 
     int Sent() const { return sent_; }
     int Collected() const { return collected_; }
+    int ReturnedEarly() const { return returnedEarly_; }
 
 private:
-    enum class State { Idle, OpeningList, OpeningPlace, OnPlace, ClosingResult, Confirming, LeavingPlace, ClosingList };
+    enum class State {
+        Idle,
+        OpeningList,
+        OpeningPlace,
+        OnPlace,
+        ClosingResult,
+        Confirming,
+        ConfirmingEarlyReturn,
+        WatchingEarlyReturn,
+        LeavingPlace,
+        ClosingList
+    };
 
-    // The places worth a visit now: something to collect, or a free place and an idle character.
-    static std::vector<int> PlacesToVisit();
+    // The places worth a visit now: something to collect, a free place and an idle character, or the
+    // place to bring a character home from early (earlyPlaceId_, when there is one).
+    std::vector<int> PlacesToVisit();
+    // The place whose character has the most time left, if it is worth a video; else 0.
+    int PlaceToReturnEarly() const;
     // The idle character to send to the place, or 0.
     static int CharaToSend(int placeId);
     void Enter(State state, int64_t frame, double seconds = 8);
@@ -34,6 +50,10 @@ private:
     int placeId_ = 0;
     int sent_ = 0;
     int collected_ = 0;
+    DailyAllowance earlyReturns_{2};
+    int earlyPlaceId_ = 0;
+    VideoWatch video_;
+    int returnedEarly_ = 0;
     FlowRetreat retreat_;
 };
 

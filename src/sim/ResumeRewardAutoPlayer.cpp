@@ -14,9 +14,6 @@ namespace Velmora::Sim {
 namespace {
 
 constexpr int64_t kLookInterval = 6;
-// A video that has not paid out this long after its button was tapped is given up.
-constexpr int64_t kGiveUpFrames =
-    static_cast<int64_t>((LocalRewardedVideoNetwork::kVideoSeconds + 10) * FrameRuntime::kFrameRate);
 
 }  // namespace
 
@@ -34,22 +31,12 @@ AutoPlayerFeature::Turn ResumeRewardAutoPlayer::Step(AutoPlayContext& ctx) {
             return Turn::Pass;
         }
         state_ = State::Watching;
-        startedAt_ = ctx.frame;
+        video_.Begin(ctx.frame);
         return Turn::Busy;
     }
-    // Watching: the card says when the reward is earned, and its button turns from skip to close.
-    const int64_t waited = ctx.frame - startedAt_;
-    if (!ctx.ui.IsVisible("RewardedVideo/CloseButton")) {
-        // The video never came up (or went away on its own): nothing more to do.
-        if (waited < FrameRuntime::kFrameRate * 3) return Turn::Busy;
-        state_ = State::Idle;
-        return Turn::Pass;
-    }
-    const bool earned = ctx.ui.Text("RewardedVideo/Countdown") == "報酬を獲得しました";
-    const bool givingUp = waited > kGiveUpFrames;
-    if (!earned && !givingUp) return Turn::Busy;
-    if (!ctx.ui.Tap("RewardedVideo/CloseButton") && !givingUp) return Turn::Busy;
-    if (earned) ++watched_;
+    const auto outcome = video_.Step(ctx.ui, ctx.frame);
+    if (outcome == VideoWatch::Outcome::Watching) return Turn::Busy;
+    if (outcome == VideoWatch::Outcome::Earned) ++watched_;
     state_ = State::Idle;
     return Turn::Pass;
 }

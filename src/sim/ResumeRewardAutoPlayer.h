@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "sim/AutoPlayerFeature.h"
+#include "sim/UiFlowSteps.h"
 
 namespace Velmora::Sim {
 
@@ -18,7 +19,7 @@ public:
 private:
     enum class State { Idle, Watching };
     State state_ = State::Idle;
-    int64_t startedAt_ = 0;
+    VideoWatch video_;
     int watched_ = 0;
 };
 

@@ -25,6 +25,8 @@ using CommonLibrary::GameManager;
 constexpr int64_t kLookInterval = 5 * FrameRuntime::kFrameRate;
 constexpr int kPotionStock = 3;
 constexpr int kConsecutiveCost = 10 * Define::GACHA_CRYSTAL_COUNT;
+// With this much gold in hand, a new selection is worth watching a video for.
+constexpr int kGoldToSpareForNewSelection = 50000;
 
 bool SceneLoaded(const char* name) { return Scene::SceneManager::Instance().IsLoaded(name); }
 bool PopupShown(UiAutomation& ui, const char* name) {
@@ -209,6 +211,7 @@ void SummonAutoPlayer::BuyInShop(UiFlow& flow) {
             .Then([this](UiFlow& next) { BuyInShop(next); });
         return;
     }
+    if (RefreshShopForVideo(flow)) return;
     flow.Tap("ShopCloseButton")
         .WaitUntil([] { return !SceneLoaded("Shop"); })
         .Pause(0.6)
@@ -216,6 +219,24 @@ void SummonAutoPlayer::BuyInShop(UiFlow& flow) {
         .WaitUntil([] { return SceneLoaded("Exchange"); })
         .Pause(0.6)
         .Then([this](UiFlow& next) { TradeInExchange(next); });
+}
+
+bool SummonAutoPlayer::RefreshShopForVideo(UiFlow& flow) {
+    const auto& player = GameManager::Instance().PlayerInfo();
+    const DateTime now = Runtime::Current().Now();
+    // Only a selection that is not due yet asks for a video; a due one renews when the shop opens.
+    if (player.Gold() < kGoldToSpareForNewSelection || player.NextShopRefreshDateTime() <= now ||
+        !shopRefreshes_.Left(now)) {
+        return false;
+    }
+    shopRefreshes_.Use(now);
+    flow.Tap("ShopRefreshButton")
+        .Pause(0.4)
+        .Tap("OKCancelPopupController/OKButton")
+        .WatchVideo([this] { ++shopRefreshVideos_; })
+        .Pause(0.6)
+        .Then([this](UiFlow& next) { BuyInShop(next); });
+    return true;
 }
 
 void SummonAutoPlayer::TradeInExchange(UiFlow& flow) {
@@ -250,6 +271,7 @@ void SummonAutoPlayer::Report(nlohmann::ordered_json& day) const {
     day["supportCharactersOwned"] = game.SupportCharaOwnList().size();
     day["shopPurchases"] = purchases_;
     day["exchangeTrades"] = trades_;
+    day["shopRefreshVideos"] = shopRefreshVideos_;
 }
 
 }  // namespace Velmora::Sim

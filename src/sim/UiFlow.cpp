@@ -10,6 +10,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Node.h"
 #include "presentation/PopupManager.h"
+#include "services/LocalRewardedVideoNetwork.h"
+#include "sim/UiFlowSteps.h"
 
 namespace Velmora::Sim {
 
@@ -54,6 +56,20 @@ UiFlow& UiFlow::Pause(double seconds) {
                     return ctx.frame >= *until;
                 },
                 seconds + 1});
+}
+
+UiFlow& UiFlow::WatchVideo(std::function<void()> onEarned) {
+    failed_ = false;
+    auto watch = std::make_shared<VideoWatch>();
+    auto begun = std::make_shared<bool>(false);
+    return Add({[watch, begun, onEarned = std::move(onEarned)](AutoPlayContext& ctx) {
+                    if (!*begun) watch->Begin(ctx.frame);
+                    *begun = true;
+                    const auto outcome = watch->Step(ctx.ui, ctx.frame);
+                    if (outcome == VideoWatch::Outcome::Earned) onEarned();
+                    return outcome != VideoWatch::Outcome::Watching;
+                },
+                LocalRewardedVideoNetwork::kVideoSeconds + 15});
 }
 
 UiFlow& UiFlow::Then(std::function<void(UiFlow&)> decide) {

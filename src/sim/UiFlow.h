@@ -23,6 +23,9 @@ public:
     UiFlow& WaitUntil(std::function<bool()> condition, double timeout = kTapTimeout);
     // Lets animations and the buttons' click gates pass.
     UiFlow& Pause(double seconds);
+    // Watches the rewarded video just asked for through to its end and closes it; `onEarned` runs
+    // when it paid out. A video that never came up ends the step all the same.
+    UiFlow& WatchVideo(std::function<void()> onEarned);
     // Runs `decide` once it is reached; the steps it adds come next, before the ones already queued.
     UiFlow& Then(std::function<void(UiFlow&)> decide);
 

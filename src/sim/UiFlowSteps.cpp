@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Node.h"
 #include "presentation/PopupManager.h"
+#include "services/LocalRewardedVideoNetwork.h"
 
 namespace Velmora::Sim {
 
@@ -58,6 +59,36 @@ bool FlowRetreat::Step(UiAutomation& ui, int64_t frame, std::initializer_list<Ex
         return true;
     }
     return false;
+}
+
+void VideoWatch::Begin(int64_t frame) {
+    startedAt_ = frame;
+    card_.clear();
+}
+
+VideoWatch::Outcome VideoWatch::Step(UiAutomation& ui, int64_t frame) {
+    // A video that has not paid out this long after it was asked for is given up.
+    constexpr auto kGiveUpFrames =
+        static_cast<int64_t>((LocalRewardedVideoNetwork::kVideoSeconds + 10) * FrameRuntime::kFrameRate);
+    const int64_t waited = frame - startedAt_;
+    if (card_.empty()) {
+        for (const char* card : {"RewardedVideo", "FallbackRewardedVideo"}) {
+            if (ui.IsVisible(std::string(card) + "/CloseButton")) card_ = card;
+        }
+        if (card_.empty()) return waited < FrameRuntime::kFrameRate * 3 ? Outcome::Watching : Outcome::Missed;
+    }
+    const bool earned = ui.Text(card_ + "/Countdown") == "報酬を獲得しました";
+    if (!earned && waited < kGiveUpFrames) return Outcome::Watching;
+    if (!ui.Tap(card_ + "/CloseButton") && waited < kGiveUpFrames) return Outcome::Watching;
+    return earned ? Outcome::Earned : Outcome::Missed;
+}
+
+void DailyAllowance::Use(DateTime now) {
+    if (now.Date() != day_) {
+        day_ = now.Date();
+        used_ = 0;
+    }
+    ++used_;
 }
 
 }  // namespace Velmora::Sim

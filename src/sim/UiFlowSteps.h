@@ -1,11 +1,13 @@
 #pragma once
-// Small steps the expedition and suppression players share: a tap on an entry of a scroll list (the
-// list is dragged towards the entry first when it lies outside the view), a deadline for a flow, and
-// the way back out of a flow that went wrong.
+// Small steps the simulated player's features share: a tap on an entry of a scroll list (the list is
+// dragged towards the entry first when it lies outside the view), a deadline for a flow, the way back
+// out of a flow that went wrong, watching a rewarded video through, and an offer taken a few times a day.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "platform/DateTime.h"
 
 namespace Velmora {
 class UiAutomation;
@@ -45,6 +47,35 @@ public:
 private:
     bool active_ = false;
     StepDeadline deadline_;
+};
+
+// A rewarded video on the local networks' cards, watched through: the card says when the reward is
+// earned and its skip button turns into a close button. Begin when the video is asked for, then Step
+// on later frames until it is no longer Watching.
+class VideoWatch {
+public:
+    enum class Outcome { Watching, Earned, Missed };
+
+    void Begin(int64_t frame);
+    // Missed: no card came up (not ready, failed), or it did not pay out in good time.
+    Outcome Step(UiAutomation& ui, int64_t frame);
+
+private:
+    int64_t startedAt_ = 0;
+    std::string card_;
+};
+
+// How often a day a player takes an offer that costs a video (a game day, by the game's clock).
+class DailyAllowance {
+public:
+    explicit DailyAllowance(int perDay) : perDay_(perDay) {}
+    bool Left(DateTime now) const { return (now.Date() == day_ ? used_ : 0) < perDay_; }
+    void Use(DateTime now);
+
+private:
+    int perDay_;
+    DateTime day_;
+    int used_ = 0;
 };
 
 }  // namespace Velmora::Sim

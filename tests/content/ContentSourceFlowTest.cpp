@@ -4,10 +4,9 @@
 // may say.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,6 +23,7 @@
 #include "presentation/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora {
 namespace {
@@ -74,10 +74,7 @@ enum class Where { Folder, Server, EmptyFolder };
 class ContentSourceFlowTest : public Testing::HeadlessTest, public ::testing::WithParamInterface<Where> {
 protected:
     void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
-        setenv("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str(), 1);
-        fs::create_directories(dir_.Path() / "config" / "velmora");
-        std::ofstream config(dir_.Path() / "config" / "velmora" / "config.toml");
+        std::ostringstream config;
         const fs::path folder = dir_.Path() / "bundles";
         switch (GetParam()) {
             case Where::Folder:
@@ -95,17 +92,13 @@ protected:
                 config << "[content]\nsource = \"folder\"\nfolder = \"" << folder.string() << "\"\n";
                 break;
         }
-        config.close();
+        config_.emplace(dir_.Path() / "config", config.str());
         HeadlessTest::SetUp();
         Loam::AssetBundle::AssetLoaderFromWebRequest::SetCacheFolder(dir_.Path() / "cache");
     }
     void TearDown() override {
         HeadlessTest::TearDown();
-        if (oldConfig_) {
-            setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
+        config_.reset();
     }
     // Frames, with a little real time between them for the server's transfers, until the screen is
     // loaded and uncovered.
@@ -141,7 +134,7 @@ protected:
 
 private:
     Testing::TempDir dir_;
-    std::optional<std::string> oldConfig_;
+    std::optional<Testing::ScopedConfigFile> config_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sources, ContentSourceFlowTest,

@@ -21,35 +21,10 @@
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora::Testing {
 namespace {
-
-// Sets an environment variable for a scope (empty: unset) and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value.empty()) {
-            unsetenv(name);
-        } else {
-            setenv(name, value.c_str(), 1);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class DesktopKeysTest : public DesktopGameTest {
 protected:
@@ -193,7 +168,7 @@ TEST(WindowPlacementTest, ThePicturesFolderFollowsTheUserDirsOfTheDesktop) {
     TempDir dir;
     ScopedEnv home("HOME", dir.Path().string());
     ScopedEnv config("XDG_CONFIG_HOME", (dir.Path() / "config").string());
-    ScopedEnv pictures("XDG_PICTURES_DIR", "");
+    ScopedEnv pictures("XDG_PICTURES_DIR", std::nullopt);
     EXPECT_EQ(Sdl::PicturesFolder(), dir.Path() / "Pictures");
     std::filesystem::create_directories(dir.Path() / "config");
     std::ofstream(dir.Path() / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"

@@ -2,8 +2,6 @@
 // system browser, and the credits pop-up lists what the game is built on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora {
 namespace {
@@ -20,20 +19,14 @@ namespace {
 class WebPagesFlowTest : public Testing::HeadlessTest {
 protected:
     void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-        std::filesystem::create_directories(config_.Path() / "velmora");
-        std::ofstream(config_.Path() / "velmora" / "config.toml")
-            << "[web]\nprivacy_policy_url = \"https://pages.example/privacy\"\ncredits_url = \"https://pages.example/credits\"\n";
+        config_.emplace(configHome_.Path(),
+                        "[web]\nprivacy_policy_url = \"https://pages.example/privacy\"\ncredits_url = "
+                        "\"https://pages.example/credits\"\n");
         HeadlessTest::SetUp();
     }
     void TearDown() override {
         HeadlessTest::TearDown();
-        if (oldConfig_) {
-            setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
+        config_.reset();
     }
     bool TapWhenReady(const std::string& path) {
         return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, 5);
@@ -43,8 +36,8 @@ protected:
     UiAutomation ui;
 
 private:
-    Testing::TempDir config_;
-    std::optional<std::string> oldConfig_;
+    Testing::TempDir configHome_;
+    std::optional<Testing::ScopedConfigFile> config_;
 };
 
 TEST_F(WebPagesFlowTest, ThePrivacyPolicyAndTheCreditsOpenTheirPagesAndTheCreditsNameTheLibraries) {
