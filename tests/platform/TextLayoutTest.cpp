@@ -26,16 +26,33 @@ TEST(TextLayoutTest, BreaksJapaneseKeepingPunctuationAndBracketsInPlace) {
         {"あいうえおかきく", 5, {"あいうえお", "かきく"}},
         // "。" may not start a line: the character before it moves down with it.
         {"あいうえお。かき", 5, {"あいうえ", "お。かき"}},
-        // A small kana may not start a line either.
+        // A small kana may not start a line either, nor the long-vowel mark or a wave dash.
         {"あいうえおっと", 5, {"あいうえ", "おっと"}},
+        {"あいうえおーる", 5, {"あいうえ", "おーる"}},
+        {"あいうえお～", 5, {"あいうえ", "お～"}},
+        // Closing marks in a row go down together with the character before them.
+        {"あいうえ」。か", 4, {"あいう", "え」。か"}},
         // "「" may not end a line.
         {"あいう「えお」", 4, {"あいう", "「えお」"}},
+        // A line of nothing but closing marks is cut all the same rather than run past the edge.
+        {"」」」」」", 3, {"」」」", "」」"}},
         // Latin words break at spaces, not inside.
         {"Velmora is here", 4, {"Velmora", "is here"}},
-        // A word longer than the line is cut.
+        // A word longer than the line is cut; where "。" follows it, a letter goes down with the mark.
         {"abcdefghijkl", 3, {"abcdef", "ghijkl"}},
-        // Explicit new lines.
+        {"abcdefgh。", 4, {"abcdefg", "h。"}},
+        // A last character alone takes the one before it down with it...
+        {"あいうえおか", 5, {"あいうえ", "おか"}},
+        // ...or the two before it, where the one before it may not start a line.
+        {"あいうえっか", 5, {"あいう", "えっか"}},
+        // ...but not where the line above would keep fewer than two characters or cannot be cut.
+        {"あいう", 2, {"あい", "う"}},
+        {"あ」」」」え", 5, {"あ」」」」", "え"}},
+        // A Latin word alone on the last line stays as it is.
+        {"one two x", 4, {"one two", "x"}},
+        // Explicit new lines; each paragraph keeps its own last line.
         {"あ\nい", 10, {"あ", "い"}},
+        {"あいうえおか\nき", 5, {"あいうえ", "おか", "き"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
 }

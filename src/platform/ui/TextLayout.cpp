@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 
 namespace Velmora::UI {
 namespace {
@@ -15,23 +16,96 @@ struct Glyph {
     float advance;
 };
 
-// Characters that must not begin a line (closing brackets, punctuation, small kana, prolonged sound).
+// Characters that must not begin a line: closing brackets and quotes, punctuation, the long-vowel
+// mark and iteration marks, small kana.
 constexpr std::u32string_view kNoLineStart =
-    U"、。，．・：；？！ー―‐〜…‥）」』】〕〉》］｝’”ゝゞ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ)]},.!?:;%";
-// Characters that must not end a line (opening brackets).
-constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《［｛‘“([{";
+    U"、。，．・：；？！‼⁇⁈⁉ー―‐〜～…‥）」』】〕〉》］｝〟’”ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖ"
+    U"ァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ)]},.!?:;%";
+// Characters that must not end a line (opening brackets and quotes).
+constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《［｛〝‘“([{";
 
 bool IsWordChar(char32_t c) { return c < 0x80 && c != U' ' && c != U'\n'; }
 bool NoStart(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
 bool NoEnd(char32_t c) { return kNoLineEnd.find(c) != std::u32string_view::npos; }
 
-// May a line break between a and b?
-bool CanBreakBetween(char32_t a, char32_t b) {
+// May a line break between a and b? Spaces stay at the end of the line they follow; `splitWords` lets
+// a Latin word too long for the line be cut, still keeping the marks in their place.
+bool CanBreakBetween(char32_t a, char32_t b, bool splitWords) {
+    if (b == U' ' || NoStart(b)) return false;
     if (a == U' ') return true;
-    if (b == U' ') return false;  // spaces stay at the end of the line they follow
-    if (IsWordChar(a) && IsWordChar(b)) return false;
-    if (NoStart(b) || NoEnd(a)) return false;
-    return true;
+    if (NoEnd(a)) return false;
+    return splitWords || !IsWordChar(a) || !IsWordChar(b);
+}
+
+float Width(std::span<const Glyph> glyphs) {
+    float width = 0;
+    for (const Glyph& g : glyphs) width += g.advance;
+    return width;
+}
+
+void TrimTrailingSpaces(std::vector<Glyph>& line) {
+    while (!line.empty() && line.back().cp == U' ') line.pop_back();
+}
+
+// Where a line too wide for the box is cut: the index of the first glyph that goes down. The last place
+// the rules allow; else one inside a Latin word; and where the line is all marks that may not start
+// one, before its last glyph rather than let it overflow.
+size_t BreakPoint(const std::vector<Glyph>& line) {
+    for (const bool splitWords : {false, true}) {
+        for (size_t k = line.size() - 1; k > 0; --k) {
+            if (CanBreakBetween(line[k - 1].cp, line[k].cp, splitWords)) return k;
+        }
+    }
+    return line.size() - 1;
+}
+
+// A paragraph's last line holding one Japanese character alone takes the end of the line above with it,
+// where that line can give it (it keeps two characters, the break is allowed) and the two still fit.
+void KeepLastCharacterCompany(std::vector<Glyph>& above, std::vector<Glyph>& last, float boxWidth) {
+    TrimTrailingSpaces(last);
+    if (last.size() != 1 || IsWordChar(last.front().cp) || above.size() < 3) return;
+    float moved = last.front().advance;
+    for (size_t k = above.size() - 1; k >= 2; --k) {
+        moved += above[k].advance;
+        if (moved > boxWidth + 0.01f) return;
+        if (CanBreakBetween(above[k - 1].cp, above[k].cp, false)) {
+            last.insert(last.begin(), above.begin() + static_cast<std::ptrdiff_t>(k), above.end());
+            above.resize(k);
+            TrimTrailingSpaces(above);
+            return;
+        }
+    }
+}
+
+// Glyphs into lines: at every "\n" and, when wrapping, wherever a line grows wider than the box.
+std::vector<std::vector<Glyph>> BreakLines(const std::vector<Glyph>& glyphs, bool wrap, float boxWidth) {
+    std::vector<std::vector<Glyph>> lines(1);
+    size_t paragraphStart = 0;
+    const auto endParagraph = [&] {
+        if (wrap && lines.size() - paragraphStart >= 2) {
+            KeepLastCharacterCompany(lines[lines.size() - 2], lines.back(), boxWidth);
+        }
+    };
+    for (const Glyph& g : glyphs) {
+        if (g.cp == U'\n') {
+            endParagraph();
+            lines.emplace_back();
+            paragraphStart = lines.size() - 1;
+            continue;
+        }
+        lines.back().push_back(g);
+        // A space may hang past the edge; the next character breaks the line.
+        while (wrap && g.cp != U' ' && lines.back().size() > 1 && Width(lines.back()) > boxWidth + 0.01f) {
+            auto& line = lines.back();
+            const size_t breakAt = BreakPoint(line);
+            std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(breakAt), line.end());
+            line.resize(breakAt);
+            TrimTrailingSpaces(line);
+            lines.push_back(std::move(carried));
+        }
+    }
+    endParagraph();
+    return lines;
 }
 
 struct NamedColor {
@@ -197,37 +271,7 @@ LaidOutText TextLayout::Layout(std::string_view rich, const TextStyle& style, Ve
     }
 
     // 2. Lines.
-    std::vector<std::vector<Glyph>> lines(1);
-    float width = 0;
-    for (const Glyph& g : glyphs) {
-        auto& line = lines.back();
-        if (g.cp == U'\n') {
-            lines.emplace_back();
-            width = 0;
-            continue;
-        }
-        if (style.wrap && !line.empty() && g.cp != U' ' && width + g.advance > box.x + 0.01f) {
-            // Find the last place in the line (or before g) where a break is allowed.
-            size_t breakAt = 0;
-            for (size_t k = line.size(); k > 0; --k) {
-                const char32_t next = k == line.size() ? g.cp : line[k].cp;
-                if (CanBreakBetween(line[k - 1].cp, next)) {
-                    breakAt = k;
-                    break;
-                }
-            }
-            if (breakAt == 0) breakAt = line.size();  // one unbreakable run longer than the line
-            std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(breakAt), line.end());
-            line.resize(breakAt);
-            while (!line.empty() && line.back().cp == U' ') line.pop_back();
-            while (!carried.empty() && carried.front().cp == U' ') carried.erase(carried.begin());
-            lines.push_back(std::move(carried));
-            width = 0;
-            for (const Glyph& c : lines.back()) width += c.advance;
-        }
-        lines.back().push_back(g);
-        width += g.advance;
-    }
+    const auto lines = BreakLines(glyphs, style.wrap, box.x);
 
     // 3. Runs, aligned in the box.
     LaidOutText out;
