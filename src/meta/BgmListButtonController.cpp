@@ -51,6 +51,10 @@ void BgmListButtonController::SetUp(std::function<void(int id)> onButtonClicked)
     bgmData_.reset();
     typeText_->SetText("");
     nameText_->SetText("ランダム");
+    // Alone in its row, the name stands in the middle of it, where a track's lines have their middle,
+    // with the playing mark on its line.
+    nameText_->Place({0, 0.5f}, {24, 0}, {420, 44});
+    playingMark_->Place({1, 0.5f}, {-20, 0}, {160, 34});
     descriptionText_->SetText("");
     lockText_->SetVisible(false);
     SetInteractable(true);

@@ -74,6 +74,14 @@ TEST_F(BgmManagerTest, TheMusicListChangesTheMusicAtOnceAndRemembersIt) {
     RunFrames(20);
     ASSERT_TRUE(ui.IsVisible("BgmSelectPopupController/Window/Content/BgmList/Content/BgmRandomButton/PlayingMark"))
         << "random music is the default";
+    // The random entry's one line stands in the middle of its row, as a track's lines fill theirs.
+    const std::string list = "BgmSelectPopupController/Window/Content/BgmList/Content/";
+    const auto middle = [&](const std::string& path) {
+        const Rect r = ui.Find(list + path)->WorldRect();
+        return r.y + r.h / 2;
+    };
+    EXPECT_NEAR(middle("BgmRandomButton/NameText"), middle("BgmRandomButton"), 1);
+    EXPECT_NEAR(middle("BgmRandomButton/PlayingMark"), middle("BgmRandomButton"), 1);
     ASSERT_TRUE(ui.Tap("BgmSelectPopupController/Window/Content/BgmList/Content/Bgm3Button"));
     RunFrames(40);
     EXPECT_EQ(GameManager::Instance().PlayerInfo().PlayingBgmId(), 3);
