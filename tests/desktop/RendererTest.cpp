@@ -187,6 +187,60 @@ TEST_F(RendererTest, OutlinedTextShowsTheOutlineColourAroundTheGlyphs) {
     EXPECT_GT(white, 20);
 }
 
+TEST_F(RendererTest, BoldThickensTheStrokesAndKeepsThemApartAndTheRunItsWidth) {
+    // The ten-fold summon's NEW mark: a bold W at a size the game draws, beside the regular one.
+    const float size = 32;
+    const float advance = Gl().Fonts().Advance(U'W', size);
+    Render::Frame frame = Flat(Color::Rgb(0x000000));
+    frame.ui.push_back(TextItem("W", 100, 300, size, Color::Rgb(0xffffff)));
+    auto bold = TextItem("W", 300, 300, size, Color::Rgb(0xffffff));
+    bold.text.bold = true;
+    frame.ui.push_back(bold);
+    const auto image = DrawAndRead(frame);
+    struct Ink {
+        int pixels = 0, left = 1 << 20, right = -1;
+    };
+    const auto measure = [&](int x0) {
+        Ink ink;
+        for (int y = 300 - static_cast<int>(size); y < 310; ++y) {
+            for (int x = x0 - 10; x < x0 + 60; ++x) {
+                if (PixelAt(image, x, y).g < 128) continue;
+                ++ink.pixels;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+        return ink;
+    };
+    // Strokes across a row: runs of solid ink, the gaps between them visibly lighter.
+    const auto strokes = [&](int x0, int y) {
+        int count = 0;
+        for (int x = x0 - 10, inside = 0; x < x0 + 60; ++x) {
+            const int now = PixelAt(image, x, y).g >= 180;
+            count += now && !inside;
+            inside = now;
+        }
+        return count;
+    };
+    const Ink regular = measure(100), heavy = measure(300);
+    ASSERT_GT(regular.pixels, 0) << "no W drawn";
+    EXPECT_GT(heavy.pixels, regular.pixels * 1.2) << "bold looks like the regular weight";
+    // Wherever the regular W's strokes stand apart (its middle rows show three or four), the bold
+    // one's do too, but for a row or two where the gaps narrow to the V's points.
+    int rowsApart = 0, runTogether = 0;
+    for (int y = 300 - static_cast<int>(size); y < 300; ++y) {
+        if (strokes(100, y) < 3) continue;
+        ++rowsApart;
+        runTogether += strokes(300, y) < 3;
+    }
+    EXPECT_GE(rowsApart, 5);
+    EXPECT_LE(runTogether, 2) << "the bold W's strokes run together on " << runTogether << " of " << rowsApart << " rows";
+    // Thicker by a pixel or two on each side, not smeared to the right past its advance.
+    EXPECT_GE(heavy.left - 300, regular.left - 100 - 2);
+    EXPECT_LE(heavy.right - 300, regular.right - 100 + 2);
+    EXPECT_LE(heavy.right - 300, static_cast<int>(advance) + 2);
+}
+
 TEST_F(RendererTest, WrappedLinesOfTheRealFontHaveAirBetweenThem) {
     // An achievement's description that wraps, laid out with the real font as a screen lays it out.
     UI::TextStyle style;

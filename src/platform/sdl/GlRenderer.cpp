@@ -269,20 +269,17 @@ void GlRenderer::DrawText(const Render::TextRun& run) {
     // Whole pixels keep the glyph images sharp.
     const Vec2 origin = letterBox_.ToPixels({run.x, run.baseline});
     const float x = std::round(origin.x), baseline = std::round(origin.y);
-    const Rect fullUv{0, 0, 1, 1};
+    // Each image knows where the run's pen and baseline stand in it (its outline and bold border).
+    const auto place = [&](const TextCache::Entry& e, Color color) {
+        quads_->Add({x - static_cast<float>(e.left), baseline - static_cast<float>(e.ascent),
+                     static_cast<float>(e.width), static_cast<float>(e.height)},
+                    color, color, 0, e.texture, Rect{0, 0, 1, 1}, 0);
+    };
     if (run.outline.a > 0) {
         const int outline = std::max(1, static_cast<int>(std::lround(2 * scale)));
-        if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, outline)) {
-            quads_->Add({x - static_cast<float>(outline), baseline - static_cast<float>(e->ascent),
-                         static_cast<float>(e->width), static_cast<float>(e->height)},
-                        run.outline, run.outline, 0, e->texture, fullUv, 0);
-        }
+        if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, outline)) place(*e, run.outline);
     }
-    if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, 0)) {
-        quads_->Add(
-            {x, baseline - static_cast<float>(e->ascent), static_cast<float>(e->width), static_cast<float>(e->height)},
-            run.color, run.color, 0, e->texture, fullUv, 0);
-    }
+    if (const auto* e = text_->Get(run.utf8, pixelSize, run.bold, 0)) place(*e, run.color);
 }
 
 void GlRenderer::Present() {

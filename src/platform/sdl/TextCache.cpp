@@ -41,6 +41,7 @@ const TextCache::Entry* TextCache::Get(const std::string& utf8, int pixelSize, b
             entry.width = image->pixels.width;
             entry.height = image->pixels.height;
             entry.ascent = image->ascent;
+            entry.left = image->left;
         } else {
             // Kept as an empty entry so the failure is logged once, not every frame.
             Log::Get("platform").warn("text run \"{}\" not drawn: {}", utf8, image.error());

@@ -18,6 +18,7 @@ public:
         int width = 0;
         int height = 0;
         int ascent = 0;  // pixels from the top to the baseline
+        int left = 0;    // pixels from the left edge to the run's pen position
         int64_t lastUsedFrame = 0;
     };
 

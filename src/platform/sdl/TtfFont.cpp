@@ -55,12 +55,10 @@ TtfFont::~TtfFont() {
 float TtfFont::Advance(char32_t codepoint, float size) {
     auto it = advances_.find(codepoint);
     if (it == advances_.end()) {
-        if (currentSize_ != kMeasureSize || currentStyle_ != TTF_STYLE_NORMAL || currentOutline_ != 0) {
+        if (currentSize_ != kMeasureSize || currentOutline_ != 0) {
             TTF_SetFontSize(font_, kMeasureSize);
-            TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
             TTF_SetFontOutline(font_, 0);
             currentSize_ = kMeasureSize;
-            currentStyle_ = TTF_STYLE_NORMAL;
             currentOutline_ = 0;
         }
         int advance = 0;
@@ -82,15 +80,69 @@ float TtfFont::LineHeight(float size) {
 
 float TtfFont::Ascent(float size) { return measuredAscent_ * size / kMeasureSize; }
 
+Vec2 TtfFont::BoldGrowth(int pixelSize) {
+    // Less sideways than up and down: a half-width W or M has gaps of little more than a pixel
+    // between its strokes at the sizes the game draws, which an even pen would close. A floor keeps
+    // the small bold labels of a small window bold.
+    const float em = static_cast<float>(pixelSize);
+    return {std::max(0.4f, em / 48), std::max(0.5f, em / 32)};
+}
+
+namespace {
+
+// One row or column of coverage grown by `growth` pixels towards both ends: each pixel takes the
+// strongest of its neighbours within reach, full within `growth` and fading over the pixel beyond,
+// so a fractional growth thickens by that fraction. The strongest, not a sum: strokes that come
+// close do not pile up into blots.
+void GrowLine(const float* in, float* out, int count, ptrdiff_t step, float growth) {
+    const int reach = static_cast<int>(std::ceil(growth));
+    for (int i = 0; i < count; ++i) {
+        float strongest = 0;
+        for (int d = -reach; d <= reach; ++d) {
+            const int j = i + d;
+            if (j < 0 || j >= count) continue;
+            const float weight = std::clamp(growth + 1.0f - static_cast<float>(std::abs(d)), 0.0f, 1.0f);
+            strongest = std::max(strongest, in[j * step] * weight);
+        }
+        out[i * step] = strongest;
+    }
+}
+
+}  // namespace
+
+Render::TextureData TtfFont::Embolden(const Render::TextureData& glyphs, Vec2 growth) {
+    const int borderX = static_cast<int>(std::ceil(growth.x)), borderY = static_cast<int>(std::ceil(growth.y));
+    const int width = glyphs.width + 2 * borderX, height = glyphs.height + 2 * borderY;
+    const auto at = [width](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); };
+    std::vector<float> alpha(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) {
+            alpha[at(x + borderX, y + borderY)] =
+                glyphs.rgba[(static_cast<size_t>(y) * static_cast<size_t>(glyphs.width) + static_cast<size_t>(x)) * 4 + 3];
+        }
+    }
+    // A rectangular pen, as two passes: along the rows, then down the columns.
+    std::vector<float> wide(alpha.size());
+    for (int y = 0; y < height; ++y) GrowLine(&alpha[at(0, y)], &wide[at(0, y)], width, 1, growth.x);
+    for (int x = 0; x < width; ++x) GrowLine(&wide[at(x, 0)], &alpha[at(x, 0)], height, width, growth.y);
+    Render::TextureData out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(alpha.size() * 4);
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        out.rgba[i * 4] = out.rgba[i * 4 + 1] = out.rgba[i * 4 + 2] = 255;
+        out.rgba[i * 4 + 3] = static_cast<uint8_t>(std::lround(alpha[i]));
+    }
+    return out;
+}
+
 Result<TtfFont::Image> TtfFont::RenderRun(std::string_view utf8, int pixelSize, bool bold, int outline) {
-    const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    // SDL_ttf's own bold smears each finished glyph sideways over a tenth of an em and widens every
+    // advance as much: close strokes (a W's, a 書's) run into blots and a bold run outgrows its layout.
+    // The regular glyphs are rendered and thickened here instead.
     if (pixelSize != currentSize_) {
         TTF_SetFontSize(font_, pixelSize);
         currentSize_ = pixelSize;
-    }
-    if (style != currentStyle_) {
-        TTF_SetFontStyle(font_, style);
-        currentStyle_ = style;
     }
     if (outline != currentOutline_) {
         TTF_SetFontOutline(font_, outline);
@@ -106,6 +158,7 @@ Result<TtfFont::Image> TtfFont::RenderRun(std::string_view utf8, int pixelSize, 
     // The outlined glyphs stand `outline` pixels further from the image's edges than the plain ones.
     const int plainAscent = TTF_FontAscent(font_) - static_cast<int>(std::lround(outlineAscentGrowth_ * outline));
     image.ascent = plainAscent + outline;
+    image.left = outline;
     image.pixels.width = rgba->w;
     image.pixels.height = rgba->h;
     image.pixels.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
@@ -117,6 +170,12 @@ Result<TtfFont::Image> TtfFont::RenderRun(std::string_view utf8, int pixelSize, 
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    if (bold) {
+        const Vec2 growth = BoldGrowth(pixelSize);
+        image.pixels = Embolden(image.pixels, growth);
+        image.ascent += static_cast<int>(std::ceil(growth.y));
+        image.left += static_cast<int>(std::ceil(growth.x));
+    }
     return image;
 }
 

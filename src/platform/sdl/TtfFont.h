@@ -38,9 +38,19 @@ public:
     struct Image {
         Render::TextureData pixels;  // white glyphs, coverage in alpha
         int ascent = 0;              // pixels from the image's top to the baseline
+        int left = 0;                // pixels from the image's left edge to the run's pen position
     };
-    // Renders at `pixelSize`; `outline` > 0 renders the glyphs grown by that many pixels.
+    // Renders at `pixelSize`; `outline` > 0 renders the glyphs grown by that many pixels. Bold thickens
+    // the regular glyphs' strokes (see Embolden) and keeps their advances, so a bold run is as wide as
+    // the layout measured it.
     Result<Image> RenderRun(std::string_view utf8, int pixelSize, bool bold, int outline);
+
+    // How many pixels bold adds on each side of a stroke at `pixelSize`: sideways (x), up and down (y).
+    static Vec2 BoldGrowth(int pixelSize);
+    // Coverage grown by `growth` pixels on every side, as a small rectangular pen traced along the
+    // glyphs' edges would: the strokes thicken, and strokes that come close stay apart as far as their
+    // gap is wider than the growth. The image gains ceil(growth) pixels of border on each side.
+    static Render::TextureData Embolden(const Render::TextureData& glyphs, Vec2 growth);
 
 private:
     TtfFont(TTF_Font* font, std::filesystem::path path);
@@ -49,7 +59,6 @@ private:
     TTF_Font* font_;
     std::filesystem::path path_;
     int currentSize_ = kMeasureSize;
-    int currentStyle_ = TTF_STYLE_NORMAL;
     int currentOutline_ = 0;
     float measuredAscent_ = 0;
     float measuredLineSkip_ = 0;
