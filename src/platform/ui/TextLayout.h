@@ -2,8 +2,9 @@
 // Lays out rich text into lines of single-colour runs. Understands "<color=red>…</color>" (names or
 // #RRGGBB / #RRGGBBAA) and "<b>…</b>"; other tags stay as text. Lines break at "\n" and, when
 // wrapping, between any two Japanese characters or at spaces of Latin text, following the Japanese
-// rules that keep closing brackets, small kana and punctuation off a line's start and opening
-// brackets off its end.
+// rules that keep closing brackets, small kana, the long-vowel mark and punctuation off a line's start
+// and opening brackets off its end (a line of nothing but such marks is cut all the same), and that
+// give a paragraph's last character company from the line above rather than leave it alone.
 #include <optional>
 #include <string>
 #include <string_view>
