@@ -71,7 +71,7 @@ GachaEffectController::GachaEffectController(std::string name) : UI::Node(std::m
     backdrop_ = &Add<UI::Image>("EffectBackdrop");
     backdrop_->Stretch();
     backdrop_->SetGradient(Color::Rgb(0x05060f), Color::Rgb(0x1a1540));
-    const Render::TextureId circle = Art::MeshCache::Instance().Texture("summon/circle", PaintCircle);
+    const Render::TextureId circle = CircleTexture();
     outerCircle_ = &Add<UI::Image>("OuterCircle");
     outerCircle_->Place({0.5f, 0.5f}, {0, 140}, {720, 720});
     outerCircle_->SetTexture(circle);
@@ -96,6 +96,10 @@ GachaEffectController::GachaEffectController(std::string name) : UI::Node(std::m
     skipArea_->SetClickGate(0.2);
     skipArea_->SetOnClick([this] { Skip(); });
     SetVisible(false);
+}
+
+Render::TextureId GachaEffectController::CircleTexture() {
+    return Art::MeshCache::Instance().Texture("summon/circle", PaintCircle);
 }
 
 void GachaEffectController::Play(CommonLibrary::CharaType charaType, int charaId, Rank rank,

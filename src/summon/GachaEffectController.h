@@ -23,6 +23,8 @@ public:
     explicit GachaEffectController(std::string name);
 
     void Play(CommonLibrary::CharaType charaType, int charaId, Rank rank, std::function<void()> onShown);
+    // The summoning circle the show spins up: white on clear, to be tinted; painted once.
+    static Render::TextureId CircleTexture();
     void Skip();
     bool IsPlaying() const { return playing_; }
     Rank CurrentRank() const { return rank_; }

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
 #include "meta/AchievementManager.h"
+#include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/ContentPictures.h"
@@ -31,6 +34,7 @@ using CommonLibrary::GameManager;
 namespace {
 
 constexpr const char* kShortMessage = "幻想結晶が足りません";
+constexpr double kWaitingTurnPerSecond = 6;
 
 UI::Button& ActionButton(UI::Node& parent, const char* name, const char* label, const char* cost, float x) {
     auto& button = UiTheme::MainButton(parent, name, label, {214, 120});
@@ -45,14 +49,30 @@ UI::Button& ActionButton(UI::Node& parent, const char* name, const char* label, 
 
 GachaManager::GachaManager() : MenuManagerBase(kSceneName), frame_(Root(), "召喚", "GachaCloseButton") {
     auto& body = frame_.Body();
-    // The altar: a quiet circle behind where the summoned character stands.
+    // The altar: a quiet circle behind where the summoned character stands. Until someone stands there
+    // it holds the summoning circle, slowly turning over a glow that breathes, waiting for the call.
     auto& altar = body.Add<UI::Image>("Altar");
     altar.Place({0.5f, 0}, {0, 40}, {560, 560});
     altar.SetGradient(Color::Rgb(0x3a3270, 0.5f), Color::Rgb(0x1c1a40, 0.2f));
     altar.SetCornerRadius(280);
+    waitingCircle_ = &altar.Add<UI::Node>("WaitingCircle");
+    waitingCircle_->Stretch();
+    auto& glow = waitingCircle_->Add<UI::Image>("Glow");
+    glow.Place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    glow.SetCornerRadius(150);
+    glow.SetGradient(Color::Rgb(0xd8c4ff, 0.3f), Color::Rgb(0x8a6ad8, 0.12f));
+    auto& ring = waitingCircle_->Add<UI::Image>("Circle", Color::Rgb(0xc8b0ff, 0.7f));
+    ring.Place({0.5f, 0.5f}, {0, 0}, {500, 500});
+    ring.SetTexture(GachaEffectController::CircleTexture());
+    Runtime::Current().Frames().EveryFrame(*this, [this, &glow, &ring] {
+        if (!waitingCircle_->Visible()) return;
+        const double t = Runtime::Current().Frames().RealTime();
+        ring.SetRotation(static_cast<float>(std::fmod(t * kWaitingTurnPerSecond, 360.0)));
+        glow.SetAlpha(0.75f + 0.25f * static_cast<float>(std::sin(t * 1.6)));
+    });
     charaImage_ = &body.Add<UI::Image>("GachaCharaImage");
     charaImage_->Place({0.5f, 0}, {0, 80}, {460, 460});
-    charaImage_->SetVisible(false);
+    ShowSummoned(false);
 
     poolButton_ = &UiTheme::SubButton(body, "GettableCharaListButton", "召喚できるキャラ", {300, 64});
     poolButton_->Place({1, 0}, {0, 0}, {300, 64});
@@ -217,7 +237,12 @@ void GachaManager::AddChara(const GachaResult& result) {
     }
 }
 
-void GachaManager::RemovePicture() { charaImage_->SetVisible(false); }
+void GachaManager::RemovePicture() { ShowSummoned(false); }
+
+void GachaManager::ShowSummoned(bool shown) {
+    charaImage_->SetVisible(shown);
+    waitingCircle_->SetVisible(!shown);
+}
 
 void GachaManager::SetButtonsInteractable(bool interactable) {
     for (UI::Button* button : {singleButton_, consecutiveButton_, selectButton_, &frame_.CloseButton()}) {
@@ -228,7 +253,7 @@ void GachaManager::SetButtonsInteractable(bool interactable) {
 void GachaManager::ShowEffectThenResult(const GachaResult& result) {
     ContentPictures::CharaIcon(*charaImage_, result.CharaType, result.CharaId);
     effect_->Play(result.CharaType, result.CharaId, RankOf(result.CharaType, result.CharaId), [this, result] {
-        charaImage_->SetVisible(true);
+        ShowSummoned(true);
         ShowResultPanel(result);
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The summoning screen ("Gacha"): a single summon for 20 crystals, ten in a row for 200, and the
 // selection summon for a ticket. Crystals and tickets are spent before the character joins; the
-// buttons stay off from the spend until the result is shown. While the screen is open the header
-// shows crystals only.
+// buttons stay off from the spend until the result is shown. Until a character stands on the altar,
+// the summoning circle waits there. While the screen is open the header shows crystals only.
 #include <vector>
 
 #include "core/Enumerations.h"
@@ -37,6 +37,8 @@ private:
     // The character joins: a new record, a limit break, or the spare star at the last one.
     static void AddChara(const GachaResult& result);
     void RemovePicture();
+    // The summoned character on the altar, or the waiting circle while nobody stands there.
+    void ShowSummoned(bool shown);
     void SetButtonsInteractable(bool interactable);
     void ShowEffectThenResult(const GachaResult& result);
     void ShowResultPanel(const GachaResult& result);
@@ -48,6 +50,7 @@ private:
     UI::Button* selectButton_;
     UI::Button* poolButton_;
     UI::Image* charaImage_;
+    UI::Node* waitingCircle_;
     UI::Image* resultPanel_;
     UI::Text* charaNameText_;
     UI::Node* newLabel_;
