@@ -34,10 +34,16 @@ CharaModelViewController::CharaModelViewController(std::string name) : UI::Node(
     camera.SetLocalPosition({0, 0.6f, 7.3f});
     camera.LookAt({0, -0.15f, 0});
     world_.SetCamera(&camera);
+    // A portrait's light: from in front, a little to the left and above, soft and even, so her face
+    // reads as her portrait does (the skin at its own colour, the eyes and mouth as dark as drawn)
+    // and her outfit shows its colours. A time-of-day sky would bring its own sun, high overhead, and
+    // leave her face half in shade; this sky keeps the scene's own light.
     auto& light = root.Add<Spatial::LightNode3D>("ModelLight");
-    light.SetLocalEuler({35, 155, 0});  // from in front, a little to the left and above
+    light.SetLocalEuler({25, 155, 0});
+    light.intensity = 0.58f;
+    light.ambient = Color{0.45f, 0.47f, 0.52f, 1};
     world_.SetLight(&light);
-    world_.sky = Render::Sky::Noon;
+    world_.sky = Render::Sky::Legacy;
     stand_ = &root.Add<Spatial::Node3D>("Stand");
     aim_ = AimAt(targetAngle_);
 

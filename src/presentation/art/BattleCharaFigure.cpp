@@ -31,6 +31,10 @@ constexpr float kShoulderX = 0.19f;
 constexpr float kLegX = 0.075f;
 const Mat4 kHead = Place({0, 0.25f, 0}, {0.5f, 0.48f, 0.46f});
 
+// How much of her skin colour the head gives off on its own: enough to lift a face in shade, little
+// enough that a face lit from the front shows about the portrait's skin rather than white.
+constexpr float kFaceGlow = 0.08f;
+
 bool InFace(Vec3 unit) { return unit.z > 0.42f && unit.y < 0.5f && unit.y > -0.8f; }
 
 SpeciesType SpeciesOf(const CharaLook& look) { return static_cast<SpeciesType>(look.species); }
@@ -266,8 +270,10 @@ std::unique_ptr<BattleCharaFigure> BuildBattleCharaFigure(int charaId, const Cha
     MeshNode3D& head = Part(
         neck, "Head", key + "head", [&] { return HeadMesh(look); }, parts);
     MeshNode3D& face = Part(neck, "face", "chara/face", FaceMesh, parts);
-    // A little light of their own keeps faces readable when the sun is behind them.
-    head.Material().emissive = face.Material().emissive = WithAlpha(look.skin, 0.28f);
+    // A little light of their own keeps faces readable when the sun is behind them. Only a little: it is
+    // added on top of the light, over the eyes and mouth as much as the skin, so more of it pales the
+    // features and, with the sun in front, washes the face out past the portrait's skin.
+    head.Material().emissive = face.Material().emissive = WithAlpha(look.skin, kFaceGlow);
     if (SpeciesOf(look) == SpeciesType::God) {
         MeshNode3D& halo = Part(neck, "Halo", "chara/halo", HaloMesh, parts, {0, 0.62f, -0.04f});
         halo.SetLocalEuler({-12, 0, 0});
