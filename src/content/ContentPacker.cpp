@@ -99,8 +99,9 @@ public:
         return Velmora::ImageFile::EncodePng(pixels);
     }
 
-    // A painting laid into a frame of that size in the top left corner of an empty stage, drawn, and cut out.
-    Result<std::string> Painted(Velmora::Vec2 size, const Velmora::PaintedPicture& paint) {
+    // A painting laid into a frame of that size in the top left corner of an empty stage, drawn at
+    // `pixelsPerUnit` pixels a design unit, and cut out.
+    Result<std::string> Painted(Velmora::Vec2 size, const Velmora::PaintedPicture& paint, int pixelsPerUnit) {
         auto root = std::make_unique<Velmora::UI::Node>("PackerCanvas");
         root->Stretch();
         auto& frame = root->Add<Velmora::UI::Image>("Picture");
@@ -110,12 +111,12 @@ public:
         auto& stage = Velmora::UI::Stage::Instance();
         stage.AddCanvas(*root, 0);
         const Velmora::Vec2 layout = Velmora::UI::Node::RootSize();
-        const int width = static_cast<int>(layout.x), height = static_cast<int>(layout.y);
+        const int width = static_cast<int>(layout.x) * pixelsPerUnit, height = static_cast<int>(layout.y) * pixelsPerUnit;
         const auto whole = renderer_.DrawPicture(stage.BuildPicture(0), width, height);
         stage.RemoveCanvas(*root);
         Velmora::Render::TextureData cut;
-        cut.width = std::min(static_cast<int>(size.x), width);
-        cut.height = std::min(static_cast<int>(size.y), height);
+        cut.width = std::min(static_cast<int>(size.x) * pixelsPerUnit, width);
+        cut.height = std::min(static_cast<int>(size.y) * pixelsPerUnit, height);
         for (int y = 0; y < cut.height; ++y) {
             const auto row = whole.rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4;
             cut.rgba.insert(cut.rgba.end(), row, row + static_cast<std::ptrdiff_t>(cut.width) * 4);
@@ -251,7 +252,12 @@ Result<void> PackPictures(Bundles& bundles, BuiltIn& builtIn, const char* format
     return {};
 }
 
-// A place's painting, drawn at the size the expedition screens show it (design units, a pixel each).
+// A place's painting, drawn at the size the expedition screens show it with two pixels a design unit:
+// a HiDPI (2×) window shows it as sharp as the text beside it, and a window of one pixel a unit
+// halves it in its filtering. One place screen's painting (670 × 290 units) is a 1340 × 580 picture,
+// 3.0 MiB as a texture; a list button's (680 × 180) 1.9 MiB, 15 MiB for the eight of the list.
+constexpr int kPlacePixelsPerUnit = 2;
+
 template <class Asset>
 Result<void> PackPlaces(Bundles& bundles, BuiltIn& builtIn, const char* format, Velmora::Vec2 size,
                         Velmora::PaintedPicture Asset::*paint) {
@@ -260,7 +266,7 @@ Result<void> PackPlaces(Bundles& bundles, BuiltIn& builtIn, const char* format, 
     VELMORA_TRY(const auto assets, builtIn.LoadAll(paths));
     for (size_t i = 0; i < names.size(); ++i) {
         VELMORA_TRY(const auto asset, As<Asset>(assets[i], paths[i]));
-        VELMORA_TRY(std::string png, builtIn.Painted(size, (*asset).*paint));
+        VELMORA_TRY(std::string png, builtIn.Painted(size, (*asset).*paint, kPlacePixelsPerUnit));
         bundles.Add(paths[i], names[i], std::move(png));
     }
     return {};

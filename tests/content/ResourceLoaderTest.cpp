@@ -27,6 +27,7 @@
 #include "master/MasterDataManager.h"
 #include "meta/BgmManager.h"
 #include "platform/Log.h"
+#include "platform/ui/Image.h"
 #include "presentation/art/BattleCharaFigure.h"
 #include "presentation/art/EnemyFigure.h"
 #include "presentation/art/FieldScenery.h"
@@ -463,6 +464,24 @@ TEST_P(PackedContentSources, PicturesSupportsEnemiesAndFieldsAreTheBuiltInOnes) 
     const auto scenery = Packed(ResourceLoader::LoadField, "FieldLanternHill");
     ASSERT_TRUE(scenery);
     EXPECT_EQ(scenery->Instantiate()->Name(), "FieldLanternHill");
+}
+
+// A place's painting from the bundles has the pixels of a HiDPI (2×) window, where the text beside it is
+// rasterised at two pixels a design unit too.
+TEST_P(PackedContentSources, APlacePaintingHasTwoPixelsADesignUnit) {
+    const auto place = Packed(ResourceLoader::LoadExpeditionPlaceInfo, "PlaceBellBamboo");
+    const auto thumbnail = Packed(ResourceLoader::LoadExpeditionPlaceThumbnail, "PlaceBellBamboo");
+    ASSERT_TRUE(place && thumbnail && place->bgSprite && thumbnail->thumbnailSprite);
+    UI::Node root("Root");
+    auto& placeFrame = root.Add<UI::Image>("Place");
+    place->bgSprite(placeFrame);
+    auto& thumbnailFrame = root.Add<UI::Image>("Thumbnail");
+    thumbnail->thumbnailSprite(thumbnailFrame);
+    for (const auto& [frame, width, height] : {std::tuple{&placeFrame, 1340, 580}, {&thumbnailFrame, 1360, 360}}) {
+        const auto pixels = Pixels(frame->Texture());
+        EXPECT_EQ(pixels.width, width) << frame->Name();
+        EXPECT_EQ(pixels.height, height) << frame->Name();
+    }
 }
 
 TEST_P(PackedContentSources, ATrackPlaysFromTheBundles) {
