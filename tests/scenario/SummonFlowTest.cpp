@@ -52,6 +52,8 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
     OpenSummoning();
     EXPECT_TRUE(ui.IsVisible("CrystalGroup")) << "the header shows crystals";
     EXPECT_FALSE(ui.IsVisible("GoldGroup"));
+    EXPECT_TRUE(ui.IsVisible("Altar/WaitingCircle")) << "the summoning circle waits on the empty altar";
+    EXPECT_FALSE(ui.IsVisible("GachaCharaImage"));
 
     ASSERT_TRUE(TapWhenReady("SingleGachaButton"));
     Settle();
@@ -66,6 +68,7 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
     EXPECT_TRUE(ui.IsVisible("GachaResultPanel/NewLabel"));
     EXPECT_FALSE(ui.IsVisible("GachaResultPanel/LimitBreakGroup"));
     EXPECT_TRUE(ui.IsVisible("GachaCharaImage"));
+    EXPECT_FALSE(ui.IsVisible("Altar/WaitingCircle")) << "she stands in the circle's place";
     EXPECT_TRUE(ui.IsInteractable("SingleGachaButton"));
 
     // Five crystals left: the pop-up shows the shortage in red and refuses.
@@ -95,6 +98,8 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
     EXPECT_EQ(ui.Text("OKPopupController/Title"), "召喚");
     EXPECT_EQ(ui.Text("OKPopupController/Message"), "幻想結晶が足りません");
     EXPECT_EQ(game.PlayerInfo().CrystalCount(), 0);
+    EXPECT_FALSE(ui.IsVisible("GachaCharaImage")) << "the altar is cleared for the summon";
+    EXPECT_TRUE(ui.IsVisible("Altar/WaitingCircle"));
     ASSERT_TRUE(TapWhenReady("OKPopupController/CloseButton"));
     Settle();
 
