@@ -19,8 +19,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The summoning circle: two rings, a six-pointed star and runes as dots, white so it can be tinted.
+// A pixel for each of the 500 units it fills on the waiting altar (1 MiB as a texture).
 Render::TextureData PaintCircle() {
-    Art::TextureCanvas c(256, 256, Color{1, 1, 1, 0});
+    Art::TextureCanvas c(512, 512, Color{1, 1, 1, 0});
     const Color white{1, 1, 1, 1};
     const Vec2 mid{0.5f, 0.5f};
     c.Arc(mid, {0.47f, 0.47f}, 0, 2 * kPi, 0.012f, white, 64);
