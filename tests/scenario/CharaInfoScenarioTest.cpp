@@ -3,9 +3,15 @@
 // characters, opening a support slot and attaching a support character, awakening and evolution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/BattleCharaData.h"
 #include "core/GameManager.h"
+#include "platform/Runtime.h"
+#include "platform/SceneLook.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "presentation/PopupManager.h"
 #include "roster/BattleCharaInfoUIController.h"
@@ -192,6 +198,43 @@ TEST_F(CharaInfoScenarioTest, ReviveAndProtectionJewelsKeepYesOffUntilEveryCondi
     EXPECT_TRUE(ui.IsVisible(jewels + "/Window/Content/MaxLabel"));
     EXPECT_FALSE(ui.Exists(jewels + "/Window/Content/RequiredItems/RequiredItem1"));
     EXPECT_FALSE(YesEnabled(jewels));
+}
+
+// The figure's face, seen from the front, under the scene's own light: her face's skin as the light
+// leaves it at the middle of the face, where the face looks straight at the camera.
+TEST_F(CharaInfoScenarioTest, TheFigureIsLitFromInFrontSoHerFaceShowsThePortraitsSkin) {
+    EnterBattle();
+    OpenCharaList();
+    OpenInfo("BattleCharaButton1");
+    Rt().RunSeconds(0.5);
+    const Render::Scene3D scene = UI::Stage::Instance().BuildFrame().scene;
+    ASSERT_TRUE(scene.enabled);
+    // The face is the one part drawn with a texture, its picture painted on her skin colour.
+    const auto face = std::find_if(scene.meshes.begin(), scene.meshes.end(),
+                                   [](const Render::MeshInstance& m) { return m.material.texture != 0; });
+    ASSERT_NE(face, scene.meshes.end());
+    const auto picture = Runtime::Current().Headless()->Software().Texture(face->material.texture);
+    ASSERT_TRUE(picture) << picture.error();
+    const auto channel = [&](int i) { return static_cast<float>(picture->rgba[static_cast<size_t>(i)]) / 255; };
+    const Color skin{channel(0), channel(1), channel(2), 1};
+
+    const Vec3 centre = face->transform.TransformPoint({0, 0, 0});
+    const Vec3 front = (face->transform.TransformPoint({0, 0, 1}) - centre).Normalized();
+    ASSERT_GT(front.Dot((scene.camera.position - centre).Normalized()), 0.95f) << "she faces the camera";
+    const Render::Lighting light = Render::LightingOf(scene);
+    const float facing = std::max(front.Dot(light.direction * -1.0f), 0.0f);
+    EXPECT_GT(facing, 0.6f) << "the light falls on her face, not on the back of her head";
+    const Color glow = face->material.emissive;
+    const auto lit = [&](float base, float ambient, float sun, float own) {
+        return base * (ambient + sun * facing) + own * glow.a;
+    };
+    const float shown[] = {lit(skin.r, light.ambient.r, light.color.r, glow.r),
+                           lit(skin.g, light.ambient.g, light.color.g, glow.g),
+                           lit(skin.b, light.ambient.b, light.color.b, glow.b)};
+    const float drawn[] = {skin.r, skin.g, skin.b};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i], drawn[i], 0.08f) << "channel " << i << ": neither greyed in shade nor washed out white";
+    }
 }
 
 TEST_F(CharaInfoScenarioTest, LeftAndRightWalkTheOwnedCharactersAndTheFigureTurnsWithADrag) {
