@@ -111,7 +111,8 @@ public:
         auto& stage = Velmora::UI::Stage::Instance();
         stage.AddCanvas(*root, 0);
         const Velmora::Vec2 layout = Velmora::UI::Node::RootSize();
-        const int width = static_cast<int>(layout.x) * pixelsPerUnit, height = static_cast<int>(layout.y) * pixelsPerUnit;
+        const int width = static_cast<int>(layout.x) * pixelsPerUnit,
+                  height = static_cast<int>(layout.y) * pixelsPerUnit;
         const auto whole = renderer_.DrawPicture(stage.BuildPicture(0), width, height);
         stage.RemoveCanvas(*root);
         Velmora::Render::TextureData cut;

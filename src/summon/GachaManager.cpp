@@ -159,7 +159,7 @@ void GachaManager::OnSelectButtonClicked() {
 }
 
 void GachaManager::DoSingleGacha(int ownedCrystalQuantity) {
-    RemovePicture();
+    ShowSummoned(false);
     auto& game = GameManager::Instance();
     // The count when the pop-up opened decides; the present one guards against spending into debt.
     if (ownedCrystalQuantity < Define::GACHA_CRYSTAL_COUNT ||
@@ -183,7 +183,7 @@ void GachaManager::DoSingleGacha(int ownedCrystalQuantity) {
 }
 
 void GachaManager::DoConsecutiveGacha(int ownedCrystalQuantity) {
-    RemovePicture();
+    ShowSummoned(false);
     HideResultPanel();
     auto& game = GameManager::Instance();
     const int cost = Define::GACHA_CRYSTAL_COUNT * kConsecutiveCount;
@@ -211,7 +211,7 @@ void GachaManager::DoConsecutiveGacha(int ownedCrystalQuantity) {
 }
 
 void GachaManager::DoSelectGacha(int charaId, CharaType charaType) {
-    RemovePicture();
+    ShowSummoned(false);
     auto& game = GameManager::Instance();
     if (game.GetItemOwnDataById(Define::SELECTABLE_GACHATICKET_ITEM_ID).Quantity() <= 0) {
         PopupManager::Instance().OKPopupController().SetUp("選択召喚", "アイテムが足りません");
@@ -236,8 +236,6 @@ void GachaManager::AddChara(const GachaResult& result) {
         game.AddBattleCharaOwnData(result.CharaId);
     }
 }
-
-void GachaManager::RemovePicture() { ShowSummoned(false); }
 
 void GachaManager::ShowSummoned(bool shown) {
     charaImage_->SetVisible(shown);

@@ -36,7 +36,6 @@ private:
     void DoSelectGacha(int charaId, CommonLibrary::CharaType charaType);
     // The character joins: a new record, a limit break, or the spare star at the last one.
     static void AddChara(const GachaResult& result);
-    void RemovePicture();
     // The summoned character on the altar, or the waiting circle while nobody stands there.
     void ShowSummoned(bool shown);
     void SetButtonsInteractable(bool interactable);
