@@ -250,6 +250,8 @@ void GachaManager::SetButtonsInteractable(bool interactable) {
 
 void GachaManager::ShowEffectThenResult(const GachaResult& result) {
     ContentPictures::CharaIcon(*charaImage_, result.CharaType, result.CharaId);
+    // The show's own circle takes over from the waiting one.
+    waitingCircle_->SetVisible(false);
     effect_->Play(result.CharaType, result.CharaId, RankOf(result.CharaType, result.CharaId), [this, result] {
         ShowSummoned(true);
         ShowResultPanel(result);

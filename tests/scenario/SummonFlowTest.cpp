@@ -60,6 +60,7 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
     EXPECT_EQ(ui.Text("GachaConfirmPopupController/CrystalText"), "25/20");
     ASSERT_TRUE(TapWhenReady("GachaConfirmPopupController/YesButton"));
     EXPECT_EQ(game.PlayerInfo().CrystalCount(), 5) << "spent before the show";
+    EXPECT_FALSE(ui.IsVisible("Altar/WaitingCircle")) << "the show's own circle takes over";
     EXPECT_TRUE(game.HasChara(CharaType::BattleChara, 3)) << "she has joined";
     // The show ends on its own too.
     Rt().RunSeconds(3.6);
