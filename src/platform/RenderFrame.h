@@ -7,6 +7,7 @@
 // origin at the top left, y down. The renderer fits them into the window (scaled; letter-boxed on a
 // window wider than the design).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ public:
     // Draws a 3D scene once, width × height pixels, and registers the picture as a texture (thumbnails
     // of the battle fields).
     virtual TextureId RegisterSceneTexture(const Scene3D& scene, int width, int height) = 0;
+    // A picture painted on the CPU (the places' paintings), registered as a texture. Painted at once here;
+    // the headless renderer paints it only when a picture first shows it.
+    virtual TextureId RegisterPaintedTexture(std::function<TextureData()> paint) { return RegisterTexture(paint()); }
     virtual void Draw(const Frame& frame) = 0;
     // The visible picture of the last drawn frame, or an error where nothing is drawn.
     virtual Result<TextureData> ReadPixels() { return Err{std::string("nothing is drawn by this renderer")}; }

@@ -441,8 +441,13 @@ TextureId SoftwareRenderer::RegisterSceneTexture(const Scene3D& scene, int width
     return lastTexture_;
 }
 
+TextureId SoftwareRenderer::RegisterPaintedTexture(std::function<TextureData()> paint) {
+    pendingPaintings_[++lastTexture_] = std::move(paint);
+    return lastTexture_;
+}
+
 void SoftwareRenderer::DrawPendingScenesOf(const Frame& frame) {
-    if (pendingScenes_.empty()) return;
+    if (pendingScenes_.empty() && pendingPaintings_.empty()) return;
     for (const auto& item : frame.ui) DrawPendingScene(item.quad.texture);
     if (frame.scene.enabled) {
         for (const auto& mesh : frame.scene.meshes) DrawPendingScene(mesh.material.texture);
@@ -450,6 +455,12 @@ void SoftwareRenderer::DrawPendingScenesOf(const Frame& frame) {
 }
 
 void SoftwareRenderer::DrawPendingScene(TextureId id) {
+    if (auto painting = pendingPaintings_.find(id); painting != pendingPaintings_.end()) {
+        const std::function<TextureData()> paint = std::move(painting->second);
+        pendingPaintings_.erase(painting);
+        textures_[id] = paint();
+        return;
+    }
     auto it = pendingScenes_.find(id);
     if (it == pendingScenes_.end()) return;
     PendingScene pending = std::move(it->second);

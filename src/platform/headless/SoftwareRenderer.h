@@ -6,9 +6,11 @@
 // rotation and clipping. Headless has no font, so a text run shows as one block per character in its
 // colour, at the fixed advances the headless layout uses.
 //
-// A scene thumbnail is drawn when a picture first shows it, not when it is registered: the simulator
-// registers one for every battle field and suppression boss it meets and seldom draws a picture.
+// A scene thumbnail or a painted picture is drawn when a picture first shows it, not when it is
+// registered: the simulator registers one for every battle field, suppression boss and expedition place
+// it meets and seldom draws a picture.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,6 +24,7 @@ public:
     MeshId RegisterMesh(MeshData mesh) override;
     TextureId RegisterTexture(TextureData texture) override;
     TextureId RegisterSceneTexture(const Scene3D& scene, int width, int height) override;
+    TextureId RegisterPaintedTexture(std::function<TextureData()> paint) override;
     void Draw(const Frame&) override { ++framesDrawn_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
 
@@ -35,8 +38,8 @@ public:
     // The pixels of a registered texture, a scene thumbnail drawn first if it has not been (the content
     // packer writes the game's pictures out this way).
     Result<TextureData> Texture(TextureId id);
-    // Scene thumbnails registered and not drawn yet.
-    size_t PendingSceneCount() const { return pendingScenes_.size(); }
+    // Scene thumbnails and painted pictures registered and not drawn yet.
+    size_t PendingSceneCount() const { return pendingScenes_.size() + pendingPaintings_.size(); }
 
 private:
     struct PendingScene {
@@ -55,6 +58,7 @@ private:
     std::unordered_map<TextureId, TextureData> textures_;  // render targets among them
     std::unordered_set<TextureId> targets_;
     std::unordered_map<TextureId, PendingScene> pendingScenes_;
+    std::unordered_map<TextureId, std::function<TextureData()>> pendingPaintings_;
     MeshId lastMesh_ = 0;
     TextureId lastTexture_ = 0;
     int64_t framesDrawn_ = 0;

@@ -17,6 +17,7 @@ public:
     Color TopColor() const { return top_; }
     Color BottomColor() const { return bottom_; }
     void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+    float CornerRadius() const { return cornerRadius_; }
     void SetTexture(Render::TextureId texture, Rect uv = {0, 0, 1, 1}) {
         texture_ = texture;
         uv_ = uv;

@@ -32,4 +32,12 @@ Render::TextureId MeshCache::SceneTexture(const std::string& key, const std::fun
     return id;
 }
 
+Render::TextureId MeshCache::PaintedTexture(const std::string& key, std::function<Render::TextureData()> paint) {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    const Render::TextureId id = Runtime::Current().Platform().Renderer().RegisterPaintedTexture(std::move(paint));
+    ++texturesBuilt_;
+    textures_.emplace(key, id);
+    return id;
+}
+
 }  // namespace Velmora::Art

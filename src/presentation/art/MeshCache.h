@@ -20,6 +20,9 @@ public:
     // A picture of a 3D scene, drawn once by the renderer.
     Render::TextureId SceneTexture(const std::string& key, const std::function<Render::Scene3D()>& build, int width,
                                    int height);
+    // A picture painted on the CPU, painted when the renderer first needs it (headless: when a picture
+    // shows it).
+    Render::TextureId PaintedTexture(const std::string& key, std::function<Render::TextureData()> paint);
 
     // How many shapes were built and registered: figures rebuilt for the same ids add nothing.
     int64_t MeshesBuilt() const { return meshesBuilt_; }

@@ -111,6 +111,21 @@ void TextureCanvas::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
     });
 }
 
+void TextureCanvas::FillRoundRect(Vec2 min, Vec2 max, float radius, Color color) {
+    const Vec2 w{static_cast<float>(width_), static_cast<float>(height_)};
+    const Vec2 half{(max.x - min.x) * w.x * 0.5f, (max.y - min.y) * w.y * 0.5f};
+    if (half.x <= 0 || half.y <= 0) return;
+    const Vec2 centre{(min.x + max.x) * 0.5f * w.x, (min.y + max.y) * 0.5f * w.y};
+    const float r = std::clamp(radius * std::min(w.x, w.y), 0.0f, std::min(half.x, half.y));
+    Cover(min, max, color, [&](Vec2 p) {
+        // The rounded box's distance, in pixels.
+        const float qx = std::abs(p.x * w.x - centre.x) - half.x + r;
+        const float qy = std::abs(p.y * w.y - centre.y) - half.y + r;
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    });
+}
+
 void TextureCanvas::FillRow(int y, Color color) {
     if (y < 0 || y >= height_ || color.a <= 0) return;
     const float k = std::min(color.a, 1.0f);

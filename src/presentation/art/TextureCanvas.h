@@ -16,6 +16,8 @@ public:
     // The ellipse filled with `image` stretched over its bounding box (a face on a head).
     void FillEllipseWith(Vec2 centre, Vec2 radius, const Render::TextureData& image);
     void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    // The box from `min` to `max` with corners rounded by `radius` (in canvas heights, as a stroke's width).
+    void FillRoundRect(Vec2 min, Vec2 max, float radius, Color color);
     // The ellipse (centre, radius) less the same ellipse moved to `bite`: a crescent, with whatever was
     // painted before showing through the bite.
     void FillCrescent(Vec2 centre, Vec2 radius, Vec2 bite, Color color);
