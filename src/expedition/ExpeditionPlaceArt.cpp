@@ -560,7 +560,7 @@ void ForgottenArchive(Brush& b, bool landmark) {
             for (float bx = x0 + 0.012f; bx < x1 - 0.02f;) {
                 const float w = random.Range(0.008f, 0.016f), h = random.Range(0.08f, 0.12f);
                 b.Box({bx, y + 0.13f - h}, {bx + w, y + 0.13f}, 0.002f,
-                      Rgb(kSpines[static_cast<size_t>(random.Below(7))]));
+                      Shade(Rgb(kSpines[static_cast<size_t>(random.Below(7))]), 0.8f));
                 b.Line({bx + w * 0.2f, y + 0.13f - h * 0.8f}, {bx + w * 0.8f, y + 0.13f - h * 0.8f}, 0.004f,
                        Rgb(0xd8b870, 0.6f));
                 bx += w + 0.002f;
@@ -568,12 +568,14 @@ void ForgottenArchive(Brush& b, bool landmark) {
             b.Box({x0 + 0.005f, y + 0.13f}, {x1 - 0.005f, y + 0.145f}, 0, Rgb(0x6a4428));
         }
     }
-    // The darkness above and at the sides.
+    // The darkness above and at the sides, where the lamp does not reach.
     b.Gradient(0, 0.1f, Rgb(0x140e1c, 0.8f), Rgb(0x140e1c, 0));
+    b.Glow({-0.04f, 0.45f}, 0.95f, Rgb(0x0e0814, 0.9f));
+    b.Glow({1.04f, 0.45f}, 0.95f, Rgb(0x0e0814, 0.9f));
     b.Gradient(0.8f, 1, Rgb(0x2a1a18), Rgb(0x1a1010));
     if (landmark) {
         // The lamp's light on the shelves and the floor.
-        b.Glow({0.47f, 0.42f}, 0.42f, Rgb(0xffc060, 0.5f));
+        b.Glow({0.47f, 0.44f}, 0.42f, Rgb(0xffc060, 0.65f));
         // The desk, a stack of books and an open one, the lamp on it.
         b.Box({0.32f, 0.6f}, {0.62f, 0.64f}, 0.006f, Rgb(0x7a4a2a));
         b.Box({0.34f, 0.64f}, {0.36f, 0.82f}, 0, Rgb(0x5a3420));

@@ -114,8 +114,26 @@ protected:
             return true;
         };
     }
+    // Two of them away: one still out, one back and waiting to be collected.
+    static std::function<bool()> SendAway() {
+        return [] {
+            auto& game = GameManager::Instance();
+            game.GetBattleCharaOwnDataById(5)->SetExpedition(2, 3600);
+            auto* back = game.GetBattleCharaOwnDataById(7);
+            back->SetExpedition(3, 1800);
+            back->SetExpeditionFinished();
+            return true;
+        };
+    }
     UiAutomation ui;
 };
+
+TEST_F(ExpeditionSuppressionPicturesTest, TheListOfPlacesWithTwoAway) {
+    Picture("expedition-list",
+            {Loaded("Title"), Start(), OwnCharacters(), SendAway(), Wait(40),
+             Tap("BattleUI/Menu/Footer/ExpeditionListButton"), Loaded("ExpeditionList")},
+            40);
+}
 
 TEST_F(ExpeditionSuppressionPicturesTest, APlaceWithTheCharactersToSend) {
     Picture("expedition-place",
