@@ -1,13 +1,15 @@
 // The battle art's CPU cost, headless: building a character, an enemy or a field the first time (the
 // meshes built and registered) and again (from the cache, as on every enemy change), and one drawn
 // frame of the battle field (posing the figures and collecting the scene's meshes); drawing a title
-// background and painting its logo; a screen's icons asked for through the content loader or taken directly.
+// background and painting its logo; painting the expedition places; a screen's icons asked for through
+// the content loader or taken directly.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "expedition/ExpeditionPlaceArt.h"
 #include "master/MasterDataManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/SoftwareRenderer.h"
@@ -124,6 +126,17 @@ void BM_TitleLogoPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TitleLogoPaint)->Unit(benchmark::kMillisecond);
+
+// Painting the eight expedition places (680 × 290 each), as the desktop does when the list first shows
+// them and headless only when a picture does.
+void BM_ExpeditionPlacesPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int placeId = 1; placeId <= 8; ++placeId) {
+            benchmark::DoNotOptimize(Velmora::ExpeditionPlaceArt::PaintPicture(placeId));
+        }
+    }
+}
+BENCHMARK(BM_ExpeditionPlacesPaint)->Unit(benchmark::kMillisecond);
 
 // A screen's twenty item icons: asked for through the content loader (each answered on the next frame
 // from the painted icons, which are cached) against taking the cached icons directly.

@@ -112,14 +112,14 @@ void Mill(Brush& b, bool landmark) {
             const Vec2 at{stones.Range(0.44f, 0.59f), stones.Range(0.4f, 0.64f)};
             b.Oval(at, {0.022f, 0.012f}, Rgb(0xc4ab84, 0.7f));
         }
-        b.Triangle({0.39f, 0.38f}, {0.63f, 0.38f}, {0.51f, 0.18f}, Rgb(0x8a5a44));
-        b.Triangle({0.39f, 0.38f}, {0.51f, 0.38f}, {0.51f, 0.18f}, Rgb(0x74483a));
+        b.Triangle({0.39f, 0.38f}, {0.63f, 0.38f}, {0.51f, 0.22f}, Rgb(0x8a5a44));
+        b.Triangle({0.39f, 0.38f}, {0.51f, 0.38f}, {0.51f, 0.22f}, Rgb(0x74483a));
         for (int i = 0; i < 9; ++i) {
             const float t = static_cast<float>(i) / 8;
             b.Disc({0.4f + t * 0.22f, 0.375f - std::sin(t * kPi) * 0.05f}, 0.03f + 0.01f * (i % 3),
                    Rgb(i % 2 == 0 ? 0x6fae4e : 0x88c25a));
         }
-        b.Disc({0.5f, 0.25f}, 0.028f, Rgb(0x7fbb58));
+        b.Disc({0.5f, 0.28f}, 0.028f, Rgb(0x7fbb58));
         b.Box({0.535f, 0.44f}, {0.575f, 0.52f}, 0.012f, Rgb(0x5a3a2a));
         b.Box({0.54f, 0.45f}, {0.57f, 0.51f}, 0.008f, Rgb(0xffd47a));
         b.Glow({0.555f, 0.48f}, 0.06f, Rgb(0xffd47a, 0.5f));
