@@ -48,6 +48,11 @@ public:
             Disc(at, r * (1 - static_cast<float>(i) / kRings), WithAlpha(color, color.a / kRings));
         }
     }
+    // The sun in its haze, the disc a paler `light`.
+    void Sun(Vec2 at, float r, Color light, float haze = 0.3f) {
+        Glow(at, haze, WithAlpha(light, 0.9f));
+        Disc(at, r, Shade(light, 1.5f));
+    }
     void Box(Vec2 min, Vec2 max, float radius, Color color) { c_.FillRoundRect(min, max, radius, color); }
     void Line(Vec2 a, Vec2 b, float width, Color color) { c_.Line(a, b, width, color); }
     void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color) { c_.FillTriangle(a, b, c, color); }
@@ -91,8 +96,7 @@ private:
 // white where it falls.
 void Mill(Brush& b, bool landmark) {
     b.Gradient(0, 0.66f, Rgb(0x8fcfe0), Rgb(0xf5f0d2));
-    b.Glow({0.84f, 0.2f}, 0.32f, Rgb(0xfff3c0, 0.9f));
-    b.Disc({0.84f, 0.2f}, 0.07f, Rgb(0xfff8dc));
+    b.Sun({0.84f, 0.2f}, 0.07f, Rgb(0xfff3c0));
     b.Cloud({0.18f, 0.2f}, 0.08f, Rgb(0xffffff, 0.9f));
     b.Cloud({0.66f, 0.12f}, 0.06f, Rgb(0xffffff, 0.8f));
     b.Hills(0.46f, 0.16f, Rgb(0xa6c9b0), 11);
@@ -168,8 +172,7 @@ void Mill(Brush& b, bool landmark) {
 // さくら貝の浜: a great pink shell on the sand of a sunny beach, the waves breaking behind it.
 void ShellBeach(Brush& b, bool landmark) {
     b.Gradient(0, 0.46f, Rgb(0x6cc0ee), Rgb(0xd6f0fa));
-    b.Glow({0.14f, 0.16f}, 0.3f, Rgb(0xfff6c8, 0.9f));
-    b.Disc({0.14f, 0.16f}, 0.07f, Rgb(0xfffbe6));
+    b.Sun({0.14f, 0.16f}, 0.07f, Rgb(0xfff6c8));
     b.Cloud({0.5f, 0.16f}, 0.07f, Rgb(0xffffff, 0.95f));
     b.Cloud({0.86f, 0.24f}, 0.09f, Rgb(0xffffff, 0.9f));
     // The sea to the horizon, glittering, and a far island.
@@ -352,8 +355,7 @@ void ClockTower(Brush& b, bool landmark) {
 // them.
 void HoneyField(Brush& b, bool landmark) {
     b.Gradient(0, 0.58f, Rgb(0xf8c070), Rgb(0xfff0cc));
-    b.Glow({0.2f, 0.3f}, 0.42f, Rgb(0xfff6d0, 0.9f));
-    b.Disc({0.2f, 0.3f}, 0.08f, Rgb(0xfffae8));
+    b.Sun({0.2f, 0.3f}, 0.08f, Rgb(0xfff6d0), 0.42f);
     b.Cloud({0.72f, 0.14f}, 0.07f, Rgb(0xfff8ee, 0.9f));
     b.Hills(0.48f, 0.12f, Rgb(0xd8b870), 5);
     b.Hills(0.56f, 0.1f, Rgb(0xc8a048), 6);
