@@ -35,8 +35,8 @@ public:
     // The frame drawn into a new picture of width × height pixels (what a render target holds after
     // DrawToTarget).
     TextureData DrawPicture(const Frame& frame, int width, int height);
-    // The pixels of a registered texture, a scene thumbnail drawn first if it has not been (the content
-    // packer writes the game's pictures out this way).
+    // The pixels of a registered texture, a scene thumbnail or painted picture drawn first if it has not
+    // been (the content packer writes the game's pictures out this way).
     Result<TextureData> Texture(TextureId id);
     // Scene thumbnails and painted pictures registered and not drawn yet.
     size_t PendingSceneCount() const { return pendingScenes_.size() + pendingPaintings_.size(); }
