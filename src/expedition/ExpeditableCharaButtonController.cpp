@@ -26,7 +26,12 @@ void ExpeditableCharaButtonController::SetUp(const BattleCharaData& battleChara,
     if (!state.empty()) CharaBadge::SetRowUnavailable(*button_, state);
     if (battleChara.IsExpeditionPlaceAdvantage(placeId)) {
         auto& mark = button_->Add<UI::Image>("AdvantageMark", UiTheme::kGold);
-        mark.Place({1, 0}, {-16, 10}, {96, 38});
+        // Top right; beside the state tag of a character who cannot go, so neither covers the other.
+        if (state.empty()) {
+            mark.Place({1, 0}, {-16, 10}, {96, 38});
+        } else {
+            mark.Place({1, 0.5f}, {-180, 0}, {96, 38});
+        }
         mark.SetCornerRadius(19);
         UiTheme::Label(mark, "AdvantageText", "得意", 24, UiTheme::kInk, UI::HAlign::Center, true).Stretch();
         // A golden row that settles in: this place suits the character.

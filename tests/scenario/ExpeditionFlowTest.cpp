@@ -60,6 +60,9 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     EXPECT_EQ(Info("TimeGroup/TimeText"), "00:30:00");
     // The pair in the battle cannot go; nobody can be sent twice.
     EXPECT_EQ(ui.Text("Chara1/StateTag/StateText"), "出撃中");
+    // She would suit the mill: the mark says so beside her state, not over it.
+    ASSERT_TRUE(ui.IsVisible("Chara1/AdvantageMark"));
+    EXPECT_FALSE(ui.Find("Chara1/AdvantageMark")->WorldRect().Overlaps(ui.Find("Chara1/StateTag")->WorldRect()));
     EXPECT_FALSE(ui.IsVisible("Chara1/CharaIcon/NameBand")) << "the row writes her full name beside the badge";
     // The list of who may go ends clear above the buttons under it.
     const Rect list = ui.Find(std::string(kInfo) + "CharaList")->WorldRect();
