@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
@@ -17,13 +18,6 @@
 namespace Velmora {
 namespace {
 
-std::set<std::string> EventsIn(const std::filesystem::path& save) {
-    std::set<std::string> events;
-    std::ifstream in(save / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) events.insert(nlohmann::json::parse(line).value("name", ""));
-    return events;
-}
-
 // Past the tutorial (bonuses come only then), characters to send, and gold to spare for the shop.
 void ReadyForEveryOffer(CommonLibrary::GameManager& game) {
     Testing::PastTheTutorial(game);
@@ -31,21 +25,35 @@ void ReadyForEveryOffer(CommonLibrary::GameManager& game) {
     game.PlayerInfo().IncreaseGold(500000);
 }
 
-TEST(VideoOffersAutoPlayerTest, ADayOfSessionsTakesEveryOfferThroughTheScreen) {
+// A day of `sessions` auto-played on a save ready for every offer, the ads as config.toml's `ads` says:
+// what the day's report ends with, and the names of the events analytics.jsonl holds.
+struct PlayedDay {
+    nlohmann::json features = nlohmann::json::object();
+    std::set<std::string> events;
+};
+
+PlayedDay PlayADay(std::string_view sessions, std::string_view ads) {
     Testing::TempDir dir;
-    Testing::ScopedConfigFile noFaults(dir.Path() / "config", "");
+    Testing::ScopedConfigFile config(dir.Path() / "config", ads);
     const auto save = dir.Path() / "save";
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
     Testing::PrepareSave(save, start, ReadyForEveryOffer);
-    auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, "60m@08:00,60m@21:00"));
-    ASSERT_TRUE(run) << run.error();
-    const auto last = nlohmann::json::parse(run->end().features);
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, sessions));
+    EXPECT_TRUE(run) << run.error();
+    PlayedDay day;
+    if (!run) return day;
+    day.features = nlohmann::json::parse(run->end().features);
+    std::ifstream in(save / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) day.events.insert(nlohmann::json::parse(line).value("name", ""));
+    return day;
+}
+
+TEST(VideoOffersAutoPlayerTest, ADayOfSessionsTakesEveryOfferThroughTheScreen) {
+    const auto [last, events] = PlayADay("60m@08:00,60m@21:00", "");
     EXPECT_GT(last.value("bonusesCollected", 0), 0);
     EXPECT_GT(last.value("bonusVideosWatched", 0), 0);
     EXPECT_EQ(last.value("expeditionsReturnedEarly", 0), 2) << "twice a day";
     EXPECT_EQ(last.value("shopRefreshVideos", 0), 1) << "once a day";
-
-    const auto events = EventsIn(save);
     for (const char* name : {"Boot", "UserData", "OpenPresentBox", "PresentBoxMovieCompleted",
                              "DisplayExpeditionImmediateReturn", "ExpeditionImmediateReturnMovieCompleted",
                              "DisplayShopRefresh", "ShopRefreshMovieCompleted"}) {
@@ -65,18 +73,9 @@ TEST(VideoOffersAutoPlayerTest, VideosThatCannotBeShownAreToldAndPayNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.faults);
-        Testing::TempDir dir;
-        Testing::ScopedConfigFile faults(dir.Path() / "config", c.faults);
-        const auto save = dir.Path() / "save";
-        const DateTime start = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
-        Testing::PrepareSave(save, start, ReadyForEveryOffer);
-        auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, "30m@08:00"));
-        ASSERT_TRUE(run) << run.error();
-        const auto last = nlohmann::json::parse(run->end().features);
+        const auto [last, events] = PlayADay("30m@08:00", c.faults);
         EXPECT_EQ(last.value("bonusVideosWatched", -1), 0);
         EXPECT_EQ(last.value("expeditionsReturnedEarly", -1), 0);
-
-        const auto events = EventsIn(save);
         EXPECT_TRUE(events.contains(c.event));
         for (const char* paid : {"PresentBoxMovieCompleted", "ExpeditionImmediateReturnMovieCompleted",
                                  "ShopRefreshMovieCompleted"}) {

@@ -81,6 +81,7 @@ void KeepLastCharacterCompany(std::vector<Glyph>& above, std::vector<Glyph>& las
 std::vector<std::vector<Glyph>> BreakLines(const std::vector<Glyph>& glyphs, bool wrap, float boxWidth) {
     std::vector<std::vector<Glyph>> lines(1);
     size_t paragraphStart = 0;
+    float width = 0;  // of the last line
     const auto endParagraph = [&] {
         if (wrap && lines.size() - paragraphStart >= 2) {
             KeepLastCharacterCompany(lines[lines.size() - 2], lines.back(), boxWidth);
@@ -91,16 +92,19 @@ std::vector<std::vector<Glyph>> BreakLines(const std::vector<Glyph>& glyphs, boo
             endParagraph();
             lines.emplace_back();
             paragraphStart = lines.size() - 1;
+            width = 0;
             continue;
         }
         lines.back().push_back(g);
+        width += g.advance;
         // A space may hang past the edge; the next character breaks the line.
-        while (wrap && g.cp != U' ' && lines.back().size() > 1 && Width(lines.back()) > boxWidth + 0.01f) {
+        while (wrap && g.cp != U' ' && lines.back().size() > 1 && width > boxWidth + 0.01f) {
             auto& line = lines.back();
             const size_t breakAt = BreakPoint(line);
             std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(breakAt), line.end());
             line.resize(breakAt);
             TrimTrailingSpaces(line);
+            width = Width(carried);
             lines.push_back(std::move(carried));
         }
     }
