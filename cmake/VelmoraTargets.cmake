@@ -12,9 +12,30 @@ endfunction()
 # information is stored compressed, the dynamic relocations of the (position-independent) programs
 # packed, and the static libraries are thin archives that name the objects instead of copying them.
 add_compile_options(-gz)
-add_link_options(-gz -Wl,-z,pack-relative-relocs)
+add_link_options(-gz)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
+# lld links a test program in about a second where the GNU linker takes twenty; the GNU linker stays
+# the fall-back where lld is not installed.
+include(CheckLinkerFlag)
+find_program(VELMORA_LLD NAMES ld.lld)
+if(VELMORA_LLD AND NOT DEFINED CACHE{VELMORA_USE_LLD})
+  check_linker_flag(CXX "-fuse-ld=lld" VELMORA_LLD_WORKS)
+  set(VELMORA_USE_LLD ${VELMORA_LLD_WORKS} CACHE BOOL "Link with lld")
+endif()
+if(VELMORA_USE_LLD)
+  # (lld 14's packed relocations lack the version tag glibc wants, so they stay unpacked there.)
+  add_link_options(-fuse-ld=lld)
+else()
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
+# A developer with ccache installed shares compiled objects between work trees and rebuilds.
+find_program(VELMORA_CCACHE NAMES ccache)
+if(VELMORA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VELMORA_CCACHE})
+endif()
 
 # The fuzz preset (clang): everything instrumented for libFuzzer's coverage, under ASan and UBSan;
 # the fuzz targets themselves link libFuzzer (tests/fuzz/).

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 
 #include "platform/Verify.h"
 
@@ -12,8 +11,8 @@ namespace Velmora {
 
 int SeededRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int64_t> dist(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
-    return static_cast<int>(dist(engine_));
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(UniformBelow(span, engine_)));
 }
 
 namespace {
@@ -35,14 +34,8 @@ uint64_t SecureRandomWord() {
 
 int SecureRandomRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Rejection sampling keeps the draw uniform.
-    const uint64_t limit = std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % span;
-    uint64_t word = 0;
-    do {
-        word = SecureRandomWord();
-    } while (word >= limit);
-    return static_cast<int>(minInclusive + static_cast<int64_t>(word % span));
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(UniformBelow(span, SecureRandomWord)));
 }
 
 std::string SecureRandomString(std::string_view alphabet, int length) {
