@@ -31,7 +31,7 @@ const BundleFile* Named(const BundleAssets::FileLookup& lookup, const std::strin
 Result<TextureId> Picture(const BundleAssets::FileLookup& lookup, const std::string& name) {
     const BundleFile* file = Named(lookup, name);
     if (file == nullptr) return Err{fmt::format("the picture {} is not in the bundle", name)};
-    auto picture = BundlePictures::Decode(file->content);
+    auto picture = BundlePictures::Decode(file->content, BundlePictures::kPortrait);
     if (!picture) return Err{fmt::format("{}: {}", name, picture.error())};
     return Velmora::Runtime::Current().Platform().Renderer().RegisterTexture(std::move(*picture));
 }

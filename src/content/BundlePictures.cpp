@@ -1,7 +1,6 @@
 #include "content/BundlePictures.h"
 
 #include <fmt/format.h>
-#include <stb_image.h>
 
 #include <cstdint>
 
@@ -44,27 +43,25 @@ std::shared_ptr<const void> RecordOf(std::type_index type, TextureId texture, in
 
 }  // namespace
 
-Velmora::Result<Velmora::Render::TextureData> BundlePictures::Decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        return Velmora::Err{std::string("no picture")};
-    }
-    // The size first, so that a header announcing a huge picture allocates nothing.
-    int w = 0, h = 0, channels = 0;
-    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h,
-                              &channels) == 0) {
-        return Velmora::Err{fmt::format("not a picture ({})", stbi_failure_reason())};
-    }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        return Velmora::Err{fmt::format("a picture of {}×{} pixels is too large", w, h)};
-    }
-    return Velmora::ImageFile::Decode(bytes);
+Velmora::Result<Velmora::Render::TextureData> BundlePictures::Decode(std::string_view bytes,
+                                                                     Velmora::ImageFile::PictureLimit limit) {
+    return Velmora::ImageFile::DecodePng(bytes, limit);
 }
 
 bool BundlePictures::IsPictureRecord(std::type_index type) { return RecordOf(type, 0, 0, 0) != nullptr; }
 
+namespace {
+Velmora::ImageFile::PictureLimit LimitOf(std::type_index type) {
+    using namespace Velmora;
+    const bool scene = type == typeid(TitleBgAsset) || type == typeid(ExpeditionPlaceAsset) ||
+                       type == typeid(ExpeditionPlaceThumbnailAsset);
+    return scene ? BundlePictures::kScene : BundlePictures::kPortrait;
+}
+}  // namespace
+
 std::shared_ptr<const void> BundlePictures::Record(std::type_index type, std::string_view bytes) {
     if (!IsPictureRecord(type)) return nullptr;
-    auto picture = Decode(bytes);
+    auto picture = Decode(bytes, LimitOf(type));
     if (!picture) {
         Velmora::Log::Get("content").warn("a bundle's picture is refused: {}", picture.error());
         return nullptr;

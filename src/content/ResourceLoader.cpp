@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
+
 #include "content/AssetLoader.h"
+#include "content/BuiltInAssets.h"
 
 namespace Velmora {
 
@@ -10,14 +14,24 @@ namespace {
 
 template <class T>
 void LoadMain(const char* format, const std::string& resourceName, ResourceLoader::Completed<T> onCompleted) {
-    // No automatic release and no retry handler: the game keeps what it loads, and a missing asset
-    // ends with the loader's own error line.
-    Loam::AssetBundle::AssetLoader::LoadAsObservable<T>(
-        ResourceLoader::PathOf(format, resourceName), false, nullptr,
-        [onCompleted = std::move(onCompleted)](std::shared_ptr<const T> asset) {
-            if (onCompleted) onCompleted(*asset);
+    // No automatic release and no retry handler: the game keeps what it loads. What a content folder or
+    // server fails to give (missing, or refused as broken) the game's built-in content stands in for, so
+    // a bad download costs a picture's look, never the screen; the refusal was logged where it happened.
+    using namespace Loam::AssetBundle;
+    auto shared = std::make_shared<ResourceLoader::Completed<T>>(std::move(onCompleted));
+    std::string path = ResourceLoader::PathOf(format, resourceName);
+    AssetLoader::LoadAsObservable<T>(
+        path, false, nullptr,
+        [shared](std::shared_ptr<const T> asset) {
+            if (*shared) (*shared)(*asset);
         },
-        [](const Loam::AssetBundle::AssetBundleException&) {});
+        [shared, path](const AssetBundleException&) {
+            if (AssetLoader::Config().loadType == LoadType::ResourcesLoad) return;
+            BuiltInAssets::Load(path, [shared](std::optional<LoadedAsset> builtIn) {
+                if (!builtIn) return;
+                if (auto asset = builtIn->As<T>(); asset != nullptr && *shared) (*shared)(*asset);
+            });
+        });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "content/AssetBundleUtil.h"
@@ -15,7 +16,9 @@
 #include "content/BundlePictures.h"
 #include "content/ContentRecords.h"
 #include "content/ResourceLoader.h"
+#include "platform/Log.h"
 #include "presentation/art/ItemIconArt.h"
+#include "presentation/art/TitleBgArt.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {
@@ -45,6 +48,15 @@ std::string PngClaiming(uint32_t width, uint32_t height) {
     return png;
 }
 
+// An input kept in the picture reader's fuzz corpus, where the inputs that once broke it stay.
+std::string CorpusInput(const char* name) {
+    std::ifstream in(fs::path(VELMORA_SOURCE_DIR) / "tests/fuzz/bundle_picture/corpus" / name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 TEST(BundlePicturesDecode, APngOrAReasonWhyNot) {
     const struct {
         const char* what;
@@ -57,9 +69,15 @@ TEST(BundlePicturesDecode, APngOrAReasonWhyNot) {
         {"a PNG cut short", Png(16, 16).substr(0, 40), false},
         {"a header claiming 100000 pixels a side", PngClaiming(100000, 100000), false},
         {"a header claiming no width", PngClaiming(0, 8), false},
+        // Other formats the decoder library reads are not what a bundle's pictures are.
+        {"a 15-byte PPM", CorpusInput("picture-pnm-15B-segv"), false},
+        {"a minimal PPM", CorpusInput("picture-pnm-minimal-segv"), false},
+        {"a 24-byte PGM", CorpusInput("picture-pgm-24B-segv"), false},
+        {"a chunk claiming a gigabyte", CorpusInput("picture-png-221B-malloc-2GB"), false},
+        {"a PNG without its end", Png(3, 2).substr(0, Png(3, 2).size() - 12), false},
     };
     for (const auto& c : cases) {
-        const auto picture = BundlePictures::Decode(c.bytes);
+        const auto picture = BundlePictures::Decode(c.bytes, BundlePictures::kScene);
         EXPECT_EQ(picture.ok(), c.decodes) << c.what;
         if (picture.ok()) {
             EXPECT_EQ(picture->width, 3);
@@ -69,6 +87,14 @@ TEST(BundlePicturesDecode, APngOrAReasonWhyNot) {
             EXPECT_FALSE(picture.error().empty()) << c.what;
         }
     }
+}
+
+TEST(BundlePicturesDecode, WhatAPictureIsForSetsHowLargeItMayBe) {
+    EXPECT_TRUE(BundlePictures::Decode(Png(1024, 4), BundlePictures::kPortrait).ok());
+    EXPECT_FALSE(BundlePictures::Decode(PngClaiming(1025, 4), BundlePictures::kPortrait).ok()) << "a face that wide";
+    EXPECT_FALSE(BundlePictures::Decode(PngClaiming(4096, 4096), BundlePictures::kPortrait).ok());
+    EXPECT_FALSE(BundlePictures::Decode(PngClaiming(4096, 4096), BundlePictures::kScene).ok()) << "too many pixels";
+    EXPECT_FALSE(BundlePictures::Decode(PngClaiming(4097, 1), BundlePictures::kScene).ok());
 }
 
 class BundlePicturesTest : public Testing::HeadlessTest {
@@ -129,6 +155,25 @@ TEST_F(BundlePicturesTest, TheFolderServesPictureRecordsAndRefusesWhatIsNoPictur
     EXPECT_NE(crystal->iconSprite, field->thumbnailSprite);
     EXPECT_NE(crystal->iconSprite, Art::ItemIconArt::Texture(3)) << "the folder's picture, not the painted icon";
     EXPECT_EQ(refused, 2);
+}
+
+// A broken title picture in the folder costs the title its look from the folder, not the title: the
+// built-in picture stands in, and one line says why.
+TEST_F(BundlePicturesTest, ABrokenPictureInTheFolderLeavesTheBuiltInOneAndOneLogLine) {
+    for (const char* broken : {"picture-pnm-15B-segv", "picture-pgm-24B-segv", "picture-png-221B-malloc-2GB"}) {
+        SCOPED_TRACE(broken);
+        ServeFolder({{"titlebg/titleharbormorning", {"TitleHarborMorning", CorpusInput(broken)}}});
+        Log::ClearRecent();
+        std::optional<TitleBgAsset> title;
+        ResourceLoader::LoadTitleBg("TitleHarborMorning", [&](const TitleBgAsset& a) { title = a; });
+        for (int i = 0; i < 30 && !title; ++i) Rt().RunFrame();
+        ASSERT_TRUE(title.has_value());
+        EXPECT_EQ(title->bgSprite, Art::TitleBgArt::Texture("TitleHarborMorning"));
+        int refusals = 0;
+        for (const auto& line : Log::Recent()) refusals += line.find("refused") != std::string::npos;
+        EXPECT_EQ(refusals, 1);
+        AssetLoader::Release();
+    }
 }
 
 }  // namespace
