@@ -40,6 +40,9 @@ Fields::Ranges ReadableRanges(const PlayerInfo*) {
         {"battlingEnemyEncountId", 1, Fields::kMaxId},
         {"enemyLapCount", 0, Fields::kMaxCount},
         {"backUpCount", 0, Fields::kMaxCount},
+        // The backup's user code and password: ten and four digits once made, empty before.
+        {"backUpUserCode", 0, 10},
+        {"backUpPassword", 0, 4},
     };
     return kRanges;
 }

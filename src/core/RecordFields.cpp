@@ -153,13 +153,17 @@ void Writer::Write(std::string_view name, const std::vector<int>& value, Masking
 
 void Writer::End() { out_ += '}'; }
 
-Velmora::Result<void> Reader::CheckRange(std::string_view name, int64_t value) const {
+const Range* Reader::RangeOf(std::string_view name) const {
     for (const Range& range : ranges_) {
-        if (range.field != name) continue;
-        if (value < range.min || value > range.max) {
-            return Velmora::Err{fmt::format("member \"{}\" holds {}, outside {}..{}", name, value, range.min, range.max)};
-        }
-        return {};
+        if (range.field == name) return &range;
+    }
+    return nullptr;
+}
+
+Velmora::Result<void> Reader::CheckRange(std::string_view name, int64_t value) const {
+    const Range* range = RangeOf(name);
+    if (range != nullptr && (value < range->min || value > range->max)) {
+        return Velmora::Err{fmt::format("member \"{}\" holds {}, outside {}..{}", name, value, range->min, range->max)};
     }
     return {};
 }
@@ -209,7 +213,13 @@ Velmora::Result<void> Reader::Read(std::string_view name, std::string& field, Ma
     const auto it = object_.find(name);
     if (it == object_.end()) return {};
     if (!it->is_string()) return Wrong(name, "a string");
-    field = it->get<std::string>();
+    const auto& text = it->get_ref<const std::string&>();
+    if (const Range* range = RangeOf(name);
+        range != nullptr && (static_cast<int64_t>(text.size()) < range->min || static_cast<int64_t>(text.size()) > range->max)) {
+        return Velmora::Err{fmt::format("member \"{}\" is {} bytes long, outside {}..{}", name, text.size(), range->min,
+                                        range->max)};
+    }
+    field = text;
     return {};
 }
 

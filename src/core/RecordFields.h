@@ -94,7 +94,7 @@ private:
 //     Fields::Ranges ReadableRanges(const ItemOwnData*) { static constexpr Fields::Range r[] = {...}; return r; }
 //
 // Fields without a range take any 32-bit value, and every field its default (what an absent member
-// reads as); every time must be a date of years 1..9999.
+// reads as); every time must be a date of years 1..9999. A Text field's range bounds its length in bytes.
 struct Range {
     std::string_view field;
     int64_t min;
@@ -125,6 +125,7 @@ public:
 private:
     // An error naming the field and the value when `value` (unmasked) lies outside the field's range.
     Velmora::Result<void> CheckRange(std::string_view name, int64_t value) const;
+    const Range* RangeOf(std::string_view name) const;
 
     const nlohmann::json& object_;
     Ranges ranges_;

@@ -32,6 +32,10 @@ public:
         return out;
     }
 
+    // No list of the game holds more than a record per row of a master table; a list longer than this
+    // was not written by the game, and is refused before it fills the memory.
+    static constexpr size_t kMaxRecords = 10'000;
+
     // An absent "target" reads as an empty list.
     template <class T>
     static Velmora::Result<std::deque<T>> FromJson(std::string_view text) {
@@ -41,6 +45,10 @@ public:
         const auto target = wrapper.find("target");
         if (target == wrapper.end()) return list;
         if (!target->is_array()) return Velmora::Err{std::string("member \"target\" is not an array")};
+        if (target->size() > kMaxRecords) {
+            return Velmora::Err{fmt::format("holds {} records, more than the {} a save has room for", target->size(),
+                                            kMaxRecords)};
+        }
         for (size_t i = 0; i < target->size(); ++i) {
             auto element = T::FromJsonObject((*target)[i]);
             if (!element) return Velmora::Err{fmt::format("target[{}]: {}", i, element.error())};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -64,6 +65,23 @@ std::string Compress(std::string_view bytes) {
     return out;
 }
 
+// Where a save's text that had to be cut off was: "PlayerPrefsKeyPlayerInfo (member "backUpUserCode")".
+std::string WhereCut(std::string_view text) {
+    constexpr std::string_view kKey = "PlayerPrefsKey";
+    const size_t key = text.rfind(kKey);
+    if (key == std::string_view::npos) return "the file's start";
+    std::string where(text.substr(key, std::min(text.find(' ', key), key + 64) - key));
+    // The last member name begun in that entry, its colon escaped as the save file writes it.
+    const size_t colon = text.rfind("\"\\:");
+    if (colon != std::string_view::npos && colon > key) {
+        const size_t open = text.rfind('"', colon - 1);
+        if (open != std::string_view::npos && open > key && colon - open <= 64) {
+            where += fmt::format(" (member \"{}\")", text.substr(open + 1, colon - open - 1));
+        }
+    }
+    return where;
+}
+
 // Inflates at most kMaxSaveBytes; the stream must end exactly where the data ends.
 Result<std::string> Decompress(std::string_view packed) {
     z_stream stream{};
@@ -81,7 +99,8 @@ Result<std::string> Decompress(std::string_view packed) {
         out.append(chunk.data(), chunk.size() - stream.avail_out);
         if (out.size() > SaveCode::kMaxSaveBytes) {
             inflateEnd(&stream);
-            return Err{std::string("the code unpacks to more than any save holds")};
+            return Err{fmt::format("the code unpacks to more than any save holds ({} MB), growing past it in {}",
+                                   SaveCode::kMaxSaveBytes >> 20, WhereCut(out))};
         }
         if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) status = Z_BUF_ERROR;  // cut short
     }

@@ -14,8 +14,9 @@ class SaveCode {
 public:
     // The version codes are written with now; every older one still reads.
     static constexpr int kVersion = 1;
-    // No save comes near this; a code that unpacks to more is refused before it fills the memory.
-    static constexpr size_t kMaxSaveBytes = 64u << 20;
+    // A month of play saves about 20 KB, and every list of a save at its longest stays below this; a code
+    // that unpacks to more is refused before it fills the memory, naming the entry that grew past it.
+    static constexpr size_t kMaxSaveBytes = 4u << 20;
 
     static std::string Encode(std::string_view saveBytes);
     // The save file's bytes, or why the text is not a whole code. Spaces and line breaks a chat put

@@ -59,8 +59,8 @@ TEST_F(RecordsTest, PlayerInfoReadsBackTheSameValues) {
     player.IncreaseCrystal(42);
     player.SetPurchasableProductIdList({3, 1, -7});
     player.AddPurchasedProductId(3);
-    player.SetBackUpUserCode("01234\"56\\789");
-    player.SetBackUpPassword("日本語");
+    player.SetBackUpUserCode("01\"3\\56789");
+    player.SetBackUpPassword("日1");
     player.SetPlayingBgmId(12);
     player.UpdateBackUpInfo();
 
@@ -77,8 +77,8 @@ TEST_F(RecordsTest, PlayerInfoReadsBackTheSameValues) {
     EXPECT_EQ(read->CrystalCount(), 42);
     EXPECT_EQ(read->PurchasableProductIdList(), (std::vector<int>{3, 1, -7}));
     EXPECT_TRUE(read->IsPurchased(3));
-    EXPECT_EQ(read->BackUpUserCode(), "01234\"56\\789");
-    EXPECT_EQ(read->BackUpPassword(), "日本語");
+    EXPECT_EQ(read->BackUpUserCode(), "01\"3\\56789");
+    EXPECT_EQ(read->BackUpPassword(), "日1");
     EXPECT_EQ(read->BackUpCount(), 1);
     EXPECT_EQ(read->NextBackUpValidDateTime(), DefaultStart() + TimeSpan::FromHours(24));
 }
