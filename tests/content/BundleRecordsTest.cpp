@@ -246,7 +246,7 @@ TEST_F(BrokenBundleTest, ABrokenRecordOrAMissingFileEndsInTheLoadersErrorWithThe
              AssetLoader::LoadAsObservable<Velmora::ItemInfoAsset>(
                  "Item/ItemCrystal", false, nullptr, [](auto) { ADD_FAILURE() << "no picture"; }, onError);
          },
-         "<color=red>Null: item/itemcrystal - ItemCrystal</color>", "not a picture"},
+         "<color=red>Null: item/itemcrystal - ItemCrystal</color>", "not a PNG file"},
     };
     std::vector<std::optional<AssetBundleException>> errors(std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
