@@ -77,8 +77,20 @@ bool InBattleBonusManager::CanSpawn() const {
            !HasPresentBox() && !SuppressionBattleModel::Instance().IsSuppressionBattle();
 }
 
+std::optional<AdPlacement> InBattleBonusManager::PlacementOf(BonusType type) {
+    switch (type) {
+        case BonusType::PresentBox: return AdPlacement::ExpBoost;
+        case BonusType::Crystal: return AdPlacement::Crystal;
+        case BonusType::SkillPotion: return AdPlacement::SkillPotion;
+        case BonusType::Coin: return std::nullopt;  // paid at once; its interstitial keeps its own cap
+    }
+    return std::nullopt;
+}
+
 void InBattleBonusManager::TrySpawn(BonusType type, int limit, bool extraCondition) {
     if (!extraCondition || !CanSpawn()) return;  // this window is lost
+    // A video bonus the ad network would not show today does not come at all.
+    if (const auto placement = PlacementOf(type); placement && !AdManager::Instance().CanOffer(*placement)) return;
     if (Runtime::Current().Random().Range(0, 10) <= limit) CreatePresentBox(type);
 }
 
@@ -160,7 +172,7 @@ void InBattleBonusManager::ShowPresentBoxPopup() {
         fmt::format("動画を見て{}分間、経験値{}倍にしますか？", Define::PRESENTBOX_BONUS_MINUTE,
                     Define::PRESENTBOX_BONUS_EFFECT_RATE),
         [] {
-            AdManager::Instance().ShowMovieAd([] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::ExpBoost, [] {
                 GameManager::Instance().PlayerInfo().SetExpUpTime(Define::PRESENTBOX_BONUS_MINUTE);
                 AnalyticsManager::SendPresentBoxMovieCompletedEvent();
             });
@@ -172,7 +184,7 @@ void InBattleBonusManager::ShowCrystalPopup() {
     PopupManager::Instance().OKCancelPopupController().SetUp(
         kOfferTitle, fmt::format("動画を見て幻想結晶を{}個取得しますか？", Define::PRESENTBOX_CRYSTAL_AMOUNT),
         [this, alive = Token()] {
-            AdManager::Instance().ShowMovieAd([this, alive] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::Crystal, [this, alive] {
                 GameManager::Instance().PlayerInfo().IncreaseCrystal(Define::PRESENTBOX_CRYSTAL_AMOUNT);
                 HeaderManager::Instance().Refresh();
                 if (!alive.expired()) ShowGain(0, Define::PRESENTBOX_CRYSTAL_AMOUNT, 0, 0);
@@ -194,7 +206,7 @@ void InBattleBonusManager::GetSkillPotion() {
         kOfferTitle,
         fmt::format("動画を見てスキルポーションを{}個取得しますか？", Define::PRESENTBOX_SKILLPOTION_AMOUNT),
         [this, alive = Token()] {
-            AdManager::Instance().ShowMovieAd([this, alive] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::SkillPotion, [this, alive] {
                 GameManager::Instance().AddItemOwnData(Define::PRESENTBOX_SKILLPOTION_ID,
                                                        Define::PRESENTBOX_SKILLPOTION_AMOUNT);
                 HeaderManager::Instance().Refresh();

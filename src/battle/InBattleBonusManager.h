@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/Owner.h"
 #include "platform/scene3d/Node3D.h"
+#include "services/AdPlacement.h"
 
 namespace Velmora {
 
@@ -21,6 +22,8 @@ class InBattleBonusManager : public Owner {
 public:
     enum class BonusType { PresentBox = 1, Crystal = 2, Coin = 3, SkillPotion = 4 };
     static const char* TagOf(BonusType type);
+    // The ad placement whose video the bonus offers; none for the coin.
+    static std::optional<AdPlacement> PlacementOf(BonusType type);
 
     // The drift: along world x (screen right to left) at the height and depth of the field's middle.
     static constexpr float startXPos = -3.6f;

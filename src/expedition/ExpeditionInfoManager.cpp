@@ -148,6 +148,8 @@ void ExpeditionInfoManager::UpdateInfo() {
 
 void ExpeditionInfoManager::EnableButtons(bool isOnExpedition, bool isExpeditionFinished) {
     immediateReturnButton_->SetInteractable(isOnExpedition && !isExpeditionFinished);
+    // The video that brings a character home at once is not offered past its daily limit.
+    immediateReturnButton_->SetVisible(AdManager::Instance().CanOffer(AdPlacement::ExpeditionReturn));
     resultButton_->SetInteractable(isOnExpedition && isExpeditionFinished);
 }
 
@@ -155,6 +157,7 @@ void ExpeditionInfoManager::CountDown() {
     auto* chara = CharaOnPlace();
     if (chara == nullptr || chara->IsExpeditionFinished()) return;
     if (!countDownThrottle_.Pass(Runtime::Current().Frames().RealTime())) return;
+    immediateReturnButton_->SetVisible(AdManager::Instance().CanOffer(AdPlacement::ExpeditionReturn));
     const TimeSpan rest = chara->ExpeditionEndDateTime() - Runtime::Current().Now();
     ExpeditionMenuModel::Instance().SetExpeditionRestTime(rest);
     if (rest < TimeSpan()) FinishExpedition();
@@ -195,7 +198,7 @@ void ExpeditionInfoManager::OnImmediateReturnClicked() {
         "即時帰還", "動画を見て探索を即時帰還させますか？", [this, alive = Token()] {
             if (alive.expired()) return;
             const int placeId = placeId_;
-            AdManager::Instance().ShowMovieAd([placeId] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::ExpeditionReturn, [placeId] {
                 // The screen may have closed while the video played: the record is marked all the same.
                 if (auto* chara = GameManager::Instance().GetBattleCharaOwnDataByExpeditionPlaceId(placeId)) {
                     chara->SetExpeditionFinished();

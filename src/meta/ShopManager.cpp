@@ -29,6 +29,7 @@ ShopManager::ShopManager() : MenuManagerBase(kSceneName), frame_(Root(), "ショ
     refreshTimeText_ = &UiTheme::Label(body, "RefreshTimeText", "", 28, UiTheme::kPaper, UI::HAlign::Left, true);
     refreshTimeText_->Place({0, 0}, {8, 10}, {380, 56});
     auto& refresh = UiTheme::SubButton(body, "ShopRefreshButton", "商品更新", {240, 72});
+    refreshButton_ = &refresh;
     refresh.Place({1, 0}, {0, 2}, {240, 72});
     refresh.SetOnClick([this] {
         SoundEffectManager::Instance().PlayOkButtonSound();
@@ -43,12 +44,19 @@ ShopManager::ShopManager() : MenuManagerBase(kSceneName), frame_(Root(), "ショ
 void ShopManager::Start() {
     MenuManagerBase::Start();
     ScreenInitialization::Register(*this, [this] { Initialize(); });
+    Runtime::Current().Frames().EveryWindow(*this, 1.0, [this] { UpdateRefreshButton(); }, TimeKind::Real);
 }
 
 void ShopManager::Initialize() {
     const auto& player = GameManager::Instance().PlayerInfo();
     if (player.NextShopRefreshDateTime() <= Runtime::Current().Now()) RefreshNormalShopProductList();
     UpdateShopProductList(kNormalShopType);
+}
+
+void ShopManager::UpdateRefreshButton() {
+    // Before the stock is due the button renews it for a video: hidden while none may be offered.
+    const bool due = GameManager::Instance().PlayerInfo().NextShopRefreshDateTime() <= Runtime::Current().Now();
+    refreshButton_->SetVisible(due || AdManager::Instance().CanOffer(AdPlacement::ShopRefresh));
 }
 
 void ShopManager::RefreshNormalShopProductList() {
@@ -87,6 +95,7 @@ void ShopManager::UpdateShopProductList(int shopType) {
         CreateProductButton(row, product.Name());
     }
     const DateTime next = player.NextShopRefreshDateTime();
+    UpdateRefreshButton();
     refreshTimeText_->SetText(fmt::format("次の更新 {:02}:{:02}", next.Hour(), next.Minute()));
 }
 
@@ -131,10 +140,14 @@ void ShopManager::OnRefreshButtonClicked() {
         UpdateShopProductList(kNormalShopType);
         return;
     }
+    if (!AdManager::Instance().CanOffer(AdPlacement::ShopRefresh)) {
+        UpdateShopProductList(kNormalShopType);  // hides the button
+        return;
+    }
     AnalyticsManager::SendDisplayShopRefreshEvent();
     PopupManager::Instance().OKCancelPopupController().SetUp(
         "商品更新", "動画を見て今すぐ商品を更新しますか？", [this] {
-            AdManager::Instance().ShowMovieAd([this] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::ShopRefresh, [this] {
                 RefreshNormalShopProductList();
                 UpdateShopProductList(kNormalShopType);
                 AnalyticsManager::SendShopRefreshMovieCompleted();

@@ -28,6 +28,7 @@ public:
     void UpdateButtons();
 
 private:
+    void UpdateRefreshButton();
     void OnProductClicked(int shopProductId);
     void OnRefreshButtonClicked();
     void OnCloseButtonClicked();
@@ -36,6 +37,7 @@ private:
     MenuScreenFrame frame_;
     UI::Node* list_;
     UI::Text* refreshTimeText_;
+    UI::Button* refreshButton_ = nullptr;
     std::vector<ShopProductListButtonController*> buttons_;
 };
 

@@ -84,16 +84,21 @@ void BattleLifecycle::PayResumeReward(int minutes) {
     AnalyticsManager::SendDisplayResumeBonusEvent();
     Log::Get("core").info("resume reward for {} minutes: exp {} gold {}", minutes, amount.exp, amount.gold);
     auto& popup = PopupManager::Instance().GetResumeRewardPopupController();
-    popup.SetUp(amount.exp, amount.gold, [amount] {
-        AdManager::Instance().ShowMovieAd([amount] {
-            PopupManager::Instance().OKPopupController().SetUp("ボーナス", "経験値とお金をさらに獲得！");
-            AnalyticsManager::SendResumeBonusMovieCompletedEvent();
-            auto& again = Game().PlayerInfo();
-            again.IncreaseExp(amount.exp);
-            again.IncreaseGold(amount.gold);
-            HeaderManager::Instance().Refresh();
-        });
-    });
+    // Past the placement's caps the pop-up shows the reward without a video button.
+    std::function<void()> onMovie;
+    if (AdManager::Instance().CanOffer(AdPlacement::ResumeReward)) {
+        onMovie = [amount] {
+            AdManager::Instance().ShowMovieAd(AdPlacement::ResumeReward, [amount] {
+                PopupManager::Instance().OKPopupController().SetUp("ボーナス", "経験値とお金をさらに獲得！");
+                AnalyticsManager::SendResumeBonusMovieCompletedEvent();
+                auto& again = Game().PlayerInfo();
+                again.IncreaseExp(amount.exp);
+                again.IncreaseGold(amount.gold);
+                HeaderManager::Instance().Refresh();
+            });
+        };
+    }
+    popup.SetUp(amount.exp, amount.gold, std::move(onMovie));
     Game().SetResumeBonusMinutes(0);
 }
 

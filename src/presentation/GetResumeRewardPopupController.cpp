@@ -42,6 +42,8 @@ void GetResumeRewardPopupController::SetUp(int exp, int gold, std::function<void
     expText_->SetText(fmt::format("{0}", exp));
     goldText_->SetText(fmt::format("{0}", gold));
     onMovieButtonClicked_ = std::move(onMovieButtonClicked);
+    // Without a video to offer there is only the close button.
+    movieButton_->SetVisible(static_cast<bool>(onMovieButtonClicked_));
 }
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 // The resume reward pop-up: what the two characters earned while the player was away, and a video
-// button that earns it once more. The button calls its handler and then closes the pop-up.
+// button that earns it once more. The button calls its handler and then closes the pop-up; without a
+// handler (no video to offer) it is hidden.
 #include <functional>
 #include <string>
 

@@ -134,7 +134,13 @@ void AdManager::RunError() {
 
 bool AdManager::IsInterstitialAvailable() const { return nextInterstitialShowTime_ < Runtime::Current().Now(); }
 
-void AdManager::ShowMovieAd(std::function<void()> onCompleted) {
+bool AdManager::CanOffer(AdPlacement placement) {
+    return ledger_.Allows(placement, settings_.caps, Runtime::Current().Now());
+}
+
+int AdManager::ShownToday(AdPlacement placement) { return ledger_.ShownToday(placement, Runtime::Current().Now()); }
+
+void AdManager::ShowMovieAd(AdPlacement placement, std::function<void()> onCompleted) {
     nextInterstitialShowTime_ =
         Runtime::Current().Now() + TimeSpan::FromSeconds(CommonLibrary::Define::REWARD_DURATION);
     if (initialized_ && primary_.rewarded.IsLoaded()) {
@@ -153,6 +159,7 @@ void AdManager::ShowMovieAd(std::function<void()> onCompleted) {
             RefreshMovieAd();
         };
         isMovieAdShowing_ = primary_.rewarded.Show(std::move(listener));
+        if (isMovieAdShowing_) ledger_.Record(placement, Runtime::Current().Now());
         return;
     }
     if (fallbackInitialized_) {
@@ -173,6 +180,8 @@ void AdManager::ShowMovieAd(std::function<void()> onCompleted) {
         if (!fallback_.rewarded.Show(listener)) {
             // Nothing loaded on the fallback either: the network reports the show as failed.
             Runtime::Current().Frames().NextFrame(owner_, listener.onFailedToShow);
+        } else {
+            ledger_.Record(placement, Runtime::Current().Now());
         }
         return;
     }
@@ -184,6 +193,7 @@ void AdManager::ShowMovieAd(std::function<void()> onCompleted) {
 }
 
 void AdManager::ShowInterstitial() {
+    if (!CanOffer(AdPlacement::Interstitial)) return;
     const DateTime next = Runtime::Current().Now() + TimeSpan::FromSeconds(CommonLibrary::Define::INTERSTITIAL_PACING);
     if (initialized_ && primary_.interstitial.IsLoaded()) {
         nextInterstitialShowTime_ = next;
@@ -193,6 +203,7 @@ void AdManager::ShowInterstitial() {
             RefreshInterstitial();
         };
         isInterstitialShowing_ = primary_.interstitial.Show(std::move(listener));
+        if (isInterstitialShowing_) ledger_.Record(AdPlacement::Interstitial, Runtime::Current().Now());
         return;
     }
     if (fallbackInitialized_) {
@@ -200,7 +211,9 @@ void AdManager::ShowInterstitial() {
         LocalInterstitialNetwork::Listener listener;
         listener.onClosed = [this] { LoadFallbackInterstitial(kFallbackReloadSeconds); };
         listener.onFailedToShow = [this] { LoadFallbackInterstitial(kFallbackRetrySeconds); };
-        fallback_.interstitial.Show(std::move(listener));
+        if (fallback_.interstitial.Show(std::move(listener))) {
+            ledger_.Record(AdPlacement::Interstitial, Runtime::Current().Now());
+        }
     }
 }
 

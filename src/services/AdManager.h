@@ -9,12 +9,16 @@
 // is not retried, and from then on its requests go to the fallback network, which keeps its placements
 // loaded (again a second after a show, a minute after a failure). On the desktop both networks are
 // local cards (LocalAdUnit); config.toml's [ads] table names their units and can make them fail.
+//
+// Each offer names its placement. A placement over its frequency caps (AdPlacement.h) is not offered
+// at all: the game asks CanOffer before it shows the offer, and every ad shown is counted in the ledger.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/DateTime.h"
 #include "platform/Owner.h"
+#include "services/AdFrequencyLedger.h"
 #include "services/AdSettings.h"
 #include "services/LocalBannerNetwork.h"
 #include "services/LocalInterstitialNetwork.h"
@@ -57,7 +61,12 @@ public:
     bool IsInitialized() const { return initialized_; }
     bool IsFallbackInitialized() const { return fallbackInitialized_; }
 
-    void ShowMovieAd(std::function<void()> onCompleted);
+    // Whether the placement's caps let it offer an ad now (the ads themselves may still not be loaded).
+    bool CanOffer(AdPlacement placement);
+    int ShownToday(AdPlacement placement);
+
+    void ShowMovieAd(AdPlacement placement, std::function<void()> onCompleted);
+    // Shows nothing once the interstitial's daily limit is reached.
     void ShowInterstitial();
 
     bool IsMovieAdShowing() const { return isMovieAdShowing_; }
@@ -82,6 +91,7 @@ private:
     void RunError();
 
     AdSettings settings_;
+    AdFrequencyLedger ledger_;
     LocalAdNetwork primary_;
     LocalAdNetwork fallback_;
     std::function<void()> onMovieAdFinished_;

@@ -1,5 +1,7 @@
 #include "services/AdSettings.h"
 
+#include <fmt/format.h>
+
 #include "services/ConfigFile.h"
 
 namespace Velmora {
@@ -19,6 +21,23 @@ void ReadUnits(const toml::table& table, std::string_view name, std::string_view
     ConfigFile::Read(table, name, p + "rewarded", out.rewarded, found);
 }
 
+void ReadCaps(const toml::table& ads, AdCaps& out, std::vector<std::string>& found) {
+    ConfigFile::Read(ads, "ads", "min_interval_seconds", out.minIntervalSeconds, 0, AdCaps::kMaxIntervalSeconds,
+                     found);
+    if (const toml::table* limits = ads["daily_limit"].as_table()) {
+        for (const auto& [key, value] : *limits) {
+            (void)value;
+            if (!PlacementOfKey(key.str())) found.push_back(fmt::format("[ads.daily_limit] has no placement {}", key.str()));
+        }
+        for (const AdPlacement placement : kAdPlacements) {
+            ConfigFile::Read(*limits, "ads.daily_limit", KeyOf(placement), out.dailyLimit[IndexOf(placement)], 0,
+                             AdCaps::kMaxDailyLimit, found);
+        }
+    } else if (ads.contains("daily_limit")) {
+        found.push_back("[ads.daily_limit] is not a table");
+    }
+}
+
 }  // namespace
 
 AdSettings AdSettings::Parse(std::string_view text, std::vector<std::string>* problems) {
@@ -27,6 +46,7 @@ AdSettings AdSettings::Parse(std::string_view text, std::vector<std::string>* pr
     const toml::table root = ConfigFile::Parse(text, found);
     if (const toml::table* ads = root["ads"].as_table()) {
         ConfigFile::Read(*ads, "ads", "keyword", settings.keyword, found);
+        ReadCaps(*ads, settings.caps, found);
         if (const toml::table* primary = (*ads)["primary"].as_table()) {
             ConfigFile::Read(*primary, "ads.primary", "app_id", settings.primaryAppId, found);
             ReadUnits(*primary, "ads.primary", "", settings.primaryRelease, found);

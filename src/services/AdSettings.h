@@ -7,10 +7,15 @@
 //   fail_load = true         # every ad the network loads fails to load
 //   fail_show = true         # ads load, but fail when shown
 //   not_ready = true         # the network never gets ready: no ad ever loads (the fallback never initialises)
+//
+// and how often each placement may show an ad (AdPlacement.h: min_interval_seconds, [ads.daily_limit]).
 #include <filesystem>
+
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "services/AdPlacement.h"
 
 namespace Velmora {
 
@@ -37,6 +42,7 @@ struct AdSettings {
     std::string fallbackGameId = "velmora-local-game";
     Units fallbackPlacements{"Banner", "Interstitial", "Rewarded"};
     AdFailures fallbackFailures;
+    AdCaps caps;
 
     static AdSettings Load(const std::filesystem::path& file);
     // The [ads] table of a config.toml text over the defaults; problems are appended to `problems`.

@@ -63,6 +63,17 @@ void Read(const toml::table& table, std::string_view tableName, std::string_view
     problems.push_back(fmt::format("[{}] {} wants true or false", tableName, key));
 }
 
+void Read(const toml::table& table, std::string_view tableName, std::string_view key, int& out, int low, int high,
+          std::vector<std::string>& problems) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return;
+    if (const auto* number = node->as_integer(); number != nullptr && number->get() >= low && number->get() <= high) {
+        out = static_cast<int>(number->get());
+        return;
+    }
+    problems.push_back(fmt::format("[{}] {} wants a whole number from {} to {}", tableName, key, low, high));
+}
+
 void ReadWebAddress(const toml::table& table, std::string_view tableName, std::string_view key, std::string& out,
                     std::vector<std::string>& problems) {
     const toml::node* node = table.get(key);

@@ -25,6 +25,9 @@ void Read(const toml::table& table, std::string_view tableName, std::string_view
           std::vector<std::string>& problems);
 void Read(const toml::table& table, std::string_view tableName, std::string_view key, bool& out,
           std::vector<std::string>& problems);
+// A whole number of `table` from `low` to `high`; anything else is a problem and leaves `out` alone.
+void Read(const toml::table& table, std::string_view tableName, std::string_view key, int& out, int low, int high,
+          std::vector<std::string>& problems);
 // A web page of `table` for the system browser: only an http(s) address is taken, never a file or a
 // program to open; anything else is a problem and leaves `out` alone.
 void ReadWebAddress(const toml::table& table, std::string_view tableName, std::string_view key, std::string& out,

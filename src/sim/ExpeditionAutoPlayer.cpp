@@ -10,6 +10,7 @@
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/PopupManager.h"
+#include "services/AdManager.h"
 #include "services/LocalRewardedVideoNetwork.h"
 
 namespace Velmora::Sim {
@@ -59,7 +60,8 @@ std::vector<int> ExpeditionAutoPlayer::PlacesToVisit() {
 
 int ExpeditionAutoPlayer::PlaceToReturnEarly() const {
     const DateTime now = Runtime::Current().Now();
-    if (!earlyReturns_.Left(now)) return 0;
+    // Only while the game offers the video (its daily limit and interval).
+    if (!AdManager::Instance().CanOffer(AdPlacement::ExpeditionReturn)) return 0;
     int place = 0;
     DateTime latest = now + kWorthReturningEarly;
     for (const auto* chara : GameManager::Instance().BattleCharaOwnList()) {
@@ -126,8 +128,9 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
                 // An expedition whose time is up is marked finished by the screen's first countdown tick.
                 if (!chara->IsExpeditionFinished()) {
                     if (IsBack(*chara)) return Turn::Busy;
-                    const bool early = placeId_ == earlyPlaceId_ && earlyReturns_.Left(Runtime::Current().Now());
-                    if (early && ctx.ui.Tap(std::string(kInfoPanel) + "ImmediateReturnButton")) {
+                    const std::string button = std::string(kInfoPanel) + "ImmediateReturnButton";
+                    const bool early = placeId_ == earlyPlaceId_ && ctx.ui.IsVisible(button);
+                    if (early && ctx.ui.Tap(button)) {
                         Enter(State::ConfirmingEarlyReturn, ctx.frame);
                     } else if (!early) {
                         Enter(State::LeavingPlace, ctx.frame);
@@ -161,7 +164,6 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
             return Turn::Busy;
         case State::ConfirmingEarlyReturn:
             if (!ctx.ui.Tap(kConfirm)) return Turn::Busy;
-            earlyReturns_.Use(Runtime::Current().Now());
             video_.Begin(ctx.frame);
             Enter(State::WatchingEarlyReturn, ctx.frame, LocalRewardedVideoNetwork::kVideoSeconds + 15);
             return Turn::Busy;

@@ -50,7 +50,6 @@ private:
     int placeId_ = 0;
     int sent_ = 0;
     int collected_ = 0;
-    DailyAllowance earlyReturns_{2};
     int earlyPlaceId_ = 0;
     VideoWatch video_;
     int returnedEarly_ = 0;

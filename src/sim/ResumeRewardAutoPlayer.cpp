@@ -26,8 +26,11 @@ AutoPlayerFeature::Turn ResumeRewardAutoPlayer::Step(AutoPlayContext& ctx) {
         if (resume == nullptr || resume->IsHiding()) return Turn::Pass;
         // Without a video to show, the offer is worth nothing: the pop-up is simply closed.
         if (!AdManager::Instance().RewardedNetwork().IsLoaded()) return Turn::Pass;
+        // Past the day's limit the pop-up offers no video: it is simply closed.
+        const std::string button = fmt::format("PopupManager/PopupHolder/{}/Window/MovieButton", resume->Name());
+        if (!ctx.ui.IsVisible(button)) return Turn::Pass;
         // Refused while the pop-up's show animation plays; looked at again a moment later.
-        if (!ctx.ui.Tap(fmt::format("PopupManager/PopupHolder/{}/Window/MovieButton", resume->Name()))) {
+        if (!ctx.ui.Tap(button)) {
             return Turn::Pass;
         }
         state_ = State::Watching;

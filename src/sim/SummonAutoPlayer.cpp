@@ -224,12 +224,12 @@ void SummonAutoPlayer::BuyInShop(UiFlow& flow) {
 bool SummonAutoPlayer::RefreshShopForVideo(UiFlow& flow) {
     const auto& player = GameManager::Instance().PlayerInfo();
     const DateTime now = Runtime::Current().Now();
-    // Only a selection that is not due yet asks for a video; a due one renews when the shop opens.
+    // Only a selection that is not due yet asks for a video; a due one renews when the shop opens. Past
+    // the day's limit the button is gone.
     if (player.Gold() < kGoldToSpareForNewSelection || player.NextShopRefreshDateTime() <= now ||
-        !shopRefreshes_.Left(now)) {
+        !ui_->IsVisible("ShopRefreshButton")) {
         return false;
     }
-    shopRefreshes_.Use(now);
     flow.Tap("ShopRefreshButton")
         .Pause(0.4)
         .Tap("OKCancelPopupController/OKButton")

@@ -44,7 +44,6 @@ private:
     int summons_ = 0;
     int purchases_ = 0;
     int trades_ = 0;
-    DailyAllowance shopRefreshes_{1};
     int shopRefreshVideos_ = 0;
 };
 

@@ -83,12 +83,4 @@ VideoWatch::Outcome VideoWatch::Step(UiAutomation& ui, int64_t frame) {
     return earned ? Outcome::Earned : Outcome::Missed;
 }
 
-void DailyAllowance::Use(DateTime now) {
-    if (now.Date() != day_) {
-        day_ = now.Date();
-        used_ = 0;
-    }
-    ++used_;
-}
-
 }  // namespace Velmora::Sim

@@ -65,17 +65,4 @@ private:
     std::string card_;
 };
 
-// How often a day a player takes an offer that costs a video (a game day, by the game's clock).
-class DailyAllowance {
-public:
-    explicit DailyAllowance(int perDay) : perDay_(perDay) {}
-    bool Left(DateTime now) const { return (now.Date() == day_ ? used_ : 0) < perDay_; }
-    void Use(DateTime now);
-
-private:
-    int perDay_;
-    DateTime day_;
-    int used_ = 0;
-};
-
 }  // namespace Velmora::Sim

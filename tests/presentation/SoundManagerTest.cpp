@@ -102,7 +102,7 @@ TEST_F(SoundManagerTest, AnAdvertisementSilencesTheMusicAndTheEffectsUntilItClos
     RunSeconds(1);
     AdManager::Instance().Initialize(true, {}, {}, {});
     RunSeconds(2);  // the local network loads its video
-    AdManager::Instance().ShowMovieAd([] {});
+    AdManager::Instance().ShowMovieAd(AdPlacement::Crystal, [] {});
     RunSeconds(1);
     ASSERT_TRUE(AdManager::Instance().IsAdShowing());
     EXPECT_FLOAT_EQ(sound.CurrentBgmChannel()->Volume(), 0);

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
+#include "services/AdPlacement.h"
 #include "services/AnalyticsManager.h"
 #include "services/LocalRewardedVideoNetwork.h"
 #include "support/BattleFlowTest.h"
@@ -164,6 +165,9 @@ TEST_F(ExpeditionFlowTest, AWatchedVideoBringsTheCharacterBackAtOnce) {
     EXPECT_FALSE(chara->IsExpeditionFinished());
     EXPECT_EQ(AnalyticsManager::Count("ExpeditionImmediateReturnMovieCompleted"), 0);
 
+    // The skipped video was shown all the same: the next comes only after the ad network's interval.
+    EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "ImmediateReturnButton"));
+    Rt().RunSeconds(AdCaps().minIntervalSeconds);
     ASSERT_TRUE(TapWhenReady(std::string(kInfo) + "ImmediateReturnButton", 5));
     ASSERT_TRUE(TapWhenReady(kOK));
     ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("RewardedVideo/Card"); }, 5));

@@ -15,6 +15,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/LocalRewardedVideoNetwork.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora {
 namespace {
@@ -142,6 +143,25 @@ TEST_F(ResumeRewardFlowTest, SkippingTheVideoPaysNothingMore) {
     EXPECT_EQ(AnalyticsManager::Count("ResumeBonusMovieCompleted"), 0);
     EXPECT_EQ(AnalyticsManager::Count("MovieError"), 0);
     EXPECT_FALSE(PopupManager::Instance().HasActivePopup()) << ui.DumpTree();
+}
+
+TEST_F(ResumeRewardFlowTest, PastTheDaysVideoLimitTheRewardComesWithoutAVideoButton) {
+    Testing::TempDir home;
+    Testing::ScopedConfigFile config(home.Path(), "[ads.daily_limit]\nresume_reward = 0\n");
+    PlayedAndLeft(TimeSpan::FromMinutes(30));
+    InstallBattleStandIns();
+    auto& player = GameManager::Instance().PlayerInfo();
+    const int exp0 = player.Exp();
+    EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kResumePopup); }, 2));
+    EXPECT_GT(player.Exp(), exp0) << "the reward itself is paid";
+    EXPECT_EQ(ui.Text(std::string(kResumePopup) + "/Window/Content/ExpRow/Amount"), std::to_string(player.Exp() - exp0));
+    EXPECT_FALSE(ui.IsVisible(std::string(kResumePopup) + "/Window/MovieButton"));
+    ASSERT_TRUE(TapWhenReady(std::string(kResumePopup) + "/Window/CloseButton", 2));
+    Rt().RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance().HasActivePopup()) << ui.DumpTree();
+    EXPECT_FALSE(ui.IsVisible("RewardedVideo/Card"));
+    EXPECT_EQ(AnalyticsManager::Count("MovieError") + AnalyticsManager::Count("MovieNotReady"), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
         if (waitForLoads) Rt().RunSeconds(kLoad);
     }
     void Request() {
-        Ads().ShowMovieAd([this] { ++rewards; });
+        Ads().ShowMovieAd(AdPlacement::Crystal, [this] { ++rewards; });
         Rt().RunFrame();
     }
     static AdManager& Ads() { return AdManager::Instance(); }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(AdManagerTest, APrimaryVideoWatchedThroughRewardsOnceAndTheNextOneLoads) {
-    Ads().ShowMovieAd([this] { ++rewards; });  // before start-up: no handler yet, logged only
+    Ads().ShowMovieAd(AdPlacement::Crystal, [this] { ++rewards; });  // before start-up: no handler yet, logged only
     Start({}, {}, false);
     EXPECT_EQ(initialized, 1);
     Rt().RunSeconds(kLoad);

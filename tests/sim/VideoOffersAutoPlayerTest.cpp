@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/AdPlacement.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
 #include "support/ScopedEnv.h"
@@ -48,12 +49,16 @@ PlayedDay PlayADay(std::string_view sessions, std::string_view ads) {
     return day;
 }
 
-TEST(VideoOffersAutoPlayerTest, ADayOfSessionsTakesEveryOfferThroughTheScreen) {
-    const auto [last, events] = PlayADay("60m@08:00,60m@21:00", "");
+TEST(VideoOffersAutoPlayerTest, ADayOfSessionsTakesEveryOfferThroughTheScreenUpToItsDailyLimit) {
+    const auto [last, events] =
+        PlayADay("60m@08:00,60m@21:00", "[ads.daily_limit]\nexpedition_return = 2\nshop_refresh = 1\n");
     EXPECT_GT(last.value("bonusesCollected", 0), 0);
     EXPECT_GT(last.value("bonusVideosWatched", 0), 0);
-    EXPECT_EQ(last.value("expeditionsReturnedEarly", 0), 2) << "twice a day";
-    EXPECT_EQ(last.value("shopRefreshVideos", 0), 1) << "once a day";
+    EXPECT_LE(last.value("bonusVideosWatched", 0), AdCaps().DailyLimit(AdPlacement::ExpBoost) +
+                                                       AdCaps().DailyLimit(AdPlacement::Crystal) +
+                                                       AdCaps().DailyLimit(AdPlacement::SkillPotion));
+    EXPECT_EQ(last.value("expeditionsReturnedEarly", 0), 2) << "the limit of the day";
+    EXPECT_EQ(last.value("shopRefreshVideos", 0), 1) << "the limit of the day";
     for (const char* name : {"Boot", "UserData", "OpenPresentBox", "PresentBoxMovieCompleted",
                              "DisplayExpeditionImmediateReturn", "ExpeditionImmediateReturnMovieCompleted",
                              "DisplayShopRefresh", "ShopRefreshMovieCompleted"}) {
@@ -61,6 +66,21 @@ TEST(VideoOffersAutoPlayerTest, ADayOfSessionsTakesEveryOfferThroughTheScreen) {
     }
     EXPECT_FALSE(events.contains("MovieError"));
     EXPECT_FALSE(events.contains("MovieNotReady"));
+}
+
+TEST(VideoOffersAutoPlayerTest, APlacementWithoutVideosLeftIsNotOfferedAtAll) {
+    const auto [last, events] = PlayADay("60m@08:00,60m@21:00",
+                                         "[ads.daily_limit]\nexp_boost = 0\ncrystal = 0\nskill_potion = 0\n"
+                                         "expedition_return = 0\nshop_refresh = 0\nresume_reward = 0\n");
+    EXPECT_GT(last.value("bonusesCollected", 0), 0) << "the coins still come";
+    EXPECT_EQ(last.value("bonusVideosWatched", -1), 0);
+    EXPECT_EQ(last.value("resumeVideosWatched", -1), 0);
+    EXPECT_EQ(last.value("expeditionsReturnedEarly", -1), 0);
+    EXPECT_EQ(last.value("shopRefreshVideos", -1), 0);
+    for (const char* offer : {"OpenPresentBox", "DisplayExpeditionImmediateReturn", "DisplayShopRefresh", "MovieError",
+                              "MovieNotReady"}) {
+        EXPECT_FALSE(events.contains(offer)) << offer;
+    }
 }
 
 TEST(VideoOffersAutoPlayerTest, VideosThatCannotBeShownAreToldAndPayNothing) {
