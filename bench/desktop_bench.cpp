@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <random>
 
+#include "app/GameApp.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/SdlBackend.h"
-#include "presentation/GameApp.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameApp.h"
 #include "platform/ImageFile.h"
 #include "platform/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "app/DesktopApp.h"
-#include "presentation/GameApp.h"
+#include "app/GameApp.h"
 
 int main(int argc, char** argv) {
     auto parsed = Velmora::DesktopApp::ParseArguments(argc, argv);

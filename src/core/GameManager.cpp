@@ -5,14 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AppLifecycle.h"
+#include "core/GameStateMessages.h"
 #include "core/RecordList.h"
+#include "core/SaveData.h"
 #include "core/StatisticsRecorder.h"
 #include "master/MasterDataManager.h"
-#include "meta/AchievementWatch.h"
 #include "platform/Log.h"
+#include "platform/MessageBus.h"
 #include "platform/Runtime.h"
-#include "presentation/HeaderManager.h"
-#include "services/SaveData.h"
 
 namespace CommonLibrary {
 namespace {
@@ -55,7 +55,6 @@ GameManager& GameManager::Instance() { return Velmora::Runtime::Current().Single
 void GameManager::Initialize() {
     // The frame rate target of 30 per second is the frame runtime's own (FrameRuntime::kFrameRate).
     // The sound and voice managers and the letterbox layout are set up here by their subsystems.
-    Velmora::HeaderManager::Instance().Initialize();
     LoadData();
     isResumed = true;
     auto& frames = Velmora::Runtime::Current().Frames();
@@ -70,8 +69,8 @@ void GameManager::Initialize() {
     frames.EveryFrame(owner, [&statistics, &frames] {
         statistics.Played(frames.UnscaledDeltaTime(), Velmora::Runtime::Current().Now());
     });
-    // The header's badge for unclaimed achievements, and the owned counts the achievements follow.
-    Velmora::AchievementWatch::Start(owner);
+    // The header and the achievements follow the state from here.
+    Velmora::MessageBus::Instance().Publish(GameStateStartedMessage{});
     frames.EveryFrame(owner, [this] { RunInitializedEvent(); });
 }
 
@@ -181,10 +180,14 @@ void GameManager::LoadData() {
 
 const std::vector<std::string_view>& GameManager::RequiredSaveKeys() {
     static const std::vector<std::string_view> keys = {
-        Define::PLAYERPREFS_KEY_SETTING,          Define::PLAYERPREFS_KEY_PLAYERINFO,
-        Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST, Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST,
-        Define::PLAYERPREFS_KEY_ITEMOWNLIST,      Define::PLAYERPREFS_KEY_ACHIEVEDLIST,
-        Define::PLAYERPREFS_KEY_UNLOCKEDLIST,     Define::PLAYERPREFS_KEY_SUPPRESSIONLIST,
+        Define::PLAYERPREFS_KEY_SETTING,
+        Define::PLAYERPREFS_KEY_PLAYERINFO,
+        Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST,
+        Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST,
+        Define::PLAYERPREFS_KEY_ITEMOWNLIST,
+        Define::PLAYERPREFS_KEY_ACHIEVEDLIST,
+        Define::PLAYERPREFS_KEY_UNLOCKEDLIST,
+        Define::PLAYERPREFS_KEY_SUPPRESSIONLIST,
     };
     return keys;
 }

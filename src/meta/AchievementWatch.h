@@ -1,11 +1,23 @@
 #pragma once
-// The watches that run for the whole game from its start: the header's badge on the achievement
-// button while a reward waits to be claimed, and the owned character counts reported to the
+// The watches that run for the whole game once its state has started: the header's badge on the
+// achievement button while a reward waits to be claimed, and the owned character counts reported to the
 // achievements whenever they grow (whichever feature added the character).
 #include "platform/Owner.h"
 
-namespace Velmora::AchievementWatch {
+namespace Velmora {
 
-void Start(const Owner& owner);
+class AchievementWatch {
+public:
+    static AchievementWatch& Instance();
+    // Listens for the game state's start; once per run, from StartGame. A state already running (one a
+    // caller set up before starting the game) is followed at once.
+    static void Install();
 
-}  // namespace Velmora::AchievementWatch
+private:
+    void Start();
+
+    bool started_ = false;
+    Owner owner_;
+};
+
+}  // namespace Velmora

@@ -8,7 +8,9 @@
 
 #include "core/Define.h"
 #include "core/GameManager.h"
+#include "core/GameStateMessages.h"
 #include "platform/Log.h"
+#include "platform/MessageBus.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
@@ -174,6 +176,13 @@ void HeaderManager::SetButtonAction(UI::Button& button, std::function<void()> ac
         if (action) action();
         SoundEffectManager::Instance().PlayOkButtonSound();
     });
+}
+
+void HeaderManager::Install() {
+    auto& header = Instance();
+    MessageBus::Instance().Subscribe<CommonLibrary::GameStateStartedMessage>(
+        *header.root_, [&header](const CommonLibrary::GameStateStartedMessage&) { header.Initialize(); });
+    if (Runtime::Current().HasSingleton<CommonLibrary::GameManager>()) header.Initialize();
 }
 
 void HeaderManager::Initialize() {

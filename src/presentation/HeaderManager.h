@@ -33,6 +33,9 @@ public:
     HeaderManager();
     ~HeaderManager();
 
+    // Listens for the game state's start and then initialises; once per run, from StartGame. A state
+    // already running (one a caller set up before starting the game) initialises the header at once.
+    static void Install();
     // At game start: hides the experience-up group and the screenshot decoration, wires the buttons
     // and starts the toast pacing.
     void Initialize();

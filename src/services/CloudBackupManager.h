@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/SaveData.h"
 #include "platform/Owner.h"
 #include "services/CloudErrorType.h"
 #include "services/CloudSettings.h"
-#include "services/SaveData.h"
 
 namespace Velmora {
 

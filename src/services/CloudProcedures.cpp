@@ -1,11 +1,11 @@
 #include "services/CloudProcedures.h"
 
 #include "core/GameManager.h"
+#include "core/SaveData.h"
 #include "meta/AchievementManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "services/CloudBackupManager.h"
-#include "services/SaveData.h"
 
 namespace Velmora {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/SaveData.h"
 #include "platform/Result.h"
-#include "services/SaveData.h"
 
 namespace Velmora {
 

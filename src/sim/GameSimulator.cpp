@@ -3,18 +3,19 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/ResumeReward.h"
 #include "core/SaveFileInspector.h"
 #include "core/StatisticsRecorder.h"
-#include "core/ResumeReward.h"
 #include "master/MasterDataManager.h"
 #include "meta/TutorialManager.h"
 #include "platform/Clock.h"
@@ -22,7 +23,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
-#include "presentation/GameApp.h"
 #include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
@@ -305,8 +305,8 @@ void GameSimulator::LeaveUntil(DateTime at) {
     while (nextMidnight_ <= at) CloseDay();
     if (at > Rt().Now()) Rt().Headless()->FakeWallClock().Set(at);
     // What the return's check will pay for (it is paid, and cleared, within the return's frames).
-    pendingResumeMinutes_ = CommonLibrary::ResumeReward::BonusMinutes(
-        GameManager::Instance().PlayerInfo().BackGroundTime(), Rt().Now());
+    pendingResumeMinutes_ =
+        CommonLibrary::ResumeReward::BonusMinutes(GameManager::Instance().PlayerInfo().BackGroundTime(), Rt().Now());
     Rt().Platform().SetInBackground(false);
     ++counts_.returns;
     ++counts_.sessions;

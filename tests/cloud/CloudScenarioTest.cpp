@@ -4,13 +4,13 @@
 
 #include <regex>
 
+#include "app/GameApp.h"
 #include "cloud/CloudTest.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomUtils.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/LoadingUIManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
@@ -197,9 +197,12 @@ TEST_F(CloudScenarioTest, RefusedRestoresSayWhyAndLeaveTheDeviceAsItWas) {
     bool done = false;
     cloud.Connect(
         [&] {
-            cloud.InsertOrUpdateSaveData(good, [] {}, [](CloudErrorType) {});
-            cloud.InsertOrUpdateSaveData(bad, [] {}, [](CloudErrorType) {});
-            cloud.SelectSaveDataByUserCode(recent, "1357", [&](SaveData) { done = true; }, [](CloudErrorType) {});
+            cloud.InsertOrUpdateSaveData(
+                good, [] {}, [](CloudErrorType) {});
+            cloud.InsertOrUpdateSaveData(
+                bad, [] {}, [](CloudErrorType) {});
+            cloud.SelectSaveDataByUserCode(
+                recent, "1357", [&](SaveData) { done = true; }, [](CloudErrorType) {});
         },
         [](CloudErrorType) {});
     ASSERT_TRUE(RunUntil([&] { return done && cloud.PendingRequests() == 0; }));
@@ -250,8 +253,12 @@ TEST_F(CloudScenarioTest, WhenEveryNewCodeIsTakenTheBackupGivesUpAfterTwentyTrie
     other.SetPassword("9999");
     auto& cloud = CloudBackupManager::Instance();
     bool written = false;
-    cloud.Connect([&] { cloud.InsertOrUpdateSaveData(other, [&] { written = true; }, [](CloudErrorType) {}); },
-                  [](CloudErrorType) {});
+    cloud.Connect(
+        [&] {
+            cloud.InsertOrUpdateSaveData(
+                other, [&] { written = true; }, [](CloudErrorType) {});
+        },
+        [](CloudErrorType) {});
     ASSERT_TRUE(RunUntil([&] { return written; }));
     cloud.Disconnect();
     int draws = 0;

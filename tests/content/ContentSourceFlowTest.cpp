@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "PackedBundles.h"
+#include "app/GameApp.h"
 #include "content/AssetLoader.h"
 #include "content/AssetLoaderFromBundles.h"
 #include "content/AssetLoaderFromWebRequest.h"
@@ -19,7 +20,6 @@
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/HeadlessTest.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "DesktopGameTest.h"
+#include "app/GameApp.h"
 #include "battle/BattleManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/PngFile.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/art/FieldThumbnailArt.h"
 #include "support/HeadlessTest.h"

@@ -9,6 +9,7 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "content/AssetBundleUtil.h"
 #include "content/AssetLoader.h"
 #include "content/BundleArchive.h"
@@ -16,7 +17,6 @@
 #include "platform/headless/UiAutomation.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/ui/Image.h"
-#include "presentation/GameApp.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora::Testing {

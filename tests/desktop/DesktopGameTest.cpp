@@ -1,7 +1,7 @@
 #include "DesktopGameTest.h"
 
+#include "app/GameApp.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 
 namespace Velmora::Testing {

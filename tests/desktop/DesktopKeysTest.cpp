@@ -12,12 +12,12 @@
 #include <string>
 
 #include "DesktopGameTest.h"
+#include "app/GameApp.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/WindowPlacement.h"
-#include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
@@ -42,8 +42,8 @@ protected:
     bool IsShowing(const char* popup) const { return ui.Exists(popup) && ui.AnimationState(popup) != "Hide"; }
     std::string Reservation(const std::string& button) {
         const std::string path = "BattleUI/Menu/" +
-                                 std::string(button.rfind("Chara1", 0) == 0 ? "CharaPanel1/" : "CharaPanel2/") + button +
-                                 "/ReservationText";
+                                 std::string(button.rfind("Chara1", 0) == 0 ? "CharaPanel1/" : "CharaPanel2/") +
+                                 button + "/ReservationText";
         return ui.IsVisible(path) ? ui.Text(path) : std::string();
     }
 };
@@ -123,7 +123,8 @@ TEST_F(DesktopKeysTest, F11TogglesFullScreenAndF12SavesAScreenshotIntoThePicture
     ASSERT_TRUE(picture.ok()) << picture.error();
     EXPECT_EQ(picture->width, 300);
     // The pop-up says where, and the picture is of the battle, not of the pop-up that says so.
-    EXPECT_NE(ui.Text("OKPopupController").find(shots[0].filename().string()), std::string::npos) << ui.Text("OKPopupController");
+    EXPECT_NE(ui.Text("OKPopupController").find(shots[0].filename().string()), std::string::npos)
+        << ui.Text("OKPopupController");
     EXPECT_NE(ui.Text("OKPopupController").find(folder.string()), std::string::npos);
     Settle(0.6);
     Press(SDLK_ESCAPE);
@@ -172,8 +173,8 @@ TEST(WindowPlacementTest, ThePicturesFolderFollowsTheUserDirsOfTheDesktop) {
     EXPECT_EQ(Sdl::PicturesFolder(), dir.Path() / "Pictures");
     std::filesystem::create_directories(dir.Path() / "config");
     std::ofstream(dir.Path() / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                              << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                              << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+                                                            << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                            << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     EXPECT_EQ(Sdl::PicturesFolder(), dir.Path() / "Bilder");
     ScopedEnv set("XDG_PICTURES_DIR", "/srv/shots");
     EXPECT_EQ(Sdl::PicturesFolder(), std::filesystem::path("/srv/shots"));

@@ -13,11 +13,11 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/PngFile.h"
-#include "presentation/GameApp.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora::Testing {

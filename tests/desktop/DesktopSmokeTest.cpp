@@ -5,9 +5,9 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/PngFile.h"
-#include "presentation/GameApp.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora::Testing {

@@ -10,9 +10,9 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
-#include "presentation/GameApp.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSynth.h"
 #include "support/HeadlessTest.h"

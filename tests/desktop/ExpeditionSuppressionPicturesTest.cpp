@@ -10,15 +10,15 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/sdl/PngFile.h"
-#include "presentation/GameApp.h"
-#include "suppression/SuppressionBattleModel.h"
+#include "platform/ui/Button.h"
 #include "support/HeadlessTest.h"
+#include "suppression/SuppressionBattleModel.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -62,7 +62,8 @@ protected:
                                       StartGame();
                                       Runtime::Current().Frames().EveryFrame(owner, [&] {
                                           steps.Frame();
-                                          if (steps.Done() && ++after == settle) Runtime::Current().Platform().RequestQuit();
+                                          if (steps.Done() && ++after == settle)
+                                              Runtime::Current().Platform().RequestQuit();
                                       });
                                   }),
                   DesktopApp::kOk);
@@ -71,7 +72,8 @@ protected:
         ASSERT_TRUE(picture.ok()) << picture.error();
         std::map<uint32_t, int> colours;
         for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
-            ++colours[(uint32_t{picture->rgba[i]} << 16) | (uint32_t{picture->rgba[i + 1]} << 8) | picture->rgba[i + 2]];
+            ++colours[(uint32_t{picture->rgba[i]} << 16) | (uint32_t{picture->rgba[i + 1]} << 8) |
+                      picture->rgba[i + 2]];
         }
         EXPECT_GT(colours.size(), 200u) << "too few colours for a drawn screen";
         if (keep != nullptr) {
@@ -137,9 +139,8 @@ TEST_F(ExpeditionSuppressionPicturesTest, TheListOfPlacesWithTwoAway) {
 
 TEST_F(ExpeditionSuppressionPicturesTest, APlaceWithTheCharactersToSend) {
     Picture("expedition-place",
-            {Loaded("Title"), Start(), OwnCharacters(), Wait(40),
-             Tap("BattleUI/Menu/Footer/ExpeditionListButton"), Loaded("ExpeditionList"), Wait(20), Tap("Place3"),
-             Loaded("ExpeditionInfo")},
+            {Loaded("Title"), Start(), OwnCharacters(), Wait(40), Tap("BattleUI/Menu/Footer/ExpeditionListButton"),
+             Loaded("ExpeditionList"), Wait(20), Tap("Place3"), Loaded("ExpeditionInfo")},
             30);
 }
 
@@ -157,9 +158,9 @@ TEST_F(ExpeditionSuppressionPicturesTest, TheBossList) {
 
 TEST_F(ExpeditionSuppressionPicturesTest, TheBossArrives) {
     Picture("suppression-ready",
-            {Loaded("Title"), Start(), OwnCharacters(), Wait(40),
-             Tap("BattleUI/Menu/Footer/SuppressionListButton"), Loaded("SuppressionList"), Wait(15), Tap("Boss2"),
-             Wait(15), Tap("SuppressionEnemyInfoPopupController/Window/YesButton"), Wait(15), Tap("Chara3"), Wait(16),
+            {Loaded("Title"), Start(), OwnCharacters(), Wait(40), Tap("BattleUI/Menu/Footer/SuppressionListButton"),
+             Loaded("SuppressionList"), Wait(15), Tap("Boss2"), Wait(15),
+             Tap("SuppressionEnemyInfoPopupController/Window/YesButton"), Wait(15), Tap("Chara3"), Wait(16),
              Tap("Chara1"), Wait(16), Tap("SuppressionMemberSelectPopupController/Window/YesButton"),
              Tap("OKCancelPopupController/Window/OKButton"), Loaded("SuppressionReady"),
              [this] {
@@ -172,11 +173,25 @@ TEST_F(ExpeditionSuppressionPicturesTest, TheBossArrives) {
 
 TEST_F(ExpeditionSuppressionPicturesTest, ASuppressionFight) {
     Picture("suppression-battle",
-            {Loaded("Title"), Start(), OwnCharacters(), Wait(40),
-             Tap("BattleUI/Menu/Footer/SuppressionListButton"), Loaded("SuppressionList"), Wait(15), Tap("Boss1"),
-             Wait(15), Tap("SuppressionEnemyInfoPopupController/Window/YesButton"), Wait(15), Tap("Chara3"), Wait(16), Tap("Chara1"), Wait(16),
+            {Loaded("Title"),
+             Start(),
+             OwnCharacters(),
+             Wait(40),
+             Tap("BattleUI/Menu/Footer/SuppressionListButton"),
+             Loaded("SuppressionList"),
+             Wait(15),
+             Tap("Boss1"),
+             Wait(15),
+             Tap("SuppressionEnemyInfoPopupController/Window/YesButton"),
+             Wait(15),
+             Tap("Chara3"),
+             Wait(16),
+             Tap("Chara1"),
+             Wait(16),
              Tap("SuppressionMemberSelectPopupController/Window/YesButton"),
-             Tap("OKCancelPopupController/Window/OKButton"), Loaded("SuppressionReady"), Loaded("BattleUI"),
+             Tap("OKCancelPopupController/Window/OKButton"),
+             Loaded("SuppressionReady"),
+             Loaded("BattleUI"),
              [] { return SuppressionBattleModel::Instance().RestTime() <= 170; }},
             10);
 }

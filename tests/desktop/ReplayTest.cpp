@@ -9,7 +9,7 @@
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
-#include "presentation/GameApp.h"
+#include "app/GameApp.h"
 #include "sim/GameSimulator.h"
 #include "sim/UiScript.h"
 #include "support/HeadlessTest.h"
@@ -52,8 +52,8 @@ TEST(DesktopScriptTest, TheSettingsScriptPlaysOnTheDesktopAndAFailingStepEndsThe
 
     // A picture of the title, then a step that fails.
     const auto shot = dir.Path() / "title.png";
-    Write(dir.Path() / "bad.txt", "wait-for Title/StartButton 10\nscreenshot " + shot.string() +
-                                      "\nexpect Title/StartButton はじめる\n");
+    Write(dir.Path() / "bad.txt",
+          "wait-for Title/StartButton 10\nscreenshot " + shot.string() + "\nexpect Title/StartButton はじめる\n");
     std::filesystem::remove_all(dir.Path() / "desktop");
     EXPECT_EQ(DesktopApp::Run(Desktop(dir, dir.Path() / "bad.txt"), [] { StartGame(); }), DesktopApp::kScriptFailed);
     EXPECT_TRUE(std::filesystem::exists(shot));

@@ -16,11 +16,11 @@
 
 #include "DesktopGameTest.h"
 #include "DesktopPictures.h"
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/TransitionManager.h"
 #include "services/ImageCaptureManager.h"

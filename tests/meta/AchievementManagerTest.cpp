@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SaveData.h"
 #include "meta/AchievementFixture.h"
 #include "meta/AchievementManager.h"
-#include "services/SaveData.h"
+#include "meta/AchievementWatch.h"
 
 namespace Velmora {
 namespace {
@@ -45,13 +46,14 @@ TEST_F(AchievementManagerTest, ValueRulesAndSubConditions) {
     const Case cases[] = {
         {"enemy level equal to the threshold", {1, 0, 1, 100, 0}, [](auto& m) { m.CheckEnemyDefeatCount(100); }, true},
         {"enemy level below", {1, 0, 1, 101, 0}, [](auto& m) { m.CheckEnemyDefeatCount(100); }, false},
-        {"enemy report ignores a stray sub-condition", {1, 0, 1, 5, 7}, [](auto& m) { m.CheckEnemyDefeatCount(5); },
+        {"enemy report ignores a stray sub-condition",
+         {1, 0, 1, 5, 7},
+         [](auto& m) { m.CheckEnemyDefeatCount(5); },
          true},
         {"level of any character", {1, 0, 2, 20, 0}, [](auto& m) { m.CheckBattleCharaLv(4, 20, 0); }, true},
         {"level below", {1, 0, 2, 20, 0}, [](auto& m) { m.CheckBattleCharaLv(4, 19, 0); }, false},
         {"revived at a low level", {1, 0, 2, 150, 0}, [](auto& m) { m.CheckBattleCharaLv(4, 1, 1); }, true},
-        {"revived, but the wrong character", {1, 0, 2, 150, 3}, [](auto& m) { m.CheckBattleCharaLv(4, 1, 1); },
-         false},
+        {"revived, but the wrong character", {1, 0, 2, 150, 3}, [](auto& m) { m.CheckBattleCharaLv(4, 1, 1); }, false},
         {"level of the named character", {1, 0, 2, 10, 3}, [](auto& m) { m.CheckBattleCharaLv(3, 10, 0); }, true},
         {"level of another character", {1, 0, 2, 10, 3}, [](auto& m) { m.CheckBattleCharaLv(4, 10, 0); }, false},
         {"support level", {1, 0, 3, 5, 2}, [](auto& m) { m.CheckSupportCharaLv(2, 5); }, true},
@@ -69,8 +71,10 @@ TEST_F(AchievementManagerTest, ValueRulesAndSubConditions) {
         {"a summoning does not count as an expedition", {1, 0, 7, 0, 0}, [](auto& m) { m.CheckTakeGacha(); }, false},
         {"shot level", {1, 0, 13, 5, 1}, [](auto& m) { m.CheckBattleCharaSkillLv(1, 5); }, true},
         {"shot level, other character", {1, 0, 13, 5, 1}, [](auto& m) { m.CheckBattleCharaSkillLv(2, 9); }, false},
-        {"spell level does not count as shot level", {1, 0, 13, 5, 0},
-         [](auto& m) { m.CheckBattleCharaSpecialSkillLv(1, 9); }, false},
+        {"spell level does not count as shot level",
+         {1, 0, 13, 5, 0},
+         [](auto& m) { m.CheckBattleCharaSpecialSkillLv(1, 9); },
+         false},
         {"spell level", {1, 0, 14, 5, 0}, [](auto& m) { m.CheckBattleCharaSpecialSkillLv(1, 5); }, true},
         {"backups", {1, 0, 15, 3, 0}, [](auto& m) { m.CheckBackUp(3); }, true},
         {"backups below", {1, 0, 15, 3, 0}, [](auto& m) { m.CheckBackUp(2); }, false},
@@ -193,6 +197,7 @@ TEST_F(AchievementManagerTest, ClaimingGrantsEachRewardTypeOnceAndMarksItObtaine
 
 TEST_F(AchievementManagerTest, OwnedCountsAreReportedWheneverACharacterJoins) {
     Use({{1, 0, 4, 3, 0}, {2, 0, 5, 1, 0}});
+    AchievementWatch::Install();
     auto& game = GameManager::Instance();
     Rt().RunFrames(2);
     EXPECT_FALSE(Achieved(1)) << "a new game owns two battle characters";

@@ -2,11 +2,11 @@
 // levels, locked tracks, and the music list through the header's button.
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/BgmManager.h"
 #include "platform/headless/UiAutomation.h"
-#include "presentation/GameApp.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/HeadlessTest.h"
 

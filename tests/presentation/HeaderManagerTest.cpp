@@ -14,7 +14,8 @@ class HeaderManagerTest : public Testing::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        CommonLibrary::GameManager::Instance();  // initialises the header at game start
+        HeaderManager::Install();
+        CommonLibrary::GameManager::Instance();  // its start initialises the header
         header().ShowOrHideMenuUI(true);
         Rt().RunSeconds(0.5);
     }
@@ -99,7 +100,8 @@ TEST_F(HeaderManagerTest, ToastsComeOnePerSecondInOrder) {
 }
 
 TEST_F(HeaderManagerTest, ToastsShowingTogetherStackWithoutCoveringOneAnother) {
-    for (const char* text : {"敵を10体倒した", "敵を20体倒した", "敵を30体倒した", "敵を40体倒した"}) header().EnqueueToast(text);
+    for (const char* text : {"敵を10体倒した", "敵を20体倒した", "敵を30体倒した", "敵を40体倒した"})
+        header().EnqueueToast(text);
     const auto toasts = [&] {
         std::vector<Rect> rects;
         for (const auto& child : ui.Find("HeaderManager/UiHolder")->Children()) {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "services/CloudBackupManager.h"
@@ -26,6 +26,7 @@ class SettingsPopupTest : public Testing::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        HeaderManager::Install();
         CommonLibrary::GameManager::Instance();
         HeaderManager::Instance().ShowOrHideMenuUI(true);
         Rt().RunSeconds(0.5);

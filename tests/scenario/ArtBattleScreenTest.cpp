@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Stage.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/art/MeshCache.h"
 #include "support/HeadlessTest.h"

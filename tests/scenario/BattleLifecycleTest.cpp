@@ -1,11 +1,11 @@
 // The battle screen's clock work: played minutes and the experience-up timer in the header.
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/BattleLifecycle.h"
-#include "presentation/GameApp.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {

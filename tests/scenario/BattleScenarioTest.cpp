@@ -2,6 +2,7 @@
 // on their own, the skill buttons reserving and playing skills, and the fight kept over a pause.
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleModel.h"
 #include "core/AppLifecycle.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
-#include "presentation/GameApp.h"
 #include "presentation/MenuManagerBase.h"
 #include "presentation/TransitionManager.h"
 #include "presentation/UiTheme.h"
@@ -235,7 +235,8 @@ TEST_F(BattleScenarioTest, TheCopyCharacterPlaysHerPartnersShotOnHerself) {
     ASSERT_TRUE(copy != nullptr && partner != nullptr);
     ASSERT_TRUE(copy->IsCopyShotSpellcardChara());
     const auto& cameraWork = charas.Camera().Executor();
-    EXPECT_EQ(cameraWork.LastCameraWorkObject(), &charas.Controller(2)->Sequence(CommonLibrary::BattleAttackType::Skill));
+    EXPECT_EQ(cameraWork.LastCameraWorkObject(),
+              &charas.Controller(2)->Sequence(CommonLibrary::BattleAttackType::Skill));
     const Spatial::Node3D* focus = cameraWork.FocusTr();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->Name(), "Chara1") << "her own stand, not her partner's";

@@ -1,10 +1,10 @@
 // The way into the game as a player sees it: boot mark, title, the start button, the battle screen.
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"

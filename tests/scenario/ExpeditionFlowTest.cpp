@@ -5,12 +5,12 @@
 
 #include <map>
 
+#include "app/GameApp.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "services/AdPlacement.h"
 #include "services/AnalyticsManager.h"
@@ -83,7 +83,8 @@ TEST_F(ExpeditionFlowTest, ACharacterGoesCountsDownAndBringsItemsBack) {
     EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "CharaList"));
     // The one away is shown large with her full name under her portrait, and only there: no band of
     // her short name across the portrait's face.
-    EXPECT_EQ(Info("ExpeditingChara/NameText"), Master::MasterDataManager::Instance().GetBattleCharaMasterById(3)->Name());
+    EXPECT_EQ(Info("ExpeditingChara/NameText"),
+              Master::MasterDataManager::Instance().GetBattleCharaMasterById(3)->Name());
     EXPECT_TRUE(ui.IsVisible(std::string(kInfo) + "ExpeditingChara/CharaIcon"));
     EXPECT_FALSE(ui.IsVisible(std::string(kInfo) + "ExpeditingChara/CharaIcon/NameBand"));
     EXPECT_TRUE(InfoInteractable("ImmediateReturnButton"));

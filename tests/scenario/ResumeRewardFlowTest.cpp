@@ -2,6 +2,7 @@
 // it has been closed, and the reward's video pays it once more when watched through.
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "core/ResumeReward.h"
@@ -9,7 +10,6 @@
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/BattleLifecycle.h"
-#include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "services/AnalyticsManager.h"

@@ -4,11 +4,11 @@
 
 #include <fstream>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveFileInspector.h"
 #include "core/StatisticsRecorder.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "services/SaveCode.h"
@@ -31,18 +31,22 @@ protected:
     static constexpr const char* kMessage = "OKPopupController/Window/Content/Message";
 
     bool OnScreen(const char* name) {
-        return RunUntil([&] {
-            return Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading() &&
-                   !ui.IsVisible("TransitionManager/Fade");
-        }, 10);
+        return RunUntil(
+            [&] {
+                return Scene::SceneManager::Instance().IsLoaded(name) && !TransitionManager::Instance().IsFading() &&
+                       !ui.IsVisible("TransitionManager/Fade");
+            },
+            10);
     }
     void Tap(const std::string& path) {
         std::string why;
-        const bool tapped = RunUntil([&] {
-            auto result = ui.Tap(path);
-            if (!result) why = result.error();
-            return static_cast<bool>(result);
-        }, 3);
+        const bool tapped = RunUntil(
+            [&] {
+                auto result = ui.Tap(path);
+                if (!result) why = result.error();
+                return static_cast<bool>(result);
+            },
+            3);
         ASSERT_TRUE(tapped) << path << ": " << why << "\n" << ui.DumpTree();
         Rt().RunSeconds(0.5);
     }

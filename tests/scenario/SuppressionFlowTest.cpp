@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "app/GameApp.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleModel.h"
 #include "core/GameManager.h"
@@ -12,7 +13,6 @@
 #include "master/MasterDataManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "support/BattleFlowTest.h"
 #include "suppression/SuppressionBattleModel.h"
@@ -119,8 +119,7 @@ TEST_F(SuppressionFlowTest, ABeatenBossPaysItsRewardsAndCoolsDown) {
     EXPECT_EQ(info.BeatCount(), 1);
     const auto after = OwnedItems();
     for (const auto* row : Master::MasterDataManager::Instance().GetSuppressionItemMasterListById(1)) {
-        EXPECT_GE(after.at(row->ItemId()) - (owned.count(row->ItemId()) ? owned.at(row->ItemId()) : 0),
-                  row->Quantity())
+        EXPECT_GE(after.at(row->ItemId()) - (owned.count(row->ItemId()) ? owned.at(row->ItemId()) : 0), row->Quantity())
             << "every row paid, rare ones too: " << row->ItemId();
     }
     EXPECT_FALSE(ui.IsVisible(std::string(kResult) + "Content/NoItemText"));

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextLayout.h"
-#include "presentation/GameApp.h"
 #include "presentation/art/PictureFit.h"
 #include "presentation/art/TitleBgArt.h"
 #include "presentation/art/TitleLogoArt.h"

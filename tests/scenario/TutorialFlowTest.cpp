@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameApp.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "meta/TutorialManager.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Stage.h"
-#include "presentation/GameApp.h"
 #include "presentation/HeaderManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"

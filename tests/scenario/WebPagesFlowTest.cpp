@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "app/GameApp.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
 #include "support/ScopedEnv.h"
@@ -50,14 +50,18 @@ TEST_F(WebPagesFlowTest, ThePrivacyPolicyAndTheCreditsOpenTheirPagesAndTheCredit
     Testing::FinishTutorialOfNewGame();
     ASSERT_TRUE(TapWhenReady("Title/StartButton"));
     ASSERT_TRUE(RunUntil(
-        [] { return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading(); }, 5));
+        [] {
+            return Scene::SceneManager::Instance().IsLoaded("BattleUI") && !TransitionManager::Instance().IsFading();
+        },
+        5));
     Rt().RunSeconds(1);
     ASSERT_TRUE(TapWhenReady("SettingsButton"));
     ASSERT_TRUE(TapWhenReady("SettingsPopupController/Window/Content/CreditsButton")) << ui.DumpTree();
     ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("CreditsPopupController"); }, 2));
     EXPECT_EQ(ui.Text("CreditsPopupController/Window/TitleBand/Title"), "クレジット");
     const std::string credits = ui.Text("CreditsText");
-    for (const char* named : {"Velmora 開発チーム", "SDL2", "FluidSynth", "LGPL-2.1-or-later", "VL Gothic", "TimGM6mb"}) {
+    for (const char* named :
+         {"Velmora 開発チーム", "SDL2", "FluidSynth", "LGPL-2.1-or-later", "VL Gothic", "TimGM6mb"}) {
         EXPECT_NE(credits.find(named), std::string::npos) << named;
     }
     ASSERT_TRUE(TapWhenReady("CreditsPopupController/Window/Content/CreditsWebButton"));

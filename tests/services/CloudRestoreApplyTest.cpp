@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
-#include "services/SaveData.h"
+#include "core/SaveData.h"
 #include "support/HeadlessTest.h"
 
 namespace Velmora {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameApp.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"
 

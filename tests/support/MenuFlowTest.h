@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "app/GameApp.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "presentation/GameApp.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
 #include "support/HeadlessTest.h"

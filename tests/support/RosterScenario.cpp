@@ -1,8 +1,8 @@
 #include "support/RosterScenario.h"
 
+#include "app/GameApp.h"
 #include "platform/Input.h"
 #include "platform/scene/SceneManager.h"
-#include "presentation/GameApp.h"
 #include "presentation/OKPopupController.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"

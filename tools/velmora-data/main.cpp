@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "master/MasterDataChecker.h"
+#include "core/MasterDataChecker.h"
 #include "master/MasterDataLoader.h"
 #include "master/MasterDataReport.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "MasterFixture.h"
-#include "master/MasterDataChecker.h"
+#include "core/MasterDataChecker.h"
+#include "master/MasterFixture.h"
 
 namespace Velmora::Master {
 namespace {

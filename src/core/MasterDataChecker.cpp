@@ -1,4 +1,4 @@
-#include "master/MasterDataChecker.h"
+#include "core/MasterDataChecker.h"
 
 #include <fmt/format.h>
 

@@ -31,7 +31,7 @@ public:
 
     int32_t DataVersion() const { return DataVersion_; }
     void SetDataVersion(int32_t value) { DataVersion_ = value; }
-#define VELMORA_SAVEDATA_ACCESSORS_(Name)                 \
+#define VELMORA_SAVEDATA_ACCESSORS_(Name)               \
     const std::string& Name() const { return Name##_; } \
     void Set##Name(std::string value) { Name##_ = std::move(value); }
     VELMORA_SAVEDATA_TEXTS(VELMORA_SAVEDATA_ACCESSORS_)

@@ -1,4 +1,4 @@
-#include "presentation/MessageBus.h"
+#include "platform/MessageBus.h"
 
 #include "platform/Runtime.h"
 

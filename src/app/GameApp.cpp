@@ -1,4 +1,4 @@
-#include "presentation/GameApp.h"
+#include "app/GameApp.h"
 
 #include <memory>
 
@@ -6,6 +6,7 @@
 #include "battle/BattleUIManager.h"
 #include "expedition/ExpeditionInfoManager.h"
 #include "expedition/ExpeditionListManager.h"
+#include "meta/AchievementWatch.h"
 #include "meta/ExchangeManager.h"
 #include "meta/MetaMenus.h"
 #include "meta/ShopManager.h"
@@ -32,7 +33,10 @@
 namespace Velmora {
 
 void StartGame() {
-    UI::Stage::Instance();                  // the engine's end of every frame starts with the stage
+    UI::Stage::Instance();  // the engine's end of every frame starts with the stage
+    // The listeners of the game state first: anything below may be the first to touch the state.
+    HeaderManager::Install();
+    AchievementWatch::Install();
     SoundManager::Instance().Initialize();  // kept for the whole run, across screens
     SaveNotices::Install();
     TapEffectManager::Instance().Start();
