@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ struct PlatformNotice {
     enum class Kind : uint8_t { ScreenshotSaved, ScreenshotFailed };
     Kind kind = Kind::ScreenshotSaved;
     std::string detail;  // the file written, or why nothing was
+};
+
+// What the game asks of the platform's text input while an input field has focus. `area` is the field
+// in design units: the desktop puts the input method's candidate window beside it, a browser would lay
+// its <input> over it. `maxLength` (characters, 0: none) and `digitsOnly` are hints for an on-screen
+// keyboard; the field itself enforces them.
+struct TextInputRequest {
+    Rect area;
+    int maxLength = 0;
+    bool digitsOnly = false;
+    friend bool operator==(const TextInputRequest&, const TextInputRequest&) = default;
 };
 
 // What the system's share sheet made of a message and a picture.
@@ -64,6 +76,14 @@ public:
     // The text on the system clipboard (whatever program put it there); empty when there is none.
     virtual std::string GetClipboardText() { return clipboardText_; }
 
+    // Text input, asked for by the stage while a field has focus (again when the field moves) and
+    // stopped when none has. Between the two the platform delivers typed text, the input method's
+    // composition and the editing keys through Input() (TextInputEvent). Headless back-ends only keep
+    // the request, for tests to see.
+    virtual void StartTextInput(const TextInputRequest& request) { textInput_ = request; }
+    virtual void StopTextInput() { textInput_.reset(); }
+    const std::optional<TextInputRequest>& TextInput() const { return textInput_; }
+
     void PushNotice(PlatformNotice notice) { notices_.push_back(std::move(notice)); }
     std::vector<PlatformNotice> TakeNotices() {
         std::vector<PlatformNotice> out;
@@ -90,6 +110,7 @@ public:
 private:
     std::shared_ptr<MidiRenderer> music_;
     std::vector<PlatformNotice> notices_;
+    std::optional<TextInputRequest> textInput_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
     Vec2 screenSize_{Render::kDesignWidth, Render::kDesignHeight};

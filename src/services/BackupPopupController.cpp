@@ -16,10 +16,12 @@
 namespace Velmora {
 
 BackupPopupController::BackupPopupController(std::string name) : PopupControllerBase(std::move(name), {660, 860}) {
+    // Restoring is offered only on the title of a game whose tutorial is not over (a new install).
     UiTheme::Label(Content(), "Message",
-                   "いまのデータをサーバーに預けます。\n別の端末のタイトル画面で、ユーザーコードと\nパスワードを入れると続きから遊べます。",
+                   "いまのデータをサーバーに預けます。\n引き継ぐ端末では、チュートリアルを終える前に\n"
+                   "タイトル画面の「データ引き継ぎ」で\nユーザーコードとパスワードを入れます。",
                    25, UiTheme::kInk)
-        .Place({0.5f, 0}, {0, 0}, {580, 130});
+        .Place({0.5f, 0}, {0, 0}, {580, 140});
     userCodeText_ = &CloudCodeRow(Content(), "UserCodeRow", "UserCodeText", "ユーザーコード", 150);
     passwordText_ = &CloudCodeRow(Content(), "PasswordRow", "PasswordText", "パスワード", 240);
     coolTimeText_ = &UiTheme::Label(Content(), "CoolTimeText", "", 28, UiTheme::kDanger, UI::HAlign::Center, true);

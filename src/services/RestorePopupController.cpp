@@ -21,6 +21,7 @@ UI::InputField& InputRow(UI::Node& parent, const char* name, const char* fieldNa
     field.Place({0, 0}, {0, 46}, {540, 72});
     field.SetCornerRadius(14);
     field.SetMaxLength(maxLength);
+    field.SetDigitsOnly();  // codes and passwords are made of digits alone
     return field;
 }
 

@@ -118,6 +118,7 @@ TEST_F(CloudScenarioTest, APlayedGameBackedUpFromTheSettingsComesBackOnAnotherDe
     ASSERT_GT(enemyLv, 1) << "the pair has beaten some enemies";
 
     OpenBackupPopup();
+    const std::string whereToRestore = ui.Text("BackupPopupController/Window/Content/Message");
     EXPECT_EQ(ui.Text("BackupPopupController/Window/Content/UserCodeRow/UserCodeText"), "未発行");
     EXPECT_FALSE(ui.IsVisible("BackupPopupController/Window/Content/CoolTimeText"));
     Tap(kBackupButton);
@@ -151,6 +152,9 @@ TEST_F(CloudScenarioTest, APlayedGameBackedUpFromTheSettingsComesBackOnAnotherDe
     Testing::TempDir otherDevice;
     StartFreshDevice(otherDevice, DefaultStart() + TimeSpan::FromDays(1));
     EXPECT_TRUE(ui.IsVisible("Title/RestoreButton"));
+    // The backup pop-up sent the player to this very button, on a title before the tutorial's end.
+    EXPECT_NE(whereToRestore.find("「" + ui.Text("Title/RestoreButton") + "」"), std::string::npos) << whereToRestore;
+    EXPECT_NE(whereToRestore.find("チュートリアルを終える前"), std::string::npos) << whereToRestore;
     Restore(code, password);
     ASSERT_TRUE(WaitForCloud());
     ASSERT_TRUE(WaitForScreen("Battle")) << ErrorMessage();

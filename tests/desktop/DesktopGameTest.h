@@ -34,6 +34,18 @@ protected:
         return RunUntil([&] { return static_cast<bool>(ui.Tap(path)); }, seconds);
     }
 
+    // The player's own hands, as the window system hands them to SDL: each pushes real SDL events and
+    // runs the frame that handles them. Click presses and releases the left button over the node's
+    // centre, failing as a tap would when the node is hidden or covered.
+    Result<void, std::string> Click(const std::string& path);
+    bool ClickWhenReady(const std::string& path, double seconds) {
+        return RunUntil([&] { return static_cast<bool>(Click(path)); }, seconds);
+    }
+    void PressKey(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+    // Text the input method commits, and what it is still composing (the caret at its end).
+    void TypeText(const std::string& utf8);
+    void Compose(const std::string& utf8);
+
     std::filesystem::path DataDir() const { return dir_.Path() / "data"; }
     std::filesystem::path PicturesDir() const { return dir_.Path() / "pictures"; }
 

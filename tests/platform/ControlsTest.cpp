@@ -200,12 +200,146 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedUpToItsLength) {
     ASSERT_TRUE(ui.TypeText("Root/Code", "AB12あいう"));
     EXPECT_TRUE(field.IsFocused());
     EXPECT_EQ(field.Value(), "AB12あい");
-    Rt().Platform().Input().PushText("\b");
+    Rt().Platform().Input().PushEditKey(EditKey::Backspace);
     Rt().RunFrame();
     EXPECT_EQ(field.Value(), "AB12あ");
     ui.TapPoint({600, 600});  // a tap elsewhere ends the editing
     EXPECT_FALSE(field.IsFocused());
     EXPECT_EQ(ended, "AB12あ");
+}
+
+// Editing a focused field the way the platform's text input delivers it: each case types, presses
+// and composes in order and ends with the value and where the caret and the selection stand.
+TEST_F(ControlsTest, InputFieldEditsAtTheCaretAsTheKeysAndTheInputMethodSay) {
+    using K = EditKey;
+    struct Step {
+        enum Kind { Type, Key, ShiftKey, Compose } kind;
+        std::string text;
+        K key = K::Backspace;
+    };
+    struct Case {
+        const char* name;
+        bool digits;
+        int maxLength;
+        std::string clipboard;
+        std::vector<Step> steps;
+        std::string value;
+        int caret, anchor;
+    };
+    const std::vector<Case> cases = {
+        {"typed in the middle", false, 0, "", {{Step::Type, "ac"}, {Step::Key, "", K::Left}, {Step::Type, "b"}}, "abc", 2, 2},
+        {"home, delete and end", false, 0, "", {{Step::Type, "xabc"}, {Step::Key, "", K::Home}, {Step::Key, "", K::Delete},
+          {Step::Key, "", K::End}, {Step::Type, "d"}}, "abcd", 4, 4},
+        {"backspace at the start does nothing", false, 0, "", {{Step::Type, "ab"}, {Step::Key, "", K::Home},
+          {Step::Key, "", K::Backspace}}, "ab", 0, 0},
+        {"select all and type over", false, 0, "", {{Step::Type, "あいう"}, {Step::Key, "", K::SelectAll},
+          {Step::Type, "え"}}, "え", 1, 1},
+        {"select all and backspace", false, 0, "", {{Step::Type, "abc"}, {Step::Key, "", K::SelectAll},
+          {Step::Key, "", K::Backspace}}, "", 0, 0},
+        {"shift selects, delete removes it", false, 0, "", {{Step::Type, "abcd"}, {Step::ShiftKey, "", K::Left},
+          {Step::ShiftKey, "", K::Left}, {Step::Key, "", K::Delete}}, "ab", 2, 2},
+        {"left collapses a selection to its start", false, 0, "", {{Step::Type, "abcd"}, {Step::Key, "", K::SelectAll},
+          {Step::Key, "", K::Left}}, "abcd", 0, 0},
+        {"the arrows stop at the ends", false, 0, "", {{Step::Type, "ab"}, {Step::Key, "", K::Right},
+          {Step::Key, "", K::Home}, {Step::Key, "", K::Left}}, "ab", 0, 0},
+        {"a pasted code loses its spaces", true, 10, "482 109 3756\n", {{Step::Key, "", K::Paste}}, "4821093756", 10, 10},
+        {"a paste is cut at the length", true, 4, "061399", {{Step::Key, "", K::Paste}}, "0613", 4, 4},
+        {"full-width digits are digits", true, 4, "", {{Step::Type, "０６a1３"}}, "0613", 4, 4},
+        {"typing into a full field is lost", true, 4, "", {{Step::Type, "0613"}, {Step::Key, "", K::Home},
+          {Step::Type, "9"}}, "0613", 0, 0},
+        {"a composition is no value until committed", false, 0, "", {{Step::Type, "a"}, {Step::Compose, "にほ"},
+          {Step::Key, "", K::Backspace}}, "a", 1, 1},
+        {"the committed text goes in at the caret", false, 0, "", {{Step::Type, "ab"}, {Step::Key, "", K::Left},
+          {Step::Compose, "に"}, {Step::Compose, "日本"}, {Step::Type, "日本"}}, "a日本b", 3, 3},
+        {"no line breaks", false, 0, "x\ny\tz", {{Step::Key, "", K::Paste}}, "xyz", 3, 3},
+    };
+    auto& field = root->Add<InputField>("Field");
+    field.Place({0, 0}, {0, 0}, {400, 80});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.SetFocused(false);
+        field.SetValue("");
+        field.SetMaxLength(c.maxLength);
+        if (c.digits) field.SetDigitsOnly(); else field.SetAllowedCharacters({});
+        Rt().Platform().SetClipboardText(c.clipboard);
+        ASSERT_TRUE(ui.Tap("Root/Field"));
+        auto& input = Rt().Platform().Input();
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+                case Step::Type: input.PushText(step.text); break;
+                case Step::Key: input.PushEditKey(step.key); break;
+                case Step::ShiftKey: input.PushEditKey(step.key, true); break;
+                case Step::Compose: input.PushComposition(step.text, 1); break;
+            }
+        }
+        Rt().RunFrame();
+        EXPECT_EQ(field.Value(), c.value);
+        EXPECT_EQ(field.Caret(), c.caret);
+        EXPECT_EQ(field.SelectionAnchor(), c.anchor);
+    }
+}
+
+TEST_F(ControlsTest, InputFieldShowsTheCompositionAndTheCaretWhereItStands) {
+    auto& field = root->Add<InputField>("Name", "なまえ");
+    field.Place({0, 0}, {100, 100}, {400, 80});
+    Stage::Instance().SetFrameBuildingEnabled(true);
+    ASSERT_TRUE(ui.TypeText("Root/Name", "ab"));
+    Rt().Platform().Input().PushComposition("にほ", 2);
+    Rt().RunFrame();
+    EXPECT_EQ(ui.Text("Root/Name/Text"), "abにほ");  // shown, underlined
+    EXPECT_EQ(field.Value(), "ab");
+    // The caret is a thin light bar after the composed text (FixedFontMetrics: a character is its size wide).
+    auto caretX = [&]() -> float {
+        for (const auto& item : Stage::Instance().LastFrame().ui) {
+            if (item.kind == Render::DrawItem::Kind::Quad && item.quad.rect.w < 4 && item.quad.rect.h > 20) {
+                return item.quad.rect.x;
+            }
+        }
+        return -1;
+    };
+    const float fourCharacters = caretX();
+    Rt().Platform().Input().PushText("日本");
+    Rt().RunFrame();
+    EXPECT_EQ(field.Value(), "ab日本");
+    Rt().Platform().Input().PushEditKey(EditKey::Home);
+    Rt().RunFrame();
+    const float atStart = caretX();
+    EXPECT_GT(fourCharacters, atStart + 3 * 20);
+    EXPECT_NEAR(atStart, 100 + 16, 1);
+    // It blinks: hidden half the time, back whole after an edit.
+    Rt().RunSeconds(InputField::kCaretBlinkSeconds + 0.1);
+    EXPECT_LT(caretX(), 0);
+    Rt().Platform().Input().PushEditKey(EditKey::End);
+    Rt().RunFrame();
+    EXPECT_GT(caretX(), atStart);
+}
+
+TEST_F(ControlsTest, TextInputIsOnWhileAFieldHasFocusOverWhereTheFieldIs) {
+    auto& field = root->Add<InputField>("Code");
+    field.Place({0, 0}, {50, 200}, {540, 72});
+    field.SetMaxLength(10);
+    field.SetDigitsOnly();
+    EXPECT_FALSE(Rt().Platform().TextInput());
+    ASSERT_TRUE(ui.Tap("Root/Code"));
+    ASSERT_TRUE(Rt().Platform().TextInput());
+    EXPECT_EQ(*Rt().Platform().TextInput(), (TextInputRequest{{50, 200, 540, 72}, 10, true}));
+    field.Place({0, 0}, {50, 300}, {540, 72});  // the pop-up moved
+    Rt().RunFrame();
+    EXPECT_EQ(Rt().Platform().TextInput()->area.y, 300);
+    // Enter ends the editing and the text input with it.
+    Rt().Platform().Input().PushEditKey(EditKey::Submit);
+    Rt().RunFrame();
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_FALSE(Rt().Platform().TextInput());
+    // A field hidden while focused (its pop-up closed) lets go of it.
+    ASSERT_TRUE(ui.Tap("Root/Code"));
+    field.SetVisible(false);
+    Rt().RunFrame();
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_FALSE(Rt().Platform().TextInput());
+    Rt().Platform().Input().PushText("5");
+    Rt().RunFrame();
+    EXPECT_EQ(field.Value(), "");
 }
 
 TEST_F(ControlsTest, DestroyingTheClickedNodeInsideItsHandlerIsSafe) {

@@ -71,6 +71,8 @@ std::string FileUrl(const std::filesystem::path& path) {
 }  // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
+    // Input methods may compose more than SDL's 32 bytes of an ordinary editing event.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         return Err{fmt::format("SDL could not start its video: {}", SDL_GetError())};
     }
@@ -102,6 +104,8 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const Options& options) {
         return Err{fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError())};
     }
     SDL_GL_MakeCurrent(backend->window_, backend->context_);
+    // SDL starts with text input on; it belongs only to a focused field, or the input method takes keys.
+    SDL_StopTextInput();
     // We pace the frames ourselves; a blocking swap would stretch them.
     SDL_GL_SetSwapInterval(0);
     VELMORA_TRY(auto font, TtfFont::OpenFirst(TtfFont::Candidates()));
@@ -208,6 +212,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             HandleKey(event.key);
             break;
+        case SDL_TEXTINPUT:
+            if (TextInput()) input_.PushText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (TextInput()) input_.PushComposition(event.edit.text, event.edit.start);
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // The long form's text is ours to free.
+            if (TextInput()) input_.PushComposition(event.editExt.text, event.editExt.start);
+            SDL_free(event.editExt.text);
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
                 pointerDown_ = false;
@@ -220,7 +235,49 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
 }
 
+bool SdlBackend::HandleEditKey(const SDL_KeyboardEvent& key) {
+    const Uint16 mod = key.keysym.mod;
+    const bool ctrl = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            input_.PushEditKey(EditKey::Backspace);
+            return true;
+        case SDLK_DELETE:
+            input_.PushEditKey(EditKey::Delete);
+            return true;
+        case SDLK_LEFT:
+            input_.PushEditKey(EditKey::Left, shift);
+            return true;
+        case SDLK_RIGHT:
+            input_.PushEditKey(EditKey::Right, shift);
+            return true;
+        case SDLK_HOME:
+            input_.PushEditKey(EditKey::Home, shift);
+            return true;
+        case SDLK_END:
+            input_.PushEditKey(EditKey::End, shift);
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (key.repeat == 0) input_.PushEditKey(EditKey::Submit);
+            return true;
+        case SDLK_a:
+            if (!ctrl) return false;
+            input_.PushEditKey(EditKey::SelectAll);
+            return true;
+        case SDLK_v:
+            if (!ctrl) return false;
+            input_.PushEditKey(EditKey::Paste);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
+    // Held editing keys repeat, as in any text box.
+    if (TextInput() && HandleEditKey(key)) return;
     if (key.repeat != 0) return;
     const SDL_Keycode code = key.keysym.sym;
     if (code == SDLK_F11) {
@@ -233,6 +290,8 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     }
     // Ctrl+1 and the like belong to the desktop, not to the game.
     if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    // While a field takes text, the digits are typed (SDL_TEXTINPUT), not skill taps; Esc still closes.
+    if (TextInput() && code != SDLK_ESCAPE && code != SDLK_AC_BACK) return;
     switch (code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -257,6 +316,28 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
         default:
             break;
     }
+}
+
+void SdlBackend::StartTextInput(const TextInputRequest& request) {
+    Backend::StartTextInput(request);
+    // The field in window points, for the input method's candidate window to open beside it.
+    int pointsW = 1, pointsH = 1;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const auto& fit = renderer_->Fit();
+    const float sx = static_cast<float>(std::max(pointsW, 1)) / static_cast<float>(std::max(fit.WindowWidth(), 1));
+    const float sy = static_cast<float>(std::max(pointsH, 1)) / static_cast<float>(std::max(fit.WindowHeight(), 1));
+    const Vec2 topLeft = fit.ToPixels({request.area.x, request.area.y});
+    const Vec2 bottomRight = fit.ToPixels({request.area.x + request.area.w, request.area.y + request.area.h});
+    SDL_Rect rect{static_cast<int>(topLeft.x * sx), static_cast<int>(topLeft.y * sy),
+                  std::max(1, static_cast<int>((bottomRight.x - topLeft.x) * sx)),
+                  std::max(1, static_cast<int>((bottomRight.y - topLeft.y) * sy))};
+    SDL_SetTextInputRect(&rect);
+    if (SDL_IsTextInputActive() == SDL_FALSE) SDL_StartTextInput();
+}
+
+void SdlBackend::StopTextInput() {
+    Backend::StopTextInput();
+    SDL_StopTextInput();
 }
 
 bool SdlBackend::IsFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }

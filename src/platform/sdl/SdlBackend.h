@@ -2,7 +2,10 @@
 // The desktop back-end: an SDL2 window with an OpenGL 3.3 core context, frames paced in real time at
 // 30 fps, the system's local clock, the mouse as one touch in design units, and the audio device (the
 // silent output when there is none). Keys: Esc and 1–4 go to the game as shortcut keys, F11 toggles
-// full screen, F12 saves a screenshot into the pictures folder.
+// full screen, F12 saves a screenshot into the pictures folder. While the game asks for text input
+// (an input field has focus) SDL's text input is on: typed text, the input method's composition and
+// the editing keys (Backspace, Delete, arrows, Home, End, Ctrl+A, Ctrl+V, Enter) go to the game as
+// TextInputEvents, and 1–4 type digits instead of tapping skills.
 #include <SDL.h>
 
 #include <filesystem>
@@ -61,6 +64,8 @@ public:
     ShareResult Share(const std::string& message, const std::filesystem::path& image) override;
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() override;
+    void StartTextInput(const TextInputRequest& request) override;
+    void StopTextInput() override;
     // An interface other than the loopback one is up.
     bool IsNetworkReachable() const override;
 
@@ -88,6 +93,8 @@ private:
     void UpdateDrawableSize();
     Vec2 ToDesign(int windowX, int windowY) const;
     void HandleKey(const SDL_KeyboardEvent& key);
+    // An editing key for the focused field; false when the key edits nothing.
+    bool HandleEditKey(const SDL_KeyboardEvent& key);
     void RememberNormalPlacement();
     void WriteScreenshot();
 

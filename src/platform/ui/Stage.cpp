@@ -171,6 +171,16 @@ void Stage::SetFocus(InputField* field) {
     if (previous != nullptr) previous->SetFocused(false);
 }
 
+void Stage::FollowFocusWithTextInput() {
+    auto& platform = Runtime::Current().Platform();
+    if (focus_ == nullptr) {
+        if (platform.TextInput()) platform.StopTextInput();
+        return;
+    }
+    const TextInputRequest request{focus_->WorldRect(), focus_->MaxLength(), focus_->DigitsOnly()};
+    if (platform.TextInput() != request) platform.StartTextInput(request);
+}
+
 Stage::Press* Stage::FindPress(int pointerId) {
     for (auto& p : presses_) {
         if (p.pointerId == pointerId) return &p;
@@ -299,14 +309,24 @@ void Stage::EndFrame() {
             if (n->OnWheel(e.notches)) break;
         }
     }
-    for (const std::string& text : input.TakeText()) {
+    // A field that went out of sight or out of use (its pop-up closing) keeps no focus.
+    if (focus_ != nullptr && (!focus_->VisibleInHierarchy() || !focus_->InteractableInHierarchy())) SetFocus(nullptr);
+    for (const TextInputEvent& e : input.TakeText()) {
         if (focus_ == nullptr) continue;
-        if (text == "\b") {
-            focus_->Backspace();
-        } else {
-            focus_->Insert(text);
+        switch (e.kind) {
+            case TextInputEvent::Kind::Commit:
+                focus_->SetComposition({}, 0);
+                focus_->Insert(e.text);
+                break;
+            case TextInputEvent::Kind::Composition:
+                focus_->SetComposition(e.text, e.cursor);
+                break;
+            case TextInputEvent::Kind::Key:
+                focus_->HandleEditKey(e.key, e.extend);
+                break;
         }
     }
+    FollowFocusWithTextInput();
 
     for (const ShortcutKey key : input.TakeKeys()) PressShortcut(key);
 

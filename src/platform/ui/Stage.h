@@ -113,6 +113,8 @@ private:
         bool overUI = false;
     };
     void Dispatch(const PointerEvent& e);
+    // The platform's text input is on while a field has focus, over where that field is now.
+    void FollowFocusWithTextInput();
     std::function<void(const PointerEvent&)> pointerObserver_;
     bool placesOnlyWhenDrawn_ = false;
     void Sweep();
