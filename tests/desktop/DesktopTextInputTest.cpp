@@ -6,7 +6,7 @@
 #include "DesktopGameTest.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/InputField.h"
-#include "presentation/GameApp.h"
+#include "app/GameApp.h"
 #include "presentation/TransitionManager.h"
 
 namespace Velmora::Testing {
