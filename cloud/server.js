@@ -1,11 +1,16 @@
 // Velmora's backup database: an AceBase server on one database, "velmora".
 //
-//   node server.js --port PORT --data DIR [--host 127.0.0.1]
+//   node server.js --port PORT --data DIR [--host 127.0.0.1] [--allow-origin ORIGINS]
+//                  [--guess-limit 5] [--guess-window-seconds 900] [--guess-lock-seconds 60]
+//                  [--guess-lock-max-seconds 3600] [--address-guess-limit 20]
 //
-// Every game connects with one shared account (e-mail and password, the game's config.toml [cloud]
-// settings). Nobody can sign up; the account is created through the admin account on the first start.
-// The admin password is generated then and written to DIR/admin-password, readable only by the
-// operator. Only signed-in clients read or write, and only under "SaveData".
+// Games reach the backups only through the server's own operations (backups.js): they need no
+// account, and the database's rules let no client read or write "SaveData". Nobody can sign up; the
+// admin password is generated on the first start and written to DIR/admin-password. Everything the
+// server writes under DIR is readable by its operator only.
+//
+// --allow-origin: the web pages (their origins, comma-separated) whose scripts may call the server;
+// "*" allows every page. By default no other page may.
 //
 // Port 0 picks a free port. Once the server answers, one line "listening on http://HOST:PORT" goes
 // to stdout. SIGTERM and SIGINT shut it down cleanly.
@@ -16,26 +21,41 @@ const fs = require('fs');
 const net = require('net');
 const path = require('path');
 
+const { Backups } = require('./backups');
+const { GuessGuard } = require('./guard');
+
 const DB_NAME = 'velmora';
-// The game's config.toml defaults; an operator who changes them here changes them there too.
-const DEFAULT_ACCOUNT_EMAIL = 'backup@velmora.example';
-const DEFAULT_ACCOUNT_PASSWORD = 'velmora-backup-2026';
+
+const NUMBER_OPTIONS = {
+    'guess-limit': 5,
+    'guess-window-seconds': 900,
+    'guess-lock-seconds': 60,
+    'guess-lock-max-seconds': 3600,
+    'address-guess-limit': 20,
+};
 
 function usage(message) {
     if (message) console.error(`velmora-cloud: ${message}`);
-    console.error('usage: node server.js --port PORT --data DIR [--host HOST]');
-    console.error('  VELMORA_CLOUD_EMAIL, VELMORA_CLOUD_PASSWORD: the shared backup account');
+    console.error('usage: node server.js --port PORT --data DIR [--host HOST] [--allow-origin ORIGINS]');
+    console.error(`  ${Object.entries(NUMBER_OPTIONS).map(([k, v]) => `[--${k} ${v}]`).join(' ')}`);
     process.exit(2);
 }
 
 function parseArguments(argv) {
-    const options = { host: '127.0.0.1', port: null, data: null };
+    const options = { host: '127.0.0.1', port: null, data: null, 'allow-origin': '', ...NUMBER_OPTIONS };
     for (let i = 0; i < argv.length; ++i) {
         const name = argv[i];
         const value = argv[i + 1];
-        if (!['--port', '--data', '--host'].includes(name)) usage(`unknown argument ${name}`);
+        const key = name.startsWith('--') ? name.slice(2) : '';
+        if (!Object.hasOwn(options, key)) usage(`unknown argument ${name}`);
         if (value === undefined) usage(`${name} needs a value`);
-        options[name.slice(2)] = value;
+        if (Object.hasOwn(NUMBER_OPTIONS, key)) {
+            const number = Number(value);
+            if (!(number > 0) || !Number.isFinite(number)) usage(`${name} wants a number above 0`);
+            options[key] = number;
+        } else {
+            options[key] = value;
+        }
         ++i;
     }
     if (options.port === null || !/^\d+$/.test(options.port) || Number(options.port) > 65535) {
@@ -67,63 +87,42 @@ function adminPassword(dataDir) {
     return password;
 }
 
-// Signed-in clients under SaveData; nobody else anywhere (the admin passes every rule). A path
-// without a rule of its own is refused, and a rule at the root would decide for every path.
+// No client reads or writes anywhere: the backup's operations run with the database's own access.
+// A path without a rule of its own is refused too; the rule is written out so that nobody mistakes
+// "SaveData" for open.
 function installRules(dataDir) {
-    const rules = {
-        rules: {
-            SaveData: { '.read': 'auth !== null', '.write': 'auth !== null' },
-        },
-    };
+    const rules = { rules: { SaveData: { '.read': false, '.write': false } } };
     const dbDir = path.join(dataDir, `${DB_NAME}.acebase`);
-    fs.mkdirSync(dbDir, { recursive: true });
-    fs.writeFileSync(path.join(dbDir, 'rules.json'), JSON.stringify(rules, null, 4));
+    fs.mkdirSync(dbDir, { recursive: true, mode: 0o700 });
+    fs.writeFileSync(path.join(dbDir, 'rules.json'), JSON.stringify(rules, null, 4), { mode: 0o600 });
 }
 
-async function request(base, route, body, token) {
-    const headers = { 'Content-Type': 'application/json' };
-    if (token) headers.Authorization = `Bearer ${token}`;
-    const response = await fetch(`${base}${route}`, {
-        method: body === undefined ? 'GET' : 'POST',
-        headers,
-        body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const text = await response.text();
-    let json = null;
-    try {
-        json = JSON.parse(text);
-    } catch {
-        // Not every answer is JSON (the ping is text).
+// Folders and files of a database made by an older server, or copied in, become the operator's only.
+function restrictToOperator(dir) {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+        const full = path.join(dir, entry.name);
+        if (entry.isSymbolicLink()) continue;
+        if (entry.isDirectory()) {
+            fs.chmodSync(full, 0o700);
+            restrictToOperator(full);
+        } else if (entry.isFile()) {
+            fs.chmodSync(full, 0o600);
+        }
     }
-    return { status: response.status, json };
 }
 
-// Creates the shared backup account through the admin when it does not exist yet.
-async function provisionAccount(base, admin, email, password) {
-    const signin = await request(base, `/auth/${DB_NAME}/signin`,
-        { method: 'account', username: 'admin', password: admin });
-    if (signin.status !== 200 || !signin.json?.access_token) {
-        throw new Error(`the admin cannot sign in (HTTP ${signin.status}); is admin-password the one of this database?`);
-    }
-    const token = signin.json.access_token;
-    const signup = await request(base, `/auth/${DB_NAME}/signup`,
-        { email, password, displayName: 'Velmora backup', settings: {} }, token);
-    if (signup.status === 409) return false;
-    if (signup.status !== 200) {
-        throw new Error(`creating the backup account failed (HTTP ${signup.status}: ${signup.json?.code ?? 'no code'})`);
-    }
-    // The admin's session is of no further use.
-    await request(base, `/auth/${DB_NAME}/signout`, { everywhere: false }, token).catch(() => {});
-    return true;
+async function request(base, route) {
+    const response = await fetch(`${base}${route}`);
+    return { status: response.status };
 }
 
 async function main() {
     const options = parseArguments(process.argv.slice(2));
-    const email = process.env.VELMORA_CLOUD_EMAIL || DEFAULT_ACCOUNT_EMAIL;
-    const password = process.env.VELMORA_CLOUD_PASSWORD || DEFAULT_ACCOUNT_PASSWORD;
-    if (password.length < 8 || password.includes(' ')) usage('the account password needs 8 characters or more, no spaces');
-
-    fs.mkdirSync(options.data, { recursive: true });
+    // Whatever the server and its database library create is the operator's alone.
+    process.umask(0o077);
+    fs.mkdirSync(options.data, { recursive: true, mode: 0o700 });
+    fs.chmodSync(options.data, 0o700);
+    restrictToOperator(options.data);
     const admin = adminPassword(options.data);
     installRules(options.data);
     const port = options.port === 0 ? await freePort(options.host) : options.port;
@@ -134,6 +133,7 @@ async function main() {
         port,
         path: options.data,
         logLevel: 'error',
+        allowOrigin: options['allow-origin'],
         authentication: {
             enabled: true,
             allowUserSignup: false,
@@ -157,12 +157,31 @@ async function main() {
     process.on('SIGINT', () => stop('SIGINT'));
 
     await server.ready();
+    const windowMs = options['guess-window-seconds'] * 1000;
+    const limits = {
+        windowMs,
+        lockMs: options['guess-lock-seconds'] * 1000,
+        maxLockMs: options['guess-lock-max-seconds'] * 1000,
+    };
+    const backups = new Backups(server.db, {
+        codeGuard: new GuessGuard({ ...limits, limit: options['guess-limit'] }),
+        addressGuard: new GuessGuard({ ...limits, limit: options['address-guess-limit'] }),
+        log: (line) => console.error(`velmora-cloud: ${line}`),
+    });
+    // The peer's own address: a forwarded-for header is the client's to write.
+    backups.install(server, (req) => req.socket.remoteAddress ?? '');
+    const sweep = setInterval(() => {
+        backups.codeGuard.sweep();
+        backups.addressGuard.sweep();
+    }, Math.min(windowMs, 60000));
+    sweep.unref();
+
+    const hashed = await backups.hashClearPasswords();
+    if (hashed > 0) console.error(`velmora-cloud: hashed the passwords of ${hashed} older backups`);
+
     const base = `http://${options.host}:${port}`;
     const ping = await request(base, `/ping/${DB_NAME}`);
     if (ping.status !== 200) throw new Error(`the server does not answer its ping (HTTP ${ping.status})`);
-    if (await provisionAccount(base, admin, email, password)) {
-        console.error(`velmora-cloud: created the backup account ${email}`);
-    }
     console.log(`listening on ${base}`);
 }
 

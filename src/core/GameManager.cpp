@@ -271,6 +271,17 @@ void GameManager::SaveDataImmediately() {
     // The battle needs its two characters: a backup without any is not one the game wrote.
     if (battleCharas->empty()) return Err{std::string("BattleCharaOwnList: no battle characters")};
 
+    // What the device had, put back should the disk not take the restored save.
+    auto previousSettings = settingInfo;
+    auto previousPlayer = playerInfo;
+    auto previousBattleCharas = battleCharaOwnList;
+    auto previousSupportCharas = supportCharaOwnList;
+    auto previousItems = itemOwnList;
+    auto previousAchieved = achievedInfoList;
+    auto previousUnlocked = unlockedDataList;
+    auto previousSuppressions = suppressionInfoList;
+    const std::string previousSaveError = saveError;
+
     settingInfo = std::move(settings).value();
     playerInfo = std::move(player).value();
     battleCharaOwnList = std::move(battleCharas).value();
@@ -280,8 +291,29 @@ void GameManager::SaveDataImmediately() {
     achievedListGeneration = NextAchievedListGeneration();
     unlockedDataList = std::move(unlocked).value();
     if (suppressions) suppressionInfoList = std::move(*suppressions);
+    // The backup is this device's from now on, opened with what the player typed (the server keeps
+    // no password in the record's texts).
+    playerInfo.SetBackUpUserCode(saveData.UserCode());
+    playerInfo.SetBackUpPassword(saveData.Password());
     playerInfo.UpdateBackUpInfo();
     SaveDataImmediately();
+    if (!saveError.empty()) {
+        // A restore the disk did not take is no restore: the game goes on with what it had, and the
+        // restore's own failure tells the player.
+        const std::string why = saveError;
+        settingInfo = std::move(previousSettings);
+        playerInfo = std::move(previousPlayer);
+        battleCharaOwnList = std::move(previousBattleCharas);
+        supportCharaOwnList = std::move(previousSupportCharas);
+        itemOwnList = std::move(previousItems);
+        achievedInfoList = std::move(previousAchieved);
+        achievedListGeneration = NextAchievedListGeneration();
+        unlockedDataList = std::move(previousUnlocked);
+        suppressionInfoList = std::move(previousSuppressions);
+        for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+        saveError = previousSaveError;
+        return Err{fmt::format("the restored save could not be written: {}", why)};
+    }
     return {};
 }
 

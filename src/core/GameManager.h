@@ -130,8 +130,10 @@ public:
     // The cloud backup of the eight records: their JSON texts as the save file holds them.
     ::Velmora::SaveData CreateBackupSaveData() const;
     // Replaces the eight records by those of a backup (the suppression states only when the backup
-    // has them), starts the backup cool-down and writes the save file once. Every text is read
-    // before anything is replaced: a backup that does not read leaves the device as it was.
+    // has them), takes the backup's code and password for the device's own, starts the backup
+    // cool-down and writes the save file. Every text is read before anything is replaced, and a save
+    // that cannot be written is undone: a backup that does not read or does not reach the disk
+    // leaves the device as it was.
     ::Velmora::Result<void> ApplyRestoreSaveData(const ::Velmora::SaveData& saveData);
 
     // Puts another whole save (a save code's, checked by the caller) in the place of the save file and

@@ -77,7 +77,7 @@ void BackupPopupController::OnBackupButtonClicked() {
     SoundEffectManager::Instance().PlayOkButtonSound();
     LoadingUIManager::Instance().Show([this] {
         CloudBackupProcedure::Run(
-            *this, &userCodeGenerationRetryCounter,
+            *this,
             [this] {
                 LoadingUIManager::Instance().Hide();
                 PopupManager::Instance().BackupResultPopupController().SetUp();

@@ -11,7 +11,6 @@ namespace Velmora {
 
 class BackupPopupController : public PopupControllerBase {
 public:
-    static constexpr int MaxUserCodeRetry = 20;
     explicit BackupPopupController(std::string name);
     void SetUp();
 
@@ -20,7 +19,6 @@ public:
     UI::Text& CoolTimeText() { return *coolTimeText_; }
     UI::Button& BackupButton() { return *backupButton_; }
     UI::Button& AboutBackupButton() { return *aboutButton_; }
-    int UserCodeGenerationRetryCounter() const { return userCodeGenerationRetryCounter; }
 
 private:
     void ShowCodeAndPassword();
@@ -33,7 +31,6 @@ private:
     UI::Text* coolTimeText_;
     UI::Button* backupButton_;
     UI::Button* aboutButton_;
-    int userCodeGenerationRetryCounter = 0;
     FrameThrottle coolTimeThrottle_{5};
 };
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Define.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "services/AnalyticsManager.h"
@@ -26,9 +25,19 @@ bool IsOnThisMachine(const std::string& url) {
     return host == "localhost" || host.rfind("127.", 0) == 0;
 }
 
-std::string SignInBody(const CloudSettings& settings) {
-    nlohmann::json body = {{"method", "email"}, {"email", settings.email}, {"password", settings.password}};
-    return body.dump();
+// The server's answer to a code and password it refused, as the pop-ups tell it.
+CloudErrorType Refused(const HttpResponse& response, CloudErrorType otherwise) {
+    if (response.cancelled) return CloudErrorType::Cancelled;
+    if (!response.answered) return otherwise;
+    const std::string refusal = CloudRecordCodec::ParseRefusal(response.body);
+    if (response.status == 403 && refusal == "WrongCodeOrPassword") return CloudErrorType::PasswordIncorrect;
+    if (response.status == 429 && refusal == "TooManyAttempts") return CloudErrorType::TooManyAttempts;
+    if (response.status == 409 && refusal == "RestoreInvalid") return CloudErrorType::RestoreInvalid;
+    if (response.status == 503 && refusal == "UserCodeGenerationLimitOver") {
+        return CloudErrorType::UserCodeGenerationLimitOver;
+    }
+    CloudLog().warn("backup server answered HTTP {} {}", response.status, refusal);
+    return otherwise;
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ void CloudBackupManager::SetSettings(CloudSettings settings) {
     settings_ = std::move(settings);
     // The next request opens a connection to the new address with the new time-out.
     http_.reset();
-    accessToken_.clear();
+    connected_ = false;
 }
 
 CloudHttpClient& CloudBackupManager::Http() {
@@ -55,10 +64,14 @@ CloudHttpClient& CloudBackupManager::Http() {
 
 size_t CloudBackupManager::PendingRequests() const { return http_ ? http_->Pending() : 0; }
 
-std::string CloudBackupManager::DataUrl(std::string_view path) const {
+std::string CloudBackupManager::BaseUrl() const {
     std::string base = settings_.url;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    return fmt::format("{}/data/{}/{}", base, settings_.database, path);
+    return base;
+}
+
+std::string CloudBackupManager::OperationUrl(std::string_view operation) const {
+    return fmt::format("{}/ext/{}/backup/{}", BaseUrl(), settings_.database, operation);
 }
 
 void CloudBackupManager::Later(std::function<void()> fn) { Runtime::Current().Frames().NextFrame(owner_, std::move(fn)); }
@@ -79,73 +92,64 @@ void CloudBackupManager::SendBootEvent() {
 }
 
 void CloudBackupManager::Connect(OnCompleted onCompleted, OnError onError) {
-    accessToken_.clear();
+    connected_ = false;
     const uint64_t connection = ++connection_;
     const bool reachable = IsOnThisMachine(settings_.url) || Runtime::Current().Platform().IsNetworkReachable();
     if (settings_.url.empty() || !reachable) {
         Later([onError] { onError(CloudErrorType::CannotConnect); });
         return;
     }
-    std::string base = settings_.url;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    HttpRequest request{"POST", fmt::format("{}/auth/{}/signin", base, settings_.database), SignInBody(settings_), {}};
+    HttpRequest request{"GET", fmt::format("{}/ping/{}", BaseUrl(), settings_.database), {}, {}};
     Http().Send(std::move(request), [this, connection, onCompleted = std::move(onCompleted),
                                      onError = std::move(onError)](HttpResponse response) {
         if (response.cancelled) {
             onError(CloudErrorType::Cancelled);
             return;
         }
-        std::string token;
-        if (response.Ok()) {
-            const auto body = nlohmann::json::parse(response.body, nullptr, false);
-            if (body.is_object() && body.contains("access_token") && body["access_token"].is_string()) {
-                token = body["access_token"].get<std::string>();
-            }
-        }
-        if (token.empty()) {
-            if (response.answered) {
-                CloudLog().warn("sign-in to the backup database refused (HTTP {})", response.status);
-            }
+        if (!response.Ok()) {
+            if (response.answered) CloudLog().warn("the backup server does not answer its ping (HTTP {})", response.status);
             onError(CloudErrorType::CannotConnect);
             return;
         }
         // A Disconnect or a newer Connect in the meantime has the last word.
-        if (connection == connection_) accessToken_ = std::move(token);
+        if (connection == connection_) connected_ = true;
         onCompleted();
     });
 }
 
 void CloudBackupManager::Disconnect() {
-    accessToken_.clear();
+    connected_ = false;
     ++connection_;
 }
 
-void CloudBackupManager::IsUserCodeAlreadyExists(const std::string& userCode,
-                                                 std::function<void(bool)> onLoadCompleted, OnError onError) {
-    if (!CloudRecordCodec::IsValidUserCode(userCode) || !IsConnected()) {
-        Later([onError] { onError(CloudErrorType::SelectDataFailed); });
+void CloudBackupManager::CreateSaveData(const SaveData& saveData,
+                                        std::function<void(std::string userCode, std::string password)> onCreated,
+                                        OnError onError) {
+    if (!IsConnected()) {
+        Later([onError] { onError(CloudErrorType::InsertDataFailed); });
         return;
     }
-    HttpRequest request{"GET", DataUrl(fmt::format("{}/{}", SaveDataObjectName, userCode)), {}, accessToken_};
-    Http().Send(std::move(request), [onLoadCompleted = std::move(onLoadCompleted),
-                                     onError = std::move(onError)](HttpResponse response) {
-        if (!response.Ok()) {
-            onError(response.cancelled ? CloudErrorType::Cancelled : CloudErrorType::SelectDataFailed);
-            return;
-        }
-        const auto exists = CloudRecordCodec::ParseExists(response.body);
-        if (!exists) {
-            CloudLog().warn("existence check of a user code: {}", exists.error());
-            onError(CloudErrorType::SelectDataFailed);
-            return;
-        }
-        onLoadCompleted(*exists);
-    });
+    const int64_t now = Runtime::Current().Now().Ticks();
+    HttpRequest request{"POST", OperationUrl("create"), CloudRecordCodec::EncodeCreate(saveData, now), {}};
+    Http().Send(std::move(request),
+                [onCreated = std::move(onCreated), onError = std::move(onError)](HttpResponse response) {
+                    if (!response.Ok()) {
+                        onError(Refused(response, CloudErrorType::InsertDataFailed));
+                        return;
+                    }
+                    auto created = CloudRecordCodec::ParseCreated(response.body);
+                    if (!created) {
+                        CloudLog().warn("the answer to a first backup does not read: {}", created.error());
+                        onError(CloudErrorType::InsertDataFailed);
+                        return;
+                    }
+                    onCreated(std::move(created->userCode), std::move(created->password));
+                });
 }
 
 void CloudBackupManager::SelectSaveDataByUserCode(const std::string& userCode, const std::string& password,
                                                   std::function<void(SaveData)> onLoadCompleted, OnError onError) {
-    // The typed code is only ever one key below "SaveData".
+    // A code the game cannot have made is no backup; the server is not asked.
     if (!CloudRecordCodec::IsValidUserCode(userCode)) {
         Later([onError] { onError(CloudErrorType::DataNotFound); });
         return;
@@ -154,46 +158,22 @@ void CloudBackupManager::SelectSaveDataByUserCode(const std::string& userCode, c
         Later([onError] { onError(CloudErrorType::InsertDataFailed); });
         return;
     }
-    const std::string recordPath = fmt::format("{}/{}", SaveDataObjectName, userCode);
-    HttpRequest request{"GET", DataUrl(recordPath), {}, accessToken_};
-    Http().Send(std::move(request), [this, userCode, password, recordPath, onLoadCompleted = std::move(onLoadCompleted),
+    const int64_t now = Runtime::Current().Now().Ticks();
+    HttpRequest request{"POST", OperationUrl("restore"), CloudRecordCodec::EncodeRestore(userCode, password, now), {}};
+    Http().Send(std::move(request), [userCode, password, onLoadCompleted = std::move(onLoadCompleted),
                                      onError = std::move(onError)](HttpResponse response) {
         if (!response.Ok()) {
-            onError(response.cancelled ? CloudErrorType::Cancelled : CloudErrorType::InsertDataFailed);
+            onError(Refused(response, CloudErrorType::InsertDataFailed));
             return;
         }
         auto parsed = CloudRecordCodec::ParseRecord(response.body);
-        if (!parsed) {
-            CloudLog().warn("backup record {} cannot be read: {}", userCode, parsed.error());
+        if (!parsed || !parsed->has_value()) {
+            CloudLog().warn("backup record {} cannot be read: {}", userCode,
+                            parsed ? std::string("the server sent none") : parsed.error());
             onError(CloudErrorType::InsertDataFailed);
             return;
         }
-        if (!parsed->has_value()) {
-            onError(CloudErrorType::DataNotFound);
-            return;
-        }
         CloudRecord& record = **parsed;
-        if (record.password.empty() || record.password != password) {
-            onError(CloudErrorType::PasswordIncorrect);
-            return;
-        }
-        const DateTime now = Runtime::Current().Now();
-        const int64_t earliestAllowed =
-            (now - TimeSpan::FromHours(CommonLibrary::Define::RESTORE_MIN_DURATIN)).Ticks();
-        if (record.restoreDateTime && *record.restoreDateTime > earliestAllowed) {
-            onError(CloudErrorType::RestoreInvalid);
-            return;
-        }
-        // Stamped before the record is handed over, whatever the device then makes of it. Sent and
-        // not waited for: the worker sends it before any later request of this client.
-        if (IsConnected()) {
-            HttpRequest stamp{"POST", DataUrl(recordPath), CloudRecordCodec::EncodeRestoreStamp(now.Ticks()),
-                              accessToken_};
-            Http().Send(std::move(stamp), [userCode](HttpResponse stamped) {
-                if (!stamped.Ok()) CloudLog().warn("restore time of {} not written: HTTP {} {}", userCode,
-                                                   stamped.status, stamped.error);
-            });
-        }
         SaveData saveData(static_cast<int32_t>(record.dataVersion), userCode, password, std::move(record.settingData),
                           std::move(record.playerData), std::move(record.battleCharaOwnList),
                           std::move(record.supportCharaOwnList), std::move(record.itemOwnList),
@@ -203,19 +183,35 @@ void CloudBackupManager::SelectSaveDataByUserCode(const std::string& userCode, c
     });
 }
 
+void CloudBackupManager::StampRestore(const std::string& userCode, const std::string& password,
+                                      OnCompleted onCompleted, OnError onError) {
+    if (!CloudRecordCodec::IsValidUserCode(userCode) || !IsConnected()) {
+        Later([onError] { onError(CloudErrorType::InsertDataFailed); });
+        return;
+    }
+    const int64_t now = Runtime::Current().Now().Ticks();
+    HttpRequest request{"POST", OperationUrl("restored"), CloudRecordCodec::EncodeRestore(userCode, password, now), {}};
+    Http().Send(std::move(request), [onCompleted = std::move(onCompleted), onError = std::move(onError)](
+                                        HttpResponse response) {
+        if (!response.Ok()) {
+            onError(Refused(response, CloudErrorType::InsertDataFailed));
+            return;
+        }
+        onCompleted();
+    });
+}
+
 void CloudBackupManager::InsertOrUpdateSaveData(const SaveData& saveData, OnCompleted onCompleted, OnError onError) {
     if (!CloudRecordCodec::IsValidUserCode(saveData.UserCode()) || !IsConnected()) {
         Later([onError] { onError(CloudErrorType::InsertDataFailed); });
         return;
     }
     const int64_t now = Runtime::Current().Now().Ticks();
-    HttpRequest request{"POST", DataUrl(SaveDataObjectName), CloudRecordCodec::EncodeBackupUpdate(saveData, now),
-                        accessToken_};
+    HttpRequest request{"POST", OperationUrl("replace"), CloudRecordCodec::EncodeReplace(saveData, now), {}};
     Http().Send(std::move(request),
                 [onCompleted = std::move(onCompleted), onError = std::move(onError)](HttpResponse response) {
                     if (!response.Ok()) {
-                        if (response.answered) CloudLog().warn("backup write refused (HTTP {})", response.status);
-                        onError(response.cancelled ? CloudErrorType::Cancelled : CloudErrorType::InsertDataFailed);
+                        onError(Refused(response, CloudErrorType::InsertDataFailed));
                         return;
                     }
                     onCompleted();

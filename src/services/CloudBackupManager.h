@@ -1,7 +1,8 @@
 #pragma once
-// The cloud client: signs in to the backup database with the shared account and reads and writes the
-// backup records under "SaveData". Every operation ends in exactly one of its callbacks, always on the
-// main thread and never inside the call that started it.
+// The cloud client: asks the backup server's own operations (cloud/backups.js) to create, replace and
+// restore the backup records under "SaveData"; the server checks the code and password, so the game
+// needs no account and never reads a record it has no password for. Every operation ends in exactly
+// one of its callbacks, always on the main thread and never inside the call that started it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,19 +50,25 @@ public:
     void SendBootEvent();
     bool IsInitialized() const { return isInitialized; }
 
-    // Signs in anew with the shared account.
+    // Checks that the server answers (its ping).
     void Connect(OnCompleted onCompleted, OnError onError);
-    // Forgets the sign-in; requests already sent still end in their callbacks.
+    // Ends the connection; requests already sent still end in their callbacks.
     void Disconnect();
-    bool IsConnected() const { return !accessToken_.empty(); }
+    bool IsConnected() const { return connected_; }
 
-    void IsUserCodeAlreadyExists(const std::string& userCode, std::function<void(bool)> onLoadCompleted,
-                                 OnError onError);
+    // A first backup: the server writes saveData's record under a free user code and a password it
+    // chooses itself, and hands both back (saveData's own code and password are not sent).
+    void CreateSaveData(const SaveData& saveData, std::function<void(std::string userCode, std::string password)> onCreated,
+                        OnError onError);
     // The guarded read of a restore: the record of userCode, when the password matches and it was not
-    // restored in the last 24 hours; its restore time is stamped before it is handed over.
+    // restored in the last 24 hours. A wrong code and a wrong password are the one PasswordIncorrect.
+    // The record counts as restored only once StampRestore is sent, after the device has kept it.
     void SelectSaveDataByUserCode(const std::string& userCode, const std::string& password,
                                   std::function<void(SaveData)> onLoadCompleted, OnError onError);
-    // Replaces the whole record of saveData's user code.
+    // Marks the record restored now: the next restore of it waits 24 hours.
+    void StampRestore(const std::string& userCode, const std::string& password, OnCompleted onCompleted,
+                      OnError onError);
+    // Replaces the whole record of saveData's user code, opened with its password.
     void InsertOrUpdateSaveData(const SaveData& saveData, OnCompleted onCompleted, OnError onError);
 
     // Requests sent and not answered yet (tests wait on this).
@@ -69,15 +76,16 @@ public:
 
 private:
     CloudHttpClient& Http();
-    std::string DataUrl(std::string_view path) const;
+    std::string BaseUrl() const;
+    // The address of one of the server's backup operations.
+    std::string OperationUrl(std::string_view operation) const;
     // Calls fn on the next frame: errors found before any request still arrive asynchronously.
     void Later(std::function<void()> fn);
 
     CloudSettings settings_;
     std::unique_ptr<CloudHttpClient> http_;
-    // The sign-in of the current connection; empty when disconnected.
-    std::string accessToken_;
-    // Counts connections, so that the answer to an abandoned sign-in is ignored.
+    bool connected_ = false;
+    // Counts connections, so that the answer to an abandoned connect is ignored.
     uint64_t connection_ = 0;
     bool isInitialized = false;
     Owner owner_;

@@ -10,6 +10,8 @@ enum class CloudErrorType {
     DataNotFound = 4,
     PasswordIncorrect = 5,
     RestoreInvalid = 6,
+    // The server refuses the code for a while after too many wrong passwords, for it or from this address.
+    TooManyAttempts = 7,
     UserCodeGenerationLimitOver = 99,
 };
 

@@ -1,6 +1,7 @@
 #include "services/CloudHttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,9 +14,22 @@ namespace {
 
 std::once_flag curlGlobalInit;
 
+struct BodySink {
+    std::string* body;
+    size_t limit;
+    bool overflowed = false;
+};
+
+// Refusing the bytes (returning less than was given) ends the transfer with a write error.
 size_t AppendBody(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(out);
+    const size_t bytes = size * count;
+    if (sink->body->size() + bytes > sink->limit) {
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->body->append(data, bytes);
+    return bytes;
 }
 
 // A shutdown aborts the transfer in progress at once.
@@ -28,9 +42,10 @@ std::string LoggedTarget(const std::string& url) { return url.substr(0, url.find
 
 }  // namespace
 
-CloudHttpClient::CloudHttpClient(MainThreadDispatcher& dispatcher, double timeoutSeconds)
+CloudHttpClient::CloudHttpClient(MainThreadDispatcher& dispatcher, double timeoutSeconds, size_t maxResponseBytes)
     : dispatcher_(dispatcher),
       timeoutMs_(std::max(1L, static_cast<long>(timeoutSeconds * 1000))),
+      maxResponseBytes_(maxResponseBytes),
       alive_(std::make_shared<bool>(true)) {
     std::call_once(curlGlobalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     worker_ = std::thread([this] { Run(); });
@@ -115,17 +130,14 @@ HttpResponse CloudHttpClient::Perform(void* handle, const HttpRequest& request) 
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body, maxResponseBytes_};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     // Only the database's own protocols; never follow a redirect elsewhere with the token.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_slist* headers = nullptr;
     headers = curl_slist_append(headers, "Accept: application/json");
-    std::string authorization;
-    if (!request.bearerToken.empty()) {
-        authorization = "Authorization: Bearer " + request.bearerToken;
-        headers = curl_slist_append(headers, authorization.c_str());
-    }
+    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
     if (request.method == "POST") {
         headers = curl_slist_append(headers, "Content-Type: application/json");
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -142,8 +154,7 @@ HttpResponse CloudHttpClient::Perform(void* handle, const HttpRequest& request) 
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
-    // Requests are logged without their bodies and headers: they hold the account's token and the
-    // players' backups.
+    // Requests are logged without their bodies: they hold the players' passwords and backups.
     if (code == CURLE_OK) {
         response.answered = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -151,7 +162,8 @@ HttpResponse CloudHttpClient::Perform(void* handle, const HttpRequest& request) 
     } else {
         response.body.clear();
         response.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
-        response.error = curl_easy_strerror(code);
+        response.error = sink.overflowed ? fmt::format("the answer is longer than {} bytes", maxResponseBytes_)
+                                         : std::string(curl_easy_strerror(code));
         Log::Get("services").info("{} {} failed: {} ({} ms)", request.method, LoggedTarget(request.url),
                                   response.error, ms);
     }

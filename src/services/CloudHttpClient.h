@@ -2,7 +2,9 @@
 // HTTP for the cloud client: one worker thread sends the requests in order over one libcurl handle, so
 // the connection to the database stays open between them. Every result is posted to the main thread,
 // and every request gets exactly one answer: on success, on failure, on its time-out, and when the
-// client goes away with requests still open (answered "cancelled", on the destroying thread).
+// client goes away with requests still open (answered "cancelled", on the destroying thread). A
+// request ends at its deadline in wall-clock time however slowly the server sends, and an answer
+// longer than the client's cap ends it at once.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -21,8 +23,9 @@ class MainThreadDispatcher;
 struct HttpRequest {
     std::string method;  // "GET" or "POST"
     std::string url;
-    std::string body;          // JSON, for POST
-    std::string bearerToken;   // sent as "Authorization: Bearer …" when not empty
+    std::string body;  // JSON, for POST
+    // Further header lines ("Name: value"); never logged.
+    std::vector<std::string> headers;
 };
 
 struct HttpResponse {
@@ -40,7 +43,12 @@ class CloudHttpClient {
 public:
     using Callback = std::function<void(HttpResponse)>;
 
-    CloudHttpClient(MainThreadDispatcher& dispatcher, double timeoutSeconds);
+    // Far above any backup (a save of a long-played game is some hundred kilobytes) and below the
+    // memory a player would miss.
+    static constexpr size_t kDefaultMaxResponseBytes = 32u << 20;
+
+    CloudHttpClient(MainThreadDispatcher& dispatcher, double timeoutSeconds,
+                    size_t maxResponseBytes = kDefaultMaxResponseBytes);
     ~CloudHttpClient();
     CloudHttpClient(const CloudHttpClient&) = delete;
     CloudHttpClient& operator=(const CloudHttpClient&) = delete;
@@ -62,6 +70,7 @@ private:
 
     MainThreadDispatcher& dispatcher_;
     long timeoutMs_;
+    size_t maxResponseBytes_;
     // Main thread: every operation not yet answered.
     std::vector<std::shared_ptr<Operation>> open_;
     // Shared with the worker.

@@ -19,6 +19,8 @@ std::string_view CloudMessages::Backup(CloudErrorType error) {
             return "バックアップに失敗しました";
         case CloudErrorType::UserCodeGenerationLimitOver:
             return "バックアップに失敗しました。\n時間をおいて再度お試しください";
+        case CloudErrorType::TooManyAttempts:
+            return kTooManyAttempts;
         default:
             return "エラーが発生しました";
     }
@@ -37,6 +39,8 @@ std::string_view CloudMessages::Restore(CloudErrorType error) {
             return "ユーザーコードもしくはパスワードが違います";
         case CloudErrorType::RestoreInvalid:
             return "同じデータで24時間以内にリストアできません";
+        case CloudErrorType::TooManyAttempts:
+            return kTooManyAttempts;
         default:
             return "エラーが発生しました";
     }
@@ -47,10 +51,8 @@ namespace {
 // The state of one backup attempt, shared by its steps.
 struct BackupAttempt {
     std::weak_ptr<const void> alive;
-    int* retryCounter;
     std::function<void()> onSucceeded;
     CloudBackupProcedure::OnFailed onFailed;
-    Owner waits;
 
     bool Gone() const { return alive.expired(); }
     void Fail(CloudErrorType error) {
@@ -59,58 +61,51 @@ struct BackupAttempt {
     }
 };
 
-void DoBackUp(const std::shared_ptr<BackupAttempt>& attempt) {
+void Succeed(const std::shared_ptr<BackupAttempt>& attempt) {
     auto& game = CommonLibrary::GameManager::Instance();
-    CloudBackupManager::Instance().InsertOrUpdateSaveData(
-        game.CreateBackupSaveData(),
-        [attempt] {
+    auto& player = game.PlayerInfo();
+    player.UpdateBackUpInfo();
+    CloudBackupManager::Instance().Disconnect();
+    // The code and password the player is about to be shown must survive a crash before the next
+    // regular save.
+    game.SaveData();
+    CommonLibrary::AchievementManager::Instance().CheckBackUp(player.BackUpCount());
+    if (!attempt->Gone()) attempt->onSucceeded();
+}
+
+void CreateBackUp(const std::shared_ptr<BackupAttempt>& attempt) {
+    CloudBackupManager::Instance().CreateSaveData(
+        CommonLibrary::GameManager::Instance().CreateBackupSaveData(),
+        [attempt](std::string userCode, std::string password) {
             auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
-            player.UpdateBackUpInfo();
-            CloudBackupManager::Instance().Disconnect();
-            // The code and password the player was just shown must survive a crash before the next
-            // regular save.
-            CommonLibrary::GameManager::Instance().SaveData();
-            CommonLibrary::AchievementManager::Instance().CheckBackUp(player.BackUpCount());
-            if (!attempt->Gone()) attempt->onSucceeded();
+            player.SetBackUpUserCode(std::move(userCode));
+            player.SetBackUpPassword(std::move(password));
+            Succeed(attempt);
         },
         [attempt](CloudErrorType error) { attempt->Fail(error); });
 }
 
-void GenerateUserCodeAndPassword(const std::shared_ptr<BackupAttempt>& attempt) {
-    if (attempt->Gone()) return;
-    if (*attempt->retryCounter >= CloudBackupProcedure::MaxUserCodeRetry) {
-        attempt->Fail(CloudErrorType::UserCodeGenerationLimitOver);
-        if (!attempt->Gone()) *attempt->retryCounter = 0;
-        return;
-    }
-    auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
-    player.GenerateBackUpUserCodeAndPassword();
-    CloudBackupManager::Instance().IsUserCodeAlreadyExists(
-        player.BackUpUserCode(),
-        [attempt](bool exists) {
+void ReplaceBackUp(const std::shared_ptr<BackupAttempt>& attempt) {
+    CloudBackupManager::Instance().InsertOrUpdateSaveData(
+        CommonLibrary::GameManager::Instance().CreateBackupSaveData(), [attempt] { Succeed(attempt); },
+        [attempt](CloudErrorType error) {
             if (attempt->Gone()) return;
-            if (!exists) {
-                DoBackUp(attempt);
+            // The record of this device's code is no longer there (or no longer its password): the
+            // save becomes a new backup, under the code the result pop-up then shows.
+            if (error == CloudErrorType::PasswordIncorrect) {
+                Log::Get("services").warn("the backup of this device is gone from the server; making a new one");
+                CreateBackUp(attempt);
                 return;
             }
-            ++*attempt->retryCounter;
-            auto frames = std::make_shared<int>(CloudBackupProcedure::kRetryWaitFrames);
-            Runtime::Current().Frames().EveryFrameWhile(attempt->waits, [attempt, frames] {
-                if (--*frames > 0) return true;
-                GenerateUserCodeAndPassword(attempt);
-                return false;
-            });
-        },
-        [attempt](CloudErrorType error) { attempt->Fail(error); });
+            attempt->Fail(error);
+        });
 }
 
 }  // namespace
 
-void CloudBackupProcedure::Run(const Owner& owner, int* retryCounter, std::function<void()> onSucceeded,
-                               OnFailed onFailed) {
+void CloudBackupProcedure::Run(const Owner& owner, std::function<void()> onSucceeded, OnFailed onFailed) {
     auto attempt = std::make_shared<BackupAttempt>();
     attempt->alive = owner.Token();
-    attempt->retryCounter = retryCounter;
     attempt->onSucceeded = std::move(onSucceeded);
     attempt->onFailed = std::move(onFailed);
     CloudBackupManager::Instance().Connect(
@@ -120,9 +115,9 @@ void CloudBackupProcedure::Run(const Owner& owner, int* retryCounter, std::funct
                 return;
             }
             if (CommonLibrary::GameManager::Instance().PlayerInfo().IsBackUpUserCodeAndPasswordFixed()) {
-                DoBackUp(attempt);
+                ReplaceBackUp(attempt);
             } else {
-                GenerateUserCodeAndPassword(attempt);
+                CreateBackUp(attempt);
             }
         },
         [attempt](CloudErrorType error) { attempt->Fail(error); });
@@ -135,19 +130,30 @@ void CloudRestoreProcedure::Run(const Owner& owner, std::string userCode, std::s
         CloudBackupManager::Instance().Disconnect();
         if (!alive.expired()) onFailed(error);
     };
+    auto succeed = [alive, onSucceeded] {
+        CloudBackupManager::Instance().Disconnect();
+        if (!alive.expired()) onSucceeded();
+    };
     CloudBackupManager::Instance().Connect(
-        [alive, userCode = std::move(userCode), password = std::move(password), onSucceeded, fail] {
+        [userCode = std::move(userCode), password = std::move(password), succeed, fail] {
             CloudBackupManager::Instance().SelectSaveDataByUserCode(
                 userCode, password,
-                [alive, onSucceeded, fail](SaveData saveData) {
+                [userCode, password, succeed, fail](SaveData saveData) {
                     const auto applied = CommonLibrary::GameManager::Instance().ApplyRestoreSaveData(saveData);
                     if (!applied) {
                         Log::Get("services").warn("backup {} not restored: {}", saveData.UserCode(), applied.error());
                         fail(CloudErrorType::InsertDataFailed);
                         return;
                     }
-                    CloudBackupManager::Instance().Disconnect();
-                    if (!alive.expired()) onSucceeded();
+                    // The device has the save: now it counts as restored. A stamp that does not reach
+                    // the server leaves the save restored all the same.
+                    CloudBackupManager::Instance().StampRestore(userCode, password, succeed,
+                                                                [userCode, succeed](CloudErrorType error) {
+                                                                    Log::Get("services").warn(
+                                                                        "restore of {} not stamped (error {})",
+                                                                        userCode, static_cast<int>(error));
+                                                                    succeed();
+                                                                });
                 },
                 fail);
         },

@@ -17,30 +17,30 @@ public:
     CloudMessages() = delete;
     static constexpr std::string_view kErrorTitle = "エラー";
     static constexpr std::string_view kRequired = "ユーザーコードとパスワードは必須です";
+    static constexpr std::string_view kTooManyAttempts = "入力の誤りが続いています。\n時間をおいて再度お試しください";
     static std::string_view Backup(CloudErrorType error);
     static std::string_view Restore(CloudErrorType error);
 };
 
 class CloudBackupProcedure {
 public:
-    static constexpr int MaxUserCodeRetry = 20;
-    // Frames between two tries of a new user code.
-    static constexpr int kRetryWaitFrames = 15;
     using OnFailed = std::function<void(CloudErrorType)>;
 
-    // Backs the device's save up under its fixed user code, or under a new one found free (at most
-    // MaxUserCodeRetry tries, counted in *retryCounter, which goes back to 0 after the limit). On
+    // Backs the device's save up under its fixed user code, or as a new backup whose free code and
+    // password the server chooses (also when the fixed code's record is gone from the server). On
     // success the player's next backup waits 24 hours, the count rises and the achievements hear of
     // it. Nothing runs any more once `owner` is gone.
-    static void Run(const Owner& owner, int* retryCounter, std::function<void()> onSucceeded, OnFailed onFailed);
+    static void Run(const Owner& owner, std::function<void()> onSucceeded, OnFailed onFailed);
 };
 
 class CloudRestoreProcedure {
 public:
     using OnFailed = std::function<void(CloudErrorType)>;
 
-    // Replaces the device's records by the backup of userCode; a backup that does not read changes
-    // nothing and fails with InsertDataFailed. Empty texts are the caller's to refuse first.
+    // Replaces the device's records by the backup of userCode and writes them; only once they are on
+    // the disk is the backup marked restored on the server. A backup that does not read, or a save
+    // that cannot be written, changes nothing and fails with InsertDataFailed. Empty texts are the
+    // caller's to refuse first.
     static void Run(const Owner& owner, std::string userCode, std::string password, std::function<void()> onSucceeded,
                     OnFailed onFailed);
 };

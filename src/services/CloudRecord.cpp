@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -79,10 +80,11 @@ Result<std::string> ReadText(const json& val, std::string_view child) {
 
 }  // namespace
 
-std::string CloudRecordCodec::EncodeBackupUpdate(const SaveData& saveData, int64_t backUpTicks) {
+namespace {
+
+json RecordOf(const SaveData& saveData, int64_t backUpTicks) {
     json record = json::object();
     record[Names::DataVersionColumnName] = saveData.DataVersion();
-    record[Names::PasswordColumnName] = saveData.Password();
     record[Names::SettingDataColumnName] = saveData.SettingData();
     record[Names::PlayerDataColumnName] = saveData.PlayerData();
     record[Names::BattleCharaOwnListColumnName] = saveData.BattleCharaOwnList();
@@ -92,22 +94,47 @@ std::string CloudRecordCodec::EncodeBackupUpdate(const SaveData& saveData, int64
     record[Names::UnlockedDataListColumnName] = saveData.UnlockedDataList();
     record[Names::SuppressionDataListColumnName] = saveData.SuppressionDataList();
     record[Names::BackUpDateTimeColumnName] = std::to_string(backUpTicks);
-    json body = json::object();
-    body["val"][saveData.UserCode()] = std::move(record);
-    body["map"][fmt::format("{}/{}", saveData.UserCode(), Names::BackUpDateTimeColumnName)] = "bigint";
-    return body.dump();
+    return record;
 }
 
-std::string CloudRecordCodec::EncodeRestoreStamp(int64_t restoreTicks) {
-    json body = json::object();
-    body["val"][Names::RestoreDateTimeColumnName] = std::to_string(restoreTicks);
-    body["map"][Names::RestoreDateTimeColumnName] = "bigint";
-    return body.dump();
+bool IsDigits(const std::string& text, size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Result<bool> CloudRecordCodec::ParseExists(std::string_view response) {
+}  // namespace
+
+std::string CloudRecordCodec::EncodeCreate(const SaveData& saveData, int64_t backUpTicks) {
+    return json{{"record", RecordOf(saveData, backUpTicks)}}.dump();
+}
+
+std::string CloudRecordCodec::EncodeReplace(const SaveData& saveData, int64_t backUpTicks) {
+    return json{{"userCode", saveData.UserCode()},
+                {"password", saveData.Password()},
+                {"record", RecordOf(saveData, backUpTicks)}}
+        .dump();
+}
+
+std::string CloudRecordCodec::EncodeRestore(std::string_view userCode, std::string_view password, int64_t nowTicks) {
+    return json{{"userCode", userCode}, {"password", password}, {"now", std::to_string(nowTicks)}}.dump();
+}
+
+Result<CloudRecordCodec::Created> CloudRecordCodec::ParseCreated(std::string_view response) {
     VELMORA_TRY(const json parsed, ParseResponse(response));
-    return Exists(parsed);
+    Created created;
+    VELMORA_TRY(created.userCode, ReadText(parsed, "userCode"));
+    VELMORA_TRY(created.password, ReadText(parsed, "password"));
+    if (!IsDigits(created.userCode, CommonLibrary::Define::BACKUP_USERCODE_LENGTH) ||
+        !IsDigits(created.password, CommonLibrary::Define::BACKUP_PASSWORD_LENGTH)) {
+        return Err{std::string("the server's code or password is not of the game's form")};
+    }
+    return created;
+}
+
+std::string CloudRecordCodec::ParseRefusal(std::string_view response) {
+    const json parsed = json::parse(response.begin(), response.end(), nullptr, false);
+    if (!parsed.is_object()) return {};
+    const auto error = parsed.find("error");
+    return error != parsed.end() && error->is_string() ? error->get<std::string>() : std::string();
 }
 
 Result<std::optional<CloudRecord>> CloudRecordCodec::ParseRecord(std::string_view response) {
@@ -120,8 +147,6 @@ Result<std::optional<CloudRecord>> CloudRecordCodec::ParseRecord(std::string_vie
     CloudRecord record;
     VELMORA_TRY(const auto version, ReadOptionalInteger(parsed, *val, Names::DataVersionColumnName));
     record.dataVersion = version.value_or(0);
-    VELMORA_TRY(const auto password, ReadOptionalText(*val, Names::PasswordColumnName));
-    record.password = password.value_or(std::string());
     VELMORA_TRY(record.settingData, ReadText(*val, Names::SettingDataColumnName));
     VELMORA_TRY(record.playerData, ReadText(*val, Names::PlayerDataColumnName));
     VELMORA_TRY(record.battleCharaOwnList, ReadText(*val, Names::BattleCharaOwnListColumnName));

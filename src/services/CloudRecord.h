@@ -1,8 +1,9 @@
 #pragma once
 // The backup record as the database holds it under SaveData/<user code>, and the bodies the client
-// sends and reads. The database speaks AceBase's transport form {"val": …, "map": {path: type}}: a
-// 64-bit tick count travels as a decimal text marked "bigint" (a plain JSON number loses precision
-// above 2^53 on the server), and is read back without a detour through floating point.
+// sends to the backup server's operations and reads back. Tick counts travel as decimal texts (a
+// plain JSON number loses precision above 2^53 on the server); a record comes back in AceBase's
+// transport form {"val": …, "map": {path: type}} with its ticks marked "bigint", and is read without
+// a detour through floating point. The server never hands out a record's password.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +16,6 @@ namespace Velmora {
 
 struct CloudRecord {
     int64_t dataVersion = 0;
-    // Empty when the record has none: no password matches it.
-    std::string password;
     std::string settingData;
     std::string playerData;
     std::string battleCharaOwnList;
@@ -33,16 +32,24 @@ class CloudRecordCodec {
 public:
     CloudRecordCodec() = delete;
 
-    // The body of the one update of "SaveData" that replaces the whole record of saveData's user code.
-    static std::string EncodeBackupUpdate(const SaveData& saveData, int64_t backUpTicks);
-    // The body of the update of "SaveData/<user code>" that stamps the time of a restore.
-    static std::string EncodeRestoreStamp(int64_t restoreTicks);
+    // The body of a first backup: the record without a code or password (the server chooses both).
+    static std::string EncodeCreate(const SaveData& saveData, int64_t backUpTicks);
+    // The body that replaces the whole record of saveData's user code, opened with its password.
+    static std::string EncodeReplace(const SaveData& saveData, int64_t backUpTicks);
+    // The body of a restore and of its stamp: the code, the password and the device's time.
+    static std::string EncodeRestore(std::string_view userCode, std::string_view password, int64_t nowTicks);
 
-    // The answer to a read of a node: whether it exists.
-    static Result<bool> ParseExists(std::string_view response);
-    // The answer to a read of SaveData/<user code>: nothing when the node does not exist, an error
-    // naming the child when the record is not one the game wrote.
+    struct Created {
+        std::string userCode;
+        std::string password;
+    };
+    // The answer to a first backup: the code and password the server chose, both digits.
+    static Result<Created> ParseCreated(std::string_view response);
+    // The answer of a restore: nothing when the node does not exist, an error naming the child when
+    // the record is not one the game wrote.
     static Result<std::optional<CloudRecord>> ParseRecord(std::string_view response);
+    // The name of the refusal in a server's answer ({"error": NAME}), empty when there is none.
+    static std::string ParseRefusal(std::string_view response);
 
     // Whether a typed user code is a key the game could have made: digits only, never a path.
     static bool IsValidUserCode(std::string_view userCode);

@@ -33,8 +33,7 @@ CloudSettings CloudSettings::Parse(std::string_view text, std::vector<std::strin
         } else {
             found.push_back("[cloud] database wants letters, digits, '-' or '_'");
         }
-        ReadText(*cloud, "email", settings.email, found);
-        ReadText(*cloud, "password", settings.password, found);
+        // "email" and "password" named the account older games signed in with; nothing reads them now.
         ReadText(*cloud, "about_url", settings.aboutUrl, found);
         if (const toml::node* timeout = cloud->get("timeout_seconds")) {
             const auto seconds = timeout->value<double>();

@@ -1,7 +1,8 @@
 #pragma once
-// Where the backup database is and how the game signs in to it: the [cloud] table of the machine's
-// config.toml ($XDG_CONFIG_HOME/velmora/config.toml). The defaults reach a server started from cloud/
-// on this machine (cloud/start --port 5757). The password is a secret: it is never logged or shown.
+// Where the backup server is: the [cloud] table of the machine's config.toml
+// ($XDG_CONFIG_HOME/velmora/config.toml). The defaults reach a server started from cloud/ on this
+// machine (cloud/start --port 5757). The game needs no account on it: files of older games that name
+// one ("email", "password") still read, and those two keys are ignored.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,8 +13,6 @@ namespace Velmora {
 struct CloudSettings {
     std::string url = "http://127.0.0.1:5757";
     std::string database = "velmora";
-    std::string email = "backup@velmora.example";
-    std::string password = "velmora-backup-2026";
     // The web page that explains backup and restore to the player.
     std::string aboutUrl = "https://velmora.example/backup";
     // How long one request may take before it counts as failed.

@@ -41,7 +41,13 @@ void SaveCodeClipboard::Export() {
     auto& game = CommonLibrary::GameManager::Instance();
     // The code holds the game as it is this moment, whether or not the disk took the save.
     game.SaveDataImmediately();
-    const std::string code = SaveCode::Encode(CommonLibrary::PlayerPrefs::Serialize(game.Store().Entries()));
+    const auto save = SaveImport::WithoutBackupIdentity(CommonLibrary::PlayerPrefs::Serialize(game.Store().Entries()));
+    if (!save) {
+        Log::Get("services").warn("no save code: {}", save.error());
+        PopupManager::Instance().OKPopupController().SetUp(kTitle, "セーブコードを作れませんでした。");
+        return;
+    }
+    const std::string code = SaveCode::Encode(*save);
     Runtime::Current().Platform().SetClipboardText(code);
     PopupManager::Instance().OKPopupController().SetUp(
         kTitle, fmt::format("セーブコード（{}文字）を\nクリップボードにコピーしました。\nメモなどに貼って残しておけば、\n"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Define.h"
+#include "core/PlayerInfo.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveFileInspector.h"
 #include "services/SaveCode.h"
@@ -27,7 +29,26 @@ Result<std::string, SaveImport::Refused> SaveImport::Check(std::string_view code
         return Err{Refused{Refusal::SaveDoesNotRead,
                            fmt::format("the save in the code does not read ({}: {})", problem.entry, problem.why)}};
     }
-    return std::move(save).value();
+    auto anonymous = WithoutBackupIdentity(*save);
+    if (!anonymous) return Err{Refused{Refusal::SaveDoesNotRead, anonymous.error()}};
+    return std::move(anonymous).value();
+}
+
+Result<std::string> SaveImport::WithoutBackupIdentity(std::string_view saveText) {
+    auto parsed = CommonLibrary::PlayerPrefs::Deserialize(saveText);
+    for (auto& entry : parsed.entries) {
+        if (entry.key != CommonLibrary::Define::PLAYERPREFS_KEY_PLAYERINFO) continue;
+        auto* text = std::get_if<std::string>(&entry.value);
+        if (text == nullptr) return Err{std::string("the player record is not a text")};
+        auto player = CommonLibrary::PlayerInfo::FromJson(*text);
+        if (!player) return Err{fmt::format("the player record does not read: {}", player.error())};
+        if (player->BackUpUserCode().empty() && player->BackUpPassword().empty()) return std::string(saveText);
+        player->SetBackUpUserCode("");
+        player->SetBackUpPassword("");
+        *text = player->ToJson();
+        return CommonLibrary::PlayerPrefs::Serialize(parsed.entries);
+    }
+    return std::string(saveText);
 }
 
 std::string SaveImport::Message(Refusal kind) {
@@ -47,11 +68,15 @@ std::string SaveImport::Message(Refusal kind) {
 }
 
 std::string SaveImport::BeforeImportName(const DataDirectory& data, DateTime now) {
+    return AsideName(data, "import", now);
+}
+
+std::string SaveImport::AsideName(const DataDirectory& data, std::string_view what, DateTime now) {
     const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
                                           now.Hour(), now.Minute(), now.Second());
-    std::string name = fmt::format("{}.before-import-{}", CommonLibrary::PlayerPrefs::kFileName, stamp);
+    std::string name = fmt::format("{}.before-{}-{}", CommonLibrary::PlayerPrefs::kFileName, what, stamp);
     for (int n = 2; data.Exists(name); ++n) {
-        name = fmt::format("{}.before-import-{}-{}", CommonLibrary::PlayerPrefs::kFileName, stamp, n);
+        name = fmt::format("{}.before-{}-{}-{}", CommonLibrary::PlayerPrefs::kFileName, what, stamp, n);
     }
     return name;
 }

@@ -20,12 +20,18 @@ public:
     };
 
     // The save file's text a code carries, once the code reads whole (SaveCode) and so does every record
-    // of the save in it.
+    // of the save in it; without a cloud backup's code and password, should an older code carry them.
     static Result<std::string, Refused> Check(std::string_view code);
+    // The save file's text without the player's cloud backup code and password, as a save code carries
+    // it: a code pasted into a chat must not hand over the backup, and the importer's next backup
+    // must become a backup of its own instead of overwriting the exporter's.
+    static Result<std::string> WithoutBackupIdentity(std::string_view saveText);
     // What the settings pop-up tells the player of a refusal.
     static std::string Message(Refusal kind);
     // "A.dat.before-import-YYYYMMDD-HHMMSS" (then "-2", "-3" …): a name beside the save taken by no file.
     static std::string BeforeImportName(const DataDirectory& data, DateTime now);
+    // "A.dat.before-<what>-YYYYMMDD-HHMMSS" likewise, for a save replaced by something else (a restore).
+    static std::string AsideName(const DataDirectory& data, std::string_view what, DateTime now);
 };
 
 }  // namespace Velmora

@@ -2,19 +2,18 @@
 // another device from the title screen, and every refusal with its message and nothing lost.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "app/GameApp.h"
 #include "cloud/CloudTest.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
-#include "core/RandomUtils.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/LoadingUIManager.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
-#include "services/BackupPopupController.h"
 
 namespace Velmora {
 namespace {
@@ -190,27 +189,29 @@ TEST_F(CloudScenarioTest, APlayedGameBackedUpFromTheSettingsComesBackOnAnotherDe
 TEST_F(CloudScenarioTest, RefusedRestoresSayWhyAndLeaveTheDeviceAsItWas) {
     // Records to restore: one restored an hour ago, one whose player text does not read.
     auto& cloud = CloudBackupManager::Instance();
-    const std::string recent = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
-    const std::string broken = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
-    SaveData good = GameManager::Instance().CreateBackupSaveData();
-    good.SetUserCode(recent);
-    good.SetPassword("1357");
+    const SaveData good = GameManager::Instance().CreateBackupSaveData();
     SaveData bad = good;
-    bad.SetUserCode(broken);
     bad.SetPlayerData("{\"enemyLv\":");
+    std::string recent, password, broken, brokenPassword;
     bool done = false;
     cloud.Connect(
         [&] {
-            cloud.InsertOrUpdateSaveData(
-                good, [] {}, [](CloudErrorType) {});
-            cloud.InsertOrUpdateSaveData(
-                bad, [] {}, [](CloudErrorType) {});
-            cloud.SelectSaveDataByUserCode(
-                recent, "1357", [&](SaveData) { done = true; }, [](CloudErrorType) {});
+            cloud.CreateSaveData(
+                bad, [&](std::string c, std::string p) { broken = c, brokenPassword = p; }, [](CloudErrorType) {});
+            cloud.CreateSaveData(
+                good,
+                [&](std::string c, std::string p) {
+                    recent = c, password = p;
+                    cloud.SelectSaveDataByUserCode(
+                        c, p, [&](SaveData) { cloud.StampRestore(recent, password, [&] { done = true; }, [](CloudErrorType) {}); },
+                        [](CloudErrorType) {});
+                },
+                [](CloudErrorType) {});
         },
         [](CloudErrorType) {});
     ASSERT_TRUE(RunUntil([&] { return done && cloud.PendingRequests() == 0; }));
     cloud.Disconnect();
+    const std::string wrong = password == "0000" ? "0001" : "0000";
     Clock().Advance(TimeSpan::FromHours(1));
 
     StartGame();
@@ -222,14 +223,14 @@ TEST_F(CloudScenarioTest, RefusedRestoresSayWhyAndLeaveTheDeviceAsItWas) {
     };
     const Case cases[] = {
         {recent, "", "ユーザーコードとパスワードは必須です", {}},
-        {"", "1357", "ユーザーコードとパスワードは必須です", {}},
-        {recent, "1358", "ユーザーコードもしくはパスワードが違います", {}},
-        {"0000000001", "1357", "ユーザーコードもしくはパスワードが違います", {}},
-        {"123456789x", "1357", "ユーザーコードもしくはパスワードが違います", {}},
-        {recent, "1357", "同じデータで24時間以内にリストアできません", {}},
-        {broken, "1357", "リストアに失敗しました", {}},
-        {recent, "1357", "サーバーに接続できませんでした", Testing::ClosedPortUrl()},
-        {recent, "1357", "サーバーに接続できませんでした", silent.Url()},
+        {"", password, "ユーザーコードとパスワードは必須です", {}},
+        {recent, wrong, "ユーザーコードもしくはパスワードが違います", {}},
+        {"0000000001", password, "ユーザーコードもしくはパスワードが違います", {}},
+        {"123456789x", password, "ユーザーコードもしくはパスワードが違います", {}},
+        {recent, password, "同じデータで24時間以内にリストアできません", {}},
+        {broken, brokenPassword, "リストアに失敗しました", {}},
+        {recent, password, "サーバーに接続できませんでした", Testing::ClosedPortUrl()},
+        {recent, password, "サーバーに接続できませんでした", silent.Url()},
     };
     const auto before = GameManager::Instance().SaveEntries();
     for (const Case& c : cases) {
@@ -249,54 +250,37 @@ TEST_F(CloudScenarioTest, RefusedRestoresSayWhyAndLeaveTheDeviceAsItWas) {
     EXPECT_TRUE(Scene::SceneManager::Instance().IsLoaded("Title"));
 }
 
-TEST_F(CloudScenarioTest, WhenEveryNewCodeIsTakenTheBackupGivesUpAfterTwentyTriesAndCanStartAgain) {
-    // A record under the only code this device will draw.
-    const std::string taken = CommonLibrary::RandomUtils::GenerateRandomPassword(10, "0123456789");
-    SaveData other = GameManager::Instance().CreateBackupSaveData();
-    other.SetUserCode(taken);
-    other.SetPassword("9999");
-    auto& cloud = CloudBackupManager::Instance();
-    bool written = false;
-    cloud.Connect(
-        [&] {
-            cloud.InsertOrUpdateSaveData(
-                other, [&] { written = true; }, [](CloudErrorType) {});
-        },
-        [](CloudErrorType) {});
-    ASSERT_TRUE(RunUntil([&] { return written; }));
-    cloud.Disconnect();
-    int draws = 0;
-    CommonLibrary::RandomUtils::SetSource([&](int length, std::string_view) {
-        ++draws;
-        return length == 10 ? taken : std::string("0000");
-    });
-
-    PlayFromTitle(2);
+TEST_F(CloudScenarioTest, ARestoreTheDiskDoesNotTakeChangesNothingAndMayBeTriedAgain) {
+    PlayFromTitle(20);
     OpenBackupPopup();
     Tap(kBackupButton);
     ASSERT_TRUE(WaitForCloud());
-    Rt().RunSeconds(0.6);
-    EXPECT_EQ(ErrorMessage(), "バックアップに失敗しました。\n時間をおいて再度お試しください");
-    EXPECT_EQ(draws, 2 * BackupPopupController::MaxUserCodeRetry);
-    auto* popup = dynamic_cast<BackupPopupController*>(ui.Find("BackupPopupController"));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->UserCodeGenerationRetryCounter(), 0);
-    const auto& player = GameManager::Instance().PlayerInfo();
-    EXPECT_EQ(player.BackUpCount(), 0);
-    EXPECT_FALSE(player.IsWithInNextBackUpTime()) << "no cool-down after a failure";
-    const auto untouched = RawRecord(taken);
-    ASSERT_TRUE(untouched);
-    EXPECT_EQ(untouched->password, "9999");
-    CloseMessage();
+    const std::string code = GameManager::Instance().PlayerInfo().BackUpUserCode();
+    const std::string password = GameManager::Instance().PlayerInfo().BackUpPassword();
+    ASSERT_FALSE(code.empty()) << ErrorMessage();
 
-    // With codes of its own again, the next press counts from 0 and backs up.
-    CommonLibrary::RandomUtils::SetSource({});
-    Tap(kBackupButton);
+    // Another device whose save cannot be written: a folder stands where the save goes.
+    Testing::TempDir otherDevice;
+    StartFreshDevice(otherDevice, DefaultStart() + TimeSpan::FromDays(1));
+    const auto savePath = Rt().Data().PathOf(CommonLibrary::PlayerPrefs::kFileName);
+    std::filesystem::create_directory(savePath);
+    const auto before = GameManager::Instance().SaveEntries();
+    Restore(code, password);
     ASSERT_TRUE(WaitForCloud());
     Rt().RunSeconds(0.6);
-    ASSERT_TRUE(ui.Exists("BackupResultPopupController")) << ErrorMessage();
-    EXPECT_NE(player.BackUpUserCode(), taken);
-    EXPECT_EQ(player.BackUpCount(), 1);
+    EXPECT_EQ(ErrorMessage(), "リストアに失敗しました");
+    CloseMessage();
+    EXPECT_EQ(GameManager::Instance().SaveEntries(), before) << "the game goes on with what it had";
+    EXPECT_TRUE(Scene::SceneManager::Instance().IsLoaded("Title"));
+    EXPECT_FALSE(RawRecord(code)->restoreDateTime.has_value()) << "not counted as restored";
+
+    // With the way cleared, the same restore goes through at once.
+    std::filesystem::remove(savePath);
+    Restore(code, password);
+    ASSERT_TRUE(WaitForCloud());
+    ASSERT_TRUE(WaitForScreen("Battle")) << ErrorMessage();
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().BackUpUserCode(), code);
+    EXPECT_TRUE(RawRecord(code)->restoreDateTime.has_value());
 }
 
 TEST_F(CloudScenarioTest, ABackupWithoutAServerSaysSoAndKeepsEverything) {

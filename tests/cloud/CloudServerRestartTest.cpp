@@ -9,7 +9,6 @@
 
 #include "cloud/CloudTest.h"
 #include "core/GameManager.h"
-#include "core/RandomUtils.h"
 #include "services/CloudProcedures.h"
 
 namespace Velmora {
@@ -54,14 +53,12 @@ TEST_F(CloudServerRestartTest, ABackupSurvivesTheServerBeingKilledAndStartedAgai
 
     auto& game = GameManager::Instance();
     game.PlayerInfo().SetEnemyLv(321);
-    game.PlayerInfo().GenerateBackUpUserCodeAndPassword();
-    const SaveData backup = game.CreateBackupSaveData();
-    auto& cloud = CloudBackupManager::Instance();
+    Owner owner;
     bool written = false;
-    cloud.Connect([&] { cloud.InsertOrUpdateSaveData(backup, [&] { written = true; }, [](CloudErrorType) {}); },
-                  [](CloudErrorType) {});
+    CloudBackupProcedure::Run(owner, [&] { written = true; }, [](CloudErrorType) {});
     ASSERT_TRUE(RunUntil([&] { return written; }, 2 * kPatientSeconds));
-    cloud.Disconnect();
+    const std::string userCode = game.PlayerInfo().BackUpUserCode();
+    const std::string password = game.PlayerInfo().BackUpPassword();
 
     server.Kill();
     ASSERT_TRUE(server.Start()) << "started again on the same folder";
@@ -69,11 +66,10 @@ TEST_F(CloudServerRestartTest, ABackupSurvivesTheServerBeingKilledAndStartedAgai
 
     // Another device restores it.
     game.PlayerInfo().SetEnemyLv(1);
-    Owner owner;
     bool restored = false;
     std::optional<CloudErrorType> error;
     CloudRestoreProcedure::Run(
-        owner, backup.UserCode(), backup.Password(), [&] { restored = true; }, [&](CloudErrorType e) { error = e; });
+        owner, userCode, password, [&] { restored = true; }, [&](CloudErrorType e) { error = e; });
     ASSERT_TRUE(RunUntil([&] { return restored || error.has_value(); }, 2 * kPatientSeconds));
     EXPECT_FALSE(error.has_value()) << CloudMessages::Restore(*error);
     EXPECT_EQ(GameManager::Instance().PlayerInfo().EnemyLv(), 321);

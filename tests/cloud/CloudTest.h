@@ -97,42 +97,39 @@ protected:
         return true;
     }
 
-    // Like RunUntil, with the game's clock held so that every frame's "now" is `at` or one tick before.
-    bool RunUntilAt(const std::function<bool()>& done, DateTime at, double seconds = 30) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        const TimeSpan longestFrame(TimeSpan::kTicksPerSecond / FrameRuntime::kFrameRate + 1);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            if (!Rt().Frames().Dispatcher().HasPending()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Clock().Set(at - longestFrame);
-            Rt().RunFrame();
-        }
-        return true;
-    }
-
-    // One request to the database outside the game's client, signed in with the shared account:
-    // records the game would not write, and what the server holds. Returns the answer's body.
+    // One request of the server's operator (its admin account, whose password the server keeps in its
+    // data folder), outside the game's client: records the game would not write, and what the server
+    // holds. Returns the answer's body.
     std::string Raw(const std::string& method, const std::string& path, const std::string& body = {}) {
         const auto& settings = CloudBackupManager::Instance().Settings();
+        std::ifstream adminFile(std::string(kServerDir) + "/data/admin-password");
+        std::string admin;
+        std::getline(adminFile, admin);
+        EXPECT_FALSE(admin.empty()) << "no admin password in " << kServerDir;
         CloudHttpClient http(Rt().Frames().Dispatcher(), 10);
         std::optional<HttpResponse> signedIn;
         http.Send({"POST", settings.url + "/auth/" + settings.database + "/signin",
-                   R"({"method":"email","email":")" + settings.email + R"(","password":")" + settings.password + R"("})",
-                   {}},
+                   nlohmann::json{{"method", "account"}, {"username", "admin"}, {"password", admin}}.dump(), {}},
                   [&](HttpResponse r) { signedIn = std::move(r); });
         EXPECT_TRUE(RunUntil([&] { return signedIn.has_value(); }));
         const auto token = nlohmann::json::parse(signedIn->body, nullptr, false).value("access_token", "");
         EXPECT_FALSE(token.empty()) << signedIn->body;
         std::optional<HttpResponse> answer;
-        http.Send({method, settings.url + "/data/" + settings.database + "/" + path, body, token},
+        http.Send({method, settings.url + "/data/" + settings.database + "/" + path, body, {"Authorization: Bearer " + token}},
                   [&](HttpResponse r) { answer = std::move(r); });
         EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
         EXPECT_TRUE(answer->Ok()) << answer->status << " " << answer->body;
         return answer->body;
     }
-    // The record of a user code as the server holds it.
-    std::optional<CloudRecord> RawRecord(const std::string& userCode) {
-        auto record = CloudRecordCodec::ParseRecord(Raw("GET", "SaveData/" + userCode));
+    // The record of a user code as the server holds it (its children read as the game reads them),
+    // and its "Password" child, which the game never sees.
+    std::optional<CloudRecord> RawRecord(const std::string& userCode, std::string* password = nullptr) {
+        const std::string body = Raw("GET", "SaveData/" + userCode);
+        if (password != nullptr) {
+            const auto parsed = nlohmann::json::parse(body, nullptr, false);
+            *password = parsed.is_object() ? parsed.value("/val/Password"_json_pointer, std::string()) : std::string();
+        }
+        auto record = CloudRecordCodec::ParseRecord(body);
         EXPECT_TRUE(record) << record.error();
         return record ? *record : std::nullopt;
     }

@@ -1,5 +1,5 @@
-// The backup record on the wire: the update that replaces a record, the restore stamp, and reading
-// a record back, with tick counts that must come back to the tick.
+// The backup record on the wire: the bodies of a first backup, a replacing one and a restore, the
+// server's answers to them, and a record read back with tick counts that must come back to the tick.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,16 +14,31 @@ SaveData SmallSave() {
                     "{\"target\":[]}", "{\"target\":[]}", "{\"target\":[]}", "{\"target\":[{\"id\":3}]}");
 }
 
-TEST(CloudRecordTest, TheBackupIsOneUpdateOfSaveDataWithTheTicksAsAMarkedDecimalText) {
-    EXPECT_EQ(CloudRecordCodec::EncodeBackupUpdate(SmallSave(), 639012345678901234),
-              R"({"map":{"0123456789/BackUpDateTime":"bigint"},"val":{"0123456789":{)"
-              R"("AchievedDataList":"{\"target\":[]}","BackUpDateTime":"639012345678901234",)"
-              R"("BattleCharaOwnList":"{\"target\":[]}","DataVersion":2,"ItemOwnList":"{\"target\":[]}",)"
-              R"("Password":"0042","PlayerData":"{\"p\":2}","SettingData":"{\"s\":1}",)"
-              R"("SupportCharaOwnList":"{\"target\":[]}","SuppressionDataList":"{\"target\":[{\"id\":3}]}",)"
-              R"("UnlockedDataList":"{\"target\":[]}"}}})");
-    EXPECT_EQ(CloudRecordCodec::EncodeRestoreStamp(639012345678909999),
-              R"({"map":{"RestoreDateTime":"bigint"},"val":{"RestoreDateTime":"639012345678909999"}})");
+TEST(CloudRecordTest, BodiesCarryTheTicksAsDecimalTextsAndAFirstBackupNoCodeOrPassword) {
+    const std::string record = R"("record":{"AchievedDataList":"{\"target\":[]}","BackUpDateTime":"639012345678901234",)"
+                               R"("BattleCharaOwnList":"{\"target\":[]}","DataVersion":2,"ItemOwnList":"{\"target\":[]}",)"
+                               R"("PlayerData":"{\"p\":2}","SettingData":"{\"s\":1}",)"
+                               R"("SupportCharaOwnList":"{\"target\":[]}","SuppressionDataList":"{\"target\":[{\"id\":3}]}",)"
+                               R"("UnlockedDataList":"{\"target\":[]}"})";
+    EXPECT_EQ(CloudRecordCodec::EncodeCreate(SmallSave(), 639012345678901234), "{" + record + "}");
+    EXPECT_EQ(CloudRecordCodec::EncodeReplace(SmallSave(), 639012345678901234),
+              R"({"password":"0042",)" + record + R"(,"userCode":"0123456789"})");
+    EXPECT_EQ(CloudRecordCodec::EncodeRestore("0123456789", "0042", 639012345678909999),
+              R"({"now":"639012345678909999","password":"0042","userCode":"0123456789"})");
+}
+
+TEST(CloudRecordTest, TheCodeAndPasswordOfAFirstBackupAreDigitsOfTheGamesLengths) {
+    const auto created = CloudRecordCodec::ParseCreated(R"({"userCode":"0123456789","password":"0042"})");
+    ASSERT_TRUE(created) << created.error();
+    EXPECT_EQ(created->userCode, "0123456789");
+    EXPECT_EQ(created->password, "0042");
+    for (const char* answer : {R"({"userCode":"012345678","password":"0042"})", R"({"userCode":"0123456789"})",
+                               R"({"userCode":"../SaveData","password":"0042"})",
+                               R"({"userCode":"0123456789","password":42})", "[]"}) {
+        EXPECT_FALSE(CloudRecordCodec::ParseCreated(answer)) << answer;
+    }
+    EXPECT_EQ(CloudRecordCodec::ParseRefusal(R"({"error":"TooManyAttempts"})"), "TooManyAttempts");
+    EXPECT_EQ(CloudRecordCodec::ParseRefusal("<html>"), "");
 }
 
 // The children of a record as the server answers a read of it, with `extra` children and map entries.
@@ -42,7 +57,6 @@ TEST(CloudRecordTest, ARecordReadsBackWithItsTicksExact) {
     ASSERT_TRUE(read->has_value());
     const CloudRecord& record = **read;
     EXPECT_EQ(record.dataVersion, 2);
-    EXPECT_EQ(record.password, "0042");
     EXPECT_EQ(record.unlockedDataList, "u");
     EXPECT_FALSE(record.suppressionDataList.has_value());
     EXPECT_EQ(record.backUpDateTime, 639012345678901234);
@@ -89,7 +103,6 @@ TEST(CloudRecordTest, AnswersThatAreNotAGameRecord) {
         {R"({"exists":true,"val":"text"})", "not an object"},
         {R"({"exists":true,"val":{"Password":"1"}})", "no \"SettingData\""},
         {Answer(R"(,"PlayerData":{"nested":1})", ""), "\"PlayerData\" is not a text"},
-        {Answer(R"(,"Password":1234)", ""), "\"Password\" is not a text"},
         {Answer(R"(,"SuppressionDataList":7)", ""), "\"SuppressionDataList\" is not a text"},
         {Answer(R"(,"DataVersion":"2")", ""), "\"DataVersion\" is not an integer"},
     };
@@ -104,15 +117,12 @@ TEST(CloudRecordTest, AbsentRecordsAndOptionalChildren) {
     const auto absent = CloudRecordCodec::ParseRecord(R"({"exists":false,"val":null})");
     ASSERT_TRUE(absent);
     EXPECT_FALSE(absent->has_value());
-    EXPECT_EQ(CloudRecordCodec::ParseExists(R"({"exists":false,"val":null})").value(), false);
-    EXPECT_EQ(CloudRecordCodec::ParseExists(R"({"exists":true,"val":{}})").value(), true);
 
-    // Without a password nothing can match it; the suppression states of older backups are absent.
+    // The suppression states of older backups are absent.
     const auto bare = CloudRecordCodec::ParseRecord(
         R"({"exists":true,"val":{"SettingData":"{}","PlayerData":"{}","BattleCharaOwnList":"b",)"
         R"("SupportCharaOwnList":"s","ItemOwnList":"i","AchievedDataList":"a","UnlockedDataList":"u"}})");
     ASSERT_TRUE(bare) << bare.error();
-    EXPECT_EQ((*bare)->password, "");
     EXPECT_EQ((*bare)->dataVersion, 0);
     EXPECT_FALSE((*bare)->suppressionDataList.has_value());
     EXPECT_FALSE((*bare)->restoreDateTime.has_value());

@@ -14,7 +14,6 @@ TEST(CloudSettingsTest, TheFileOverridesWhatItSetsAndKeepsTheRest) {
     const auto settings = CloudSettings::Parse(R"(
 [cloud]
 url = "https://backup.example.org"
-password = "another-secret"
 timeout_seconds = 4
 [ads]
 unit = "x"
@@ -22,10 +21,22 @@ unit = "x"
                                                &problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(settings.url, "https://backup.example.org");
-    EXPECT_EQ(settings.password, "another-secret");
     EXPECT_DOUBLE_EQ(settings.timeoutSeconds, 4);
     EXPECT_EQ(settings.database, CloudSettings().database);
-    EXPECT_EQ(settings.email, CloudSettings().email);
+}
+
+TEST(CloudSettingsTest, AnOlderFileWithTheSharedAccountStillReadsAndTheAccountIsIgnored) {
+    std::vector<std::string> problems;
+    const auto settings = CloudSettings::Parse(R"(
+[cloud]
+url = "http://127.0.0.1:5800"
+database = "velmora"
+email = "backup@velmora.example"
+password = "velmora-backup-2026"
+)",
+                                               &problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(settings.url, "http://127.0.0.1:5800");
 }
 
 TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
@@ -35,7 +46,7 @@ TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
     };
     const Case cases[] = {
         {"[cloud]\nurl = 5\n", "[cloud] url wants a text"},
-        {"[cloud]\npassword = [\"s3cret-value\"]\n", "[cloud] password wants a text"},
+        {"[cloud]\nabout_url = [\"s3cret-value\"]\n", "[cloud] about_url wants a text"},
         {"[cloud]\ntimeout_seconds = -1\n", "timeout_seconds wants a number above 0"},
         {"[cloud]\ndatabase = \"velmora/../x\"\n", "[cloud] database wants letters, digits, '-' or '_'"},
         {"cloud = 3\n", "[cloud] is not a table"},
@@ -49,7 +60,6 @@ TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
         EXPECT_EQ(problems[0].find("s3cret"), std::string::npos);
         EXPECT_EQ(settings.url, CloudSettings().url);
         EXPECT_EQ(settings.database, CloudSettings().database);
-        EXPECT_EQ(settings.password, CloudSettings().password);
     }
 }
 

@@ -3,13 +3,14 @@
 //   velmora-save dump FILE
 //   velmora-save check FILE
 //   velmora-save backup --data-dir DIR          backs the save up to the cloud, prints its code and password
-//   velmora-save restore CODE PASSWORD --data-dir DIR   replaces the save by a cloud backup
+//   velmora-save restore CODE PASSWORD --data-dir DIR   replaces the save by a cloud backup (the old one kept aside)
 //   velmora-save export FILE                    prints the save as one line of text (a save code)
 //   velmora-save import CODE --data-dir DIR     replaces the save of DIR by a save code ("-": stdin)
 // The cloud commands run the game's own backup and restore, against the server of config.toml.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "core/Define.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveFileInspector.h"
@@ -141,7 +143,44 @@ bool RunUntilDone(Velmora::Runtime& runtime, const bool& done) {
     return done;
 }
 
+// What went wrong, in English for the command line, then in the game's own words.
+std::string CloudFailure(Velmora::CloudErrorType error, bool restoring) {
+    using Velmora::CloudErrorType;
+    std::string english;
+    switch (error) {
+        case CloudErrorType::Cancelled: english = "cancelled"; break;
+        case CloudErrorType::CannotConnect: english = "the backup server cannot be reached"; break;
+        case CloudErrorType::InsertDataFailed:
+            english = restoring ? "the backup could not be restored (nothing was changed)" : "the backup failed";
+            break;
+        case CloudErrorType::DataNotFound:
+        case CloudErrorType::PasswordIncorrect: english = "wrong code or password"; break;
+        case CloudErrorType::RestoreInvalid: english = "this backup was restored less than 24 hours ago"; break;
+        case CloudErrorType::TooManyAttempts:
+            english = "too many wrong passwords for this code or from this machine; try again later";
+            break;
+        case CloudErrorType::UserCodeGenerationLimitOver: english = "the server found no free code; try again later"; break;
+        default: english = "the server refused"; break;
+    }
+    std::string japanese(restoring ? Velmora::CloudMessages::Restore(error) : Velmora::CloudMessages::Backup(error));
+    std::replace(japanese.begin(), japanese.end(), '\n', ' ');
+    return fmt::format("velmora-save: {}: {}", english, japanese);
+}
+
+// The folder for the cloud commands, held against a game or another tool saving into it meanwhile.
+Velmora::Result<Velmora::DataDirectory::Lock> LockForCloud(const Velmora::DataDirectory& data) {
+    auto lock = data.LockExclusive();
+    if (!lock) return Velmora::Err{fmt::format("{}; close the game playing from it first", lock.error())};
+    return lock;
+}
+
 int Backup(const std::string& dataDir) {
+    const Velmora::DataDirectory data(dataDir);
+    auto lock = LockForCloud(data);
+    if (!lock) {
+        fmt::print(stderr, "velmora-save: {}\n", lock.error());
+        return 1;
+    }
     auto runtime = CloudRuntime(dataDir);
     if (!runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
         fmt::print(stderr, "velmora-save: {} holds no save to back up\n", dataDir);
@@ -156,22 +195,22 @@ int Backup(const std::string& dataDir) {
     if (player.IsWithInNextBackUpTime()) {
         // The backup pop-up's own words: the time left until the next backup.
         const int64_t seconds = (player.NextBackUpValidDateTime() - runtime->Now()).Ticks() / Velmora::TimeSpan::kTicksPerSecond;
-        fmt::print(stderr, "あと{0:02}:{1:02}:{2:02}\n", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+        fmt::print(stderr, "velmora-save: the next backup is allowed 24 hours after the last: あと{0:02}:{1:02}:{2:02}\n",
+                   (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
         return 1;
     }
     Velmora::Owner owner;
-    int retryCounter = 0;
     bool done = false;
     std::optional<Velmora::CloudErrorType> error;
     Velmora::CloudBackupProcedure::Run(
-        owner, &retryCounter, [&] { done = true; },
+        owner, [&] { done = true; },
         [&](Velmora::CloudErrorType e) {
             error = e;
             done = true;
         });
     if (!RunUntilDone(*runtime, done)) error = Velmora::CloudErrorType::CannotConnect;
     if (error) {
-        fmt::print(stderr, "{}\n", Velmora::CloudMessages::Backup(*error));
+        fmt::print(stderr, "{}\n", CloudFailure(*error, false));
         return 1;
     }
     game.SaveDataImmediately();
@@ -184,9 +223,48 @@ int Backup(const std::string& dataDir) {
     return 0;
 }
 
+bool AreDigits(const std::string& text, size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the folder can take a restored save, found out before the server is asked (a restore the
+// server granted counts for its day): the save's place holds a file or nothing, and a file can be
+// written beside it. The old save is kept aside on the way; returns its name ("" when there was none).
+Velmora::Result<std::string> PrepareForRestore(const Velmora::DataDirectory& data) {
+    auto old = data.Read(CommonLibrary::PlayerPrefs::kFileName);
+    if (!old) return Velmora::Err{old.error()};
+    if (*old) {
+        const std::string aside = Velmora::SaveImport::AsideName(data, "restore", Velmora::SystemClock().Now());
+        if (auto kept = data.WriteAtomic(aside, **old); !kept) {
+            return Velmora::Err{fmt::format("the save could not be kept aside ({})", kept.error())};
+        }
+        return aside;
+    }
+    const std::string probe = ".velmora-save-write-check";
+    if (auto written = data.WriteAtomic(probe, "restore\n"); !written) {
+        return Velmora::Err{fmt::format("{} cannot be written ({})", data.Root().string(), written.error())};
+    }
+    std::error_code ec;
+    std::filesystem::remove(data.PathOf(probe), ec);
+    return std::string();
+}
+
 int Restore(const std::string& userCode, const std::string& password, const std::string& dataDir) {
     if (userCode.empty() || password.empty()) {
-        fmt::print(stderr, "{}\n", Velmora::CloudMessages::kRequired);
+        fmt::print(stderr, "velmora-save: a code and a password are needed: {}\n", Velmora::CloudMessages::kRequired);
+        return 1;
+    }
+    if (!AreDigits(userCode, CommonLibrary::Define::BACKUP_USERCODE_LENGTH) ||
+        !AreDigits(password, CommonLibrary::Define::BACKUP_PASSWORD_LENGTH)) {
+        fmt::print(stderr, "velmora-save: a code is {} digits and a password {}: {}\n",
+                   CommonLibrary::Define::BACKUP_USERCODE_LENGTH, CommonLibrary::Define::BACKUP_PASSWORD_LENGTH,
+                   Velmora::CloudMessages::Restore(Velmora::CloudErrorType::PasswordIncorrect));
+        return 1;
+    }
+    const Velmora::DataDirectory data(dataDir);
+    auto lock = LockForCloud(data);
+    if (!lock) {
+        fmt::print(stderr, "velmora-save: {}; nothing was asked of the server\n", lock.error());
         return 1;
     }
     auto runtime = CloudRuntime(dataDir);
@@ -194,6 +272,11 @@ int Restore(const std::string& userCode, const std::string& password, const std:
     if (game.PlayerInfo().IsTutorialEnd()) {
         // The title screen offers a restore only to a game that has not begun.
         fmt::print(stderr, "velmora-save: the game in {} is past its tutorial; a restore would replace it\n", dataDir);
+        return 1;
+    }
+    const auto aside = PrepareForRestore(data);
+    if (!aside) {
+        fmt::print(stderr, "velmora-save: {}; nothing was asked of the server\n", aside.error());
         return 1;
     }
     Velmora::Owner owner;
@@ -207,15 +290,14 @@ int Restore(const std::string& userCode, const std::string& password, const std:
         });
     if (!RunUntilDone(*runtime, done)) error = Velmora::CloudErrorType::CannotConnect;
     if (error) {
-        fmt::print(stderr, "{}\n", Velmora::CloudMessages::Restore(*error));
+        // The save is as it was: its copy aside is not needed.
+        std::error_code ec;
+        if (!aside->empty()) std::filesystem::remove(data.PathOf(*aside), ec);
+        fmt::print(stderr, "{}\n", CloudFailure(*error, true));
         return 1;
     }
-    const auto path = runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string();
-    if (auto flushed = game.Store().Flush(); !flushed) {
-        fmt::print(stderr, "velmora-save: restored, but {} could not be written: {}\n", path, flushed.error());
-        return 1;
-    }
-    fmt::print("{}\n", path);
+    fmt::print("{}\n", data.PathOf(CommonLibrary::PlayerPrefs::kFileName).string());
+    if (!aside->empty()) fmt::print("the save it replaced: {}\n", data.PathOf(*aside).string());
     return 0;
 }
 
@@ -232,7 +314,13 @@ int Export(const std::string& file) {
         fmt::print(stderr, "velmora-save: {}: {}: {}; not exporting it\n", file, problem.entry, problem.why);
         return 1;
     }
-    fmt::print("{}\n", Velmora::SaveCode::Encode(*text));
+    // A code is handed on: it carries no cloud backup's code and password.
+    const auto anonymous = Velmora::SaveImport::WithoutBackupIdentity(*text);
+    if (!anonymous) {
+        fmt::print(stderr, "velmora-save: {}: {}; not exporting it\n", file, anonymous.error());
+        return 1;
+    }
+    fmt::print("{}\n", Velmora::SaveCode::Encode(*anonymous));
     return 0;
 }
 
