@@ -1,6 +1,7 @@
 #include "summon/CharaInfoPopupController.h"
 
 #include "battle/SupportCharaData.h"
+#include "core/Define.h"
 #include "master/MasterDataManager.h"
 #include "presentation/ContentPictures.h"
 #include "presentation/UiTheme.h"
@@ -41,10 +42,13 @@ void CharaInfoPopupController::SetUp(int charaId, CharaType charaType) {
     SetTitle("バトルキャラ");
     const auto* row = master.GetBattleCharaMasterById(charaId);
     nameText_->SetText(row != nullptr ? row->Name() : "");
+    // The copy character's skill names are patterns for her partner's; alone she shows the copy skill.
+    using CommonLibrary::Define;
+    const bool copy = charaId == Define::COPY_SHOT_SPELLCARD_CHARA_ID;
     line1Label_->SetText("ショット");
-    line1Text_->SetText(row != nullptr ? row->Attack2Name() : "");
+    line1Text_->SetText(row == nullptr ? "" : copy ? std::string(Define::COPY_SKILL_NAME) : row->Attack2Name());
     line2Label_->SetText("スペルカード");
-    line2Text_->SetText(row != nullptr ? row->Attack3Name() : "");
+    line2Text_->SetText(row == nullptr ? "" : copy ? std::string(Define::COPY_SKILL_NAME) : row->Attack3Name());
 }
 
 }  // namespace Velmora
