@@ -138,7 +138,10 @@ void BattleLifecycle::UpdateExpUpDisplay() {
             (player.ExpUpEndDateTime() - Runtime::Current().Now()).Ticks() / TimeSpan::kTicksPerSecond;
         if (restSeconds != expUpRestSeconds_) {
             expUpRestSeconds_ = restSeconds;
-            expUpRestText_ = fmt::format("{:02}:{:02}", restSeconds / 60 % 60, restSeconds % 60);
+            // Minutes and seconds; a bonus of an hour or more (a clock set back) shows its hours too.
+            const int64_t hours = restSeconds / 3600;
+            expUpRestText_ = hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, restSeconds / 60 % 60, restSeconds % 60)
+                                       : fmt::format("{:02}:{:02}", restSeconds / 60 % 60, restSeconds % 60);
         }
         header.SetExpUpRestTimeText(expUpRestText_);
     }

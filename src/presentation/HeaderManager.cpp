@@ -26,6 +26,8 @@ constexpr float kCounterWidth = 182;
 constexpr float kCounterHeight = 52;
 constexpr float kRowTop = 12;
 constexpr float kButtonRowTop = 70;
+constexpr float kExpUpLeft = 118;  // right of the share button
+constexpr float kExpUpWidth = 270;
 
 UI::Button& SmallButton(UI::Node& parent, const char* name, const char* label, float width) {
     auto& b = parent.Add<UI::Button>(name);
@@ -108,15 +110,17 @@ HeaderManager::HeaderManager() : root_(std::make_unique<UI::Node>("HeaderManager
     shareButton_ = &SmallButton(buttons, "ShareButton", "共有", 96);
     shareButton_->Place({0, 0}, {0, 0}, {96, 44});
 
+    // In the bar's button row, between 共有 and アイテム: below the bar the field's labels come and go
+    // (the enemy's level is pushed up against the bar), and nothing else of the header sits here.
     auto& expUp = header_->Add<UI::Image>("ExpUpGroup", Color::Rgb(0xe0605a, 0.92f));
-    expUp.Place({0, 0}, {12, kBarHeightThree + 8}, {260, 48});
-    expUp.SetCornerRadius(24);
+    expUp.Place({0, 0}, {kExpUpLeft, kButtonRowTop}, {kExpUpWidth, 44});
+    expUp.SetCornerRadius(22);
     expUpGroupTr_ = &expUp;
-    UiTheme::Label(*expUpGroupTr_, "ExpUpLabel", "経験値2倍", 24, UiTheme::kPaper, UI::HAlign::Left, true)
-        .Stretch(18, 0, 100, 0);
+    UiTheme::Label(*expUpGroupTr_, "ExpUpLabel", "経験値2倍", 22, UiTheme::kPaper, UI::HAlign::Left, true)
+        .Stretch(14, 0, 130, 0);
     expUpRestTimeText_ =
-        &UiTheme::Label(*expUpGroupTr_, "ExpUpRestTimeText", "", 26, UiTheme::kPaper, UI::HAlign::Right, true);
-    expUpRestTimeText_->Stretch(140, 0, 18, 0);
+        &UiTheme::Label(*expUpGroupTr_, "ExpUpRestTimeText", "", 24, UiTheme::kPaper, UI::HAlign::Right, true);
+    expUpRestTimeText_->Stretch(128, 0, 14, 0);
 
     // Shown only while a screenshot is drawn: a strip along the bottom (where the banner would be) with
     // the game's name and the enemy level the party is fighting.
