@@ -204,7 +204,7 @@ void AssetLoaderFromBundles::Frame() {
             if (config.isAppendHashName) file = fmt::format("{0}_{1}", file, hash);
             file += config.filenameExtension;
             lastProgress_ = -1;
-            stallSeconds_ = 0;
+            lastProgressAt_ = std::chrono::steady_clock::now();
             fetch_ = StartFetch(UrlCombine(AssetBundleUtil::PlatformBaseUrl(), file), hash, false);
         }
     }
@@ -221,13 +221,15 @@ void AssetLoaderFromBundles::PollBundle() {
         if (bytes) return Succeed(entry, std::move(*bytes));
         return Fail(entry, bytes.error());
     }
+    // Stalled in wall-clock time: a game stepped faster or slower than the clock waits as long for
+    // the server.
+    const auto now = std::chrono::steady_clock::now();
     if (entry->Progress != lastProgress_) {
         lastProgress_ = entry->Progress;
-        stallSeconds_ = 0;
+        lastProgressAt_ = now;
         return;
     }
-    stallSeconds_ += Velmora::Runtime::Current().Frames().DeltaTime();
-    if (stallSeconds_ >= AssetLoader::Config().timeOutSeconds) {
+    if (now - lastProgressAt_ >= std::chrono::duration<double>(AssetLoader::Config().timeOutSeconds)) {
         fetch_.reset();  // abandons the transfer
         Fail(entry, ErrorType::Timeout);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The bundle back-ends' common part: the manifest, the entries of every bundle asked for (with their
-// holders and the bundles they need), the queue that fetches one bundle at a time, the stall time-out,
-// and what a failed fetch turns into (retry, error or ignore). Where the bytes come from is up to the
-// back-end: the resource server, or the program's data folder.
+// holders and the bundles they need), the queue that fetches one bundle at a time, the stall time-out (in
+// wall-clock time), and what a failed fetch turns into (retry, error or ignore). Where the bytes come from
+// is up to the back-end: the resource server, or the program's data folder.
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -93,7 +94,7 @@ private:
 
     std::unique_ptr<BundleFetch> fetch_;
     float lastProgress_ = -1;
-    double stallSeconds_ = 0;
+    std::chrono::steady_clock::time_point lastProgressAt_;
 };
 
 }  // namespace Loam::AssetBundle

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -76,11 +77,33 @@ private:
     std::string bytes_;
 };
 
+// How much one transfer may bring and how long it may take, in wall-clock time: a server that sends
+// without end, sends nothing for a while, or never finishes ends the transfer instead of the game.
+struct TransferLimits {
+    size_t maxBytes;
+    // Seconds without a byte before the transfer counts as stalled.
+    long stallSeconds;
+    // Seconds the whole transfer may take.
+    long deadlineSeconds;
+};
+
+// A manifest lists some hundred bytes per bundle; the largest bundles (music) are a few megabytes.
+constexpr size_t kMaxManifestBytes = 64u << 20;
+constexpr size_t kMaxBundleBytes = 512u << 20;
+
+TransferLimits LimitsFor(bool isManifest) {
+    const long stall = std::max(1L, static_cast<long>(AssetLoader::Config().timeOutSeconds));
+    // The manifest is needed before the title: it has its stall time in all. A bundle may take ten.
+    return isManifest ? TransferLimits{kMaxManifestBytes, stall, stall}
+                      : TransferLimits{kMaxBundleBytes, stall, 10 * stall};
+}
+
 // One HTTP transfer on its own thread. Dropping it abandons the transfer.
 class WebFetch final : public BundleFetch {
 public:
-    WebFetch(std::string address, std::string hash, std::filesystem::path cacheFile)
-        : thread_([this, address = std::move(address), hash = std::move(hash), cacheFile = std::move(cacheFile)] {
+    WebFetch(std::string address, std::string hash, std::filesystem::path cacheFile, TransferLimits limits)
+        : limits_(limits),
+          thread_([this, address = std::move(address), hash = std::move(hash), cacheFile = std::move(cacheFile)] {
               Run(address, hash, cacheFile);
           }) {}
     ~WebFetch() override {
@@ -96,8 +119,13 @@ public:
     }
 
 private:
+    // Refusing the bytes (returning less than was given) ends the transfer.
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto* fetch = static_cast<WebFetch*>(self);
+        if (fetch->received_.size() + size * count > fetch->limits_.maxBytes) {
+            fetch->tooLong_ = true;
+            return 0;
+        }
         fetch->received_.append(data, size * count);
         return size * count;
     }
@@ -129,6 +157,11 @@ private:
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WebFetch::Transfer);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits_.stallSeconds);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits_.stallSeconds);
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits_.deadlineSeconds);
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
             const CURLcode code = curl_easy_perform(curl);
             long status = 0;
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -136,6 +169,13 @@ private:
             if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
                 code == CURLE_COULDNT_CONNECT) {
                 error = ErrorType::NotConnected;
+            } else if (code == CURLE_OPERATION_TIMEDOUT) {
+                Velmora::Log::Get("content").warn("{} did not come within {} s (or stalled for {} s)", address,
+                                                  limits_.deadlineSeconds, limits_.stallSeconds);
+                error = ErrorType::Timeout;
+            } else if (tooLong_ || code == CURLE_FILESIZE_EXCEEDED) {
+                Velmora::Log::Get("content").warn("{} is longer than {} bytes; not read", address, limits_.maxBytes);
+                error = ErrorType::Null;
             } else if (code != CURLE_OK || status < 200 || status >= 300) {
                 error = ErrorType::NotFound;
             } else if (!hash.empty() && ContentHash(received_) != hash) {
@@ -155,6 +195,8 @@ private:
         done_.store(true);
     }
 
+    TransferLimits limits_;
+    bool tooLong_ = false;  // the worker's own
     std::atomic<float> progress_{0};
     std::atomic<bool> done_{false};
     std::atomic<bool> abandon_{false};
@@ -189,7 +231,7 @@ std::unique_ptr<BundleFetch> AssetLoaderFromWebRequest::StartFetch(const std::st
         const std::string stamp = fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
                                               now.Hour(), now.Minute(), now.Second());
         return std::make_unique<WebFetch>(fmt::format("{0}?t={1}", address, stamp), std::string(),
-                                          std::filesystem::path());
+                                          std::filesystem::path(), LimitsFor(true));
     }
     const std::filesystem::path& folder = CacheFolder();
     std::filesystem::path file;
@@ -202,7 +244,7 @@ std::unique_ptr<BundleFetch> AssetLoaderFromWebRequest::StartFetch(const std::st
             std::filesystem::remove(file, error);
         }
     }
-    return std::make_unique<WebFetch>(address, hash, std::move(file));
+    return std::make_unique<WebFetch>(address, hash, std::move(file), LimitsFor(false));
 }
 
 }  // namespace Loam::AssetBundle

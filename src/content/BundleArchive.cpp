@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 namespace Loam::AssetBundle {
@@ -151,12 +152,55 @@ std::string AssetBundleManifest::ToJson() const {
     return nlohmann::json{{"bundles", list}}.dump(1);
 }
 
+namespace {
+
+// A circle of needs (its bundles in order, the first again at the end), or nothing. Depth first
+// without recursion, each bundle and each need looked at once.
+std::vector<size_t> FindCircle(const std::vector<std::vector<size_t>>& needs) {
+    enum class Mark : unsigned char { Unseen, OnPath, Done };
+    std::vector<Mark> marks(needs.size(), Mark::Unseen);
+    std::vector<std::pair<size_t, size_t>> path;  // bundle, next need to follow
+    for (size_t start = 0; start < needs.size(); ++start) {
+        if (marks[start] != Mark::Unseen) continue;
+        path.emplace_back(start, 0);
+        marks[start] = Mark::OnPath;
+        while (!path.empty()) {
+            auto& [bundle, next] = path.back();
+            if (next == needs[bundle].size()) {
+                marks[bundle] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const size_t need = needs[bundle][next++];
+            if (marks[need] == Mark::OnPath) {
+                std::vector<size_t> circle;
+                bool inside = false;
+                for (const auto& step : path) {
+                    inside = inside || step.first == need;
+                    if (inside) circle.push_back(step.first);
+                }
+                circle.push_back(need);
+                return circle;
+            }
+            if (marks[need] == Mark::Unseen) {
+                marks[need] = Mark::OnPath;
+                path.emplace_back(need, 0);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Velmora::Err{std::string("the manifest is not a JSON object")};
     const auto list = json.find("bundles");
     if (list == json.end() || !list->is_array()) return Velmora::Err{std::string("the manifest lists no bundles")};
     AssetBundleManifest manifest;
+    // Every name once, found by its lower-case form: a long manifest is read in linear time.
+    std::unordered_map<std::string, size_t> indexOf;
     for (const auto& item : *list) {
         if (!item.is_object()) return Velmora::Err{std::string("a bundle entry is not an object")};
         const auto name = item.find("name");
@@ -168,8 +212,9 @@ Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
             return Velmora::Err{fmt::format("bundle {} has no content hash", name->get<std::string>())};
         }
         ManifestBundle bundle{name->get<std::string>(), hash->get<std::string>(), {}};
-        if (manifest.Find(bundle.name) != nullptr)
+        if (!indexOf.emplace(ToLower(bundle.name), manifest.bundles.size()).second) {
             return Velmora::Err{fmt::format("bundle {} is listed twice", bundle.name)};
+        }
         if (const auto deps = item.find("dependencies"); deps != item.end()) {
             if (!deps->is_array()) return Velmora::Err{fmt::format("bundle {} has a bad dependency list", bundle.name)};
             for (const auto& dependency : *deps) {
@@ -180,12 +225,22 @@ Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
         }
         manifest.bundles.push_back(std::move(bundle));
     }
-    for (const ManifestBundle& bundle : manifest.bundles) {
-        for (const std::string& dependency : bundle.dependencies) {
-            if (manifest.Find(dependency) == nullptr) {
-                return Velmora::Err{fmt::format("bundle {} needs {}, which is not listed", bundle.name, dependency)};
+    std::vector<std::vector<size_t>> needs(manifest.bundles.size());
+    for (size_t i = 0; i < manifest.bundles.size(); ++i) {
+        for (const std::string& dependency : manifest.bundles[i].dependencies) {
+            const auto found = indexOf.find(ToLower(dependency));
+            if (found == indexOf.end()) {
+                return Velmora::Err{
+                    fmt::format("bundle {} needs {}, which is not listed", manifest.bundles[i].name, dependency)};
             }
+            // A bundle naming itself needs nothing more.
+            if (found->second != i) needs[i].push_back(found->second);
         }
+    }
+    if (auto circle = FindCircle(needs); !circle.empty()) {
+        std::string path;
+        for (size_t index : circle) path += (path.empty() ? "" : " → ") + manifest.bundles[index].name;
+        return Velmora::Err{fmt::format("bundles {} depend on each other in a circle", path)};
     }
     return manifest;
 }

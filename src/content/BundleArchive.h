@@ -50,7 +50,8 @@ public:
 };
 
 // The manifest's JSON: {"bundles":[{"name":…,"hash":…,"dependencies":[…]}]}. Names must be plain lower-case
-// relative paths, hashes 32 hexadecimal digits, dependencies listed bundles.
+// relative paths, hashes 32 hexadecimal digits, dependencies listed bundles that do not need each other
+// in a circle.
 Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view json);
 
 // The content hash of a bundle file: MD5 as 32 lower-case hexadecimal digits.

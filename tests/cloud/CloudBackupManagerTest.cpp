@@ -254,6 +254,38 @@ TEST_F(CloudBackupManagerTest, ServersThatCannotBeReachedEndInOneError) {
     }
 }
 
+TEST_F(CloudBackupManagerTest, AReplyWithoutEndIsCutOffAtTheCapOrTheDeadline) {
+    struct Case {
+        const char* what;
+        bool trickle;
+        size_t cap;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"as fast as it can", false, 1u << 20, "longer than 1048576 bytes"},
+        {"a byte at a time", true, CloudHttpClient::kDefaultMaxResponseBytes, "imeout"},
+    };
+    for (const Case& c : cases) {
+        Testing::EndlessServer endless(c.trickle);
+        CloudHttpClient http(Rt().Frames().Dispatcher(), 1, c.cap);
+        std::optional<HttpResponse> answer;
+        http.Send({"GET", endless.Url() + "/ping/velmora", {}, {}}, [&](HttpResponse r) { answer = std::move(r); });
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }, 20)) << c.what;
+        EXPECT_FALSE(answer->answered) << c.what;
+        EXPECT_TRUE(answer->body.empty()) << c.what;
+        EXPECT_NE(answer->error.find(c.why), std::string::npos) << c.what << ": " << answer->error;
+    }
+    // Through the game's client, with its own cap: the restore pop-up's "cannot connect".
+    Testing::EndlessServer endless(false);
+    CloudSettings settings;
+    settings.url = endless.Url();
+    settings.timeoutSeconds = 30;
+    Cloud().SetSettings(settings);
+    const Outcome o = Connect();
+    EXPECT_EQ(o.error, CloudErrorType::CannotConnect);
+    ExpectSettled(o);
+}
+
 TEST_F(CloudBackupManagerTest, WithoutANetworkOnlyAServerOnThisMachineIsAsked) {
     Rt().Platform().SetNetworkReachable(false);
     CloudSettings far;

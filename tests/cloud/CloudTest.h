@@ -4,9 +4,11 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -40,10 +42,47 @@ public:
     }
     ~SilentServer() { ::close(fd_); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int Fd() const { return fd_; }
 
 private:
     int fd_;
     int port_ = 0;
+};
+
+// A loopback server that answers every request with a reply that never ends: as fast as it can, or a
+// byte at a time.
+class EndlessServer {
+public:
+    explicit EndlessServer(bool trickle) : trickle_(trickle) {
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessServer() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::string Url() const { return listener_.Url(); }
+
+private:
+    void Serve() {
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n";
+        const std::string chunk(trickle_ ? 1 : 65536, ' ');
+        while (!stop_) {
+            pollfd waiting{listener_.Fd(), POLLIN, 0};
+            if (::poll(&waiting, 1, 20) <= 0) continue;
+            const int socket = ::accept(listener_.Fd(), nullptr, nullptr);
+            if (socket < 0) continue;
+            bool open = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (open && !stop_) {
+                open = ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0;
+                if (trickle_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(socket);
+        }
+    }
+    SilentServer listener_;
+    bool trickle_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 // A loopback port with nobody listening.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -232,6 +233,44 @@ TEST_F(BundleLoaderTest, ABundleReleasedOnItsWayIsDroppedWhenItArrives) {
     Rt().RunFrames(5);
     EXPECT_FALSE(outcome->Done()) << "its callbacks went with the release";
     EXPECT_FALSE(entry->IsLoadCompleted());
+}
+
+TEST_F(BundleLoaderTest, AManifestThatNeverComesWholeEndsInAnErrorInWallClockTime) {
+    const std::string manifest = std::string(kServed) + "Linux.bundle";
+    const struct {
+        const char* what;
+        std::function<void()> misbehave;
+        ErrorType error;
+    } cases[] = {
+        {"stalls half-way", [&] { server_.Stall(manifest); }, ErrorType::Timeout},
+        {"sends a byte now and then without end", [&] { server_.Trickle(manifest); }, ErrorType::Timeout},
+        {"sends bytes without end", [&] { server_.Endless(manifest); }, ErrorType::Null},
+    };
+    const std::string whole = ReadFile(kPacked / "Linux.bundle");
+    for (const auto& c : cases) {
+        server_.Put(manifest, whole);
+        c.misbehave();
+        std::optional<AssetBundleException> failure;
+        AssetLoader::Initialize([] { FAIL() << "no manifest came"; },
+                                [&](const AssetBundleException& e) { failure = e; });
+        // Frames far apart in game time and close in real time: the limits are the clock's.
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 3000)) << c.what;
+        EXPECT_EQ(failure->Type(), c.error) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << c.what;
+    }
+}
+
+TEST_F(BundleLoaderTest, AManifestWhoseBundlesNeedEachOtherInACircleIsRefused) {
+    const std::string circle =
+        R"({"bundles":[{"name":"camerawork/akane","hash":"0123456789abcdef0123456789abcdef","dependencies":["camerawork/elda"]},)"
+        R"({"name":"camerawork/elda","hash":"0123456789abcdef0123456789abcdef","dependencies":["camerawork/akane"]}]})";
+    server_.Put(std::string(kServed) + "Linux.bundle", PackBundle(BundleArchive{{{kManifestFileName, circle}}}));
+    std::optional<AssetBundleException> failure;
+    AssetLoader::Initialize([] { FAIL() << "a circle read"; }, [&](const AssetBundleException& e) { failure = e; });
+    ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure->Type(), ErrorType::Null);
+    EXPECT_TRUE(Logged("camerawork/akane → camerawork/elda → camerawork/akane depend on each other in a circle"));
 }
 
 TEST_F(BundleLoaderTest, WithoutAManifestLoadsWait) {

@@ -1,5 +1,6 @@
 // The bundle blob and the manifest as they arrive from outside: what reads, what is refused, and the
 // order in which a bundle's needs are listed.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,14 +40,13 @@ TEST(AssetBundleManifest, ListsEveryNeedOnceInManifestOrder) {
     auto manifest = ParseManifest(R"({"bundles":[
         {"name":"shared/palette","hash":"00000000000000000000000000000001","dependencies":["shared/base"]},
         {"name":"shared/base","hash":"00000000000000000000000000000002","dependencies":["chara/loop"]},
-        {"name":"chara/loop","hash":"00000000000000000000000000000003","dependencies":["shared/base"]},
+        {"name":"chara/loop","hash":"00000000000000000000000000000003","dependencies":["chara/loop"]},
         {"name":"chara/hiyori","hash":"00000000000000000000000000000004","dependencies":["shared/palette","chara/loop"]}
     ]})");
     ASSERT_TRUE(manifest) << manifest.error();
     EXPECT_EQ(manifest->GetAllDependencies("Chara/Hiyori"),
               (std::vector<std::string>{"shared/palette", "shared/base", "chara/loop"}));
-    EXPECT_EQ(manifest->GetAllDependencies("chara/loop"), (std::vector<std::string>{"shared/base"}))
-        << "a cycle ends where it closes";
+    EXPECT_TRUE(manifest->GetAllDependencies("chara/loop").empty()) << "a bundle naming itself needs nothing more";
     EXPECT_TRUE(manifest->GetAllDependencies("unknown").empty());
     EXPECT_EQ(manifest->GetAssetBundleHash("CHARA/HIYORI"), "00000000000000000000000000000004");
 }
@@ -75,6 +75,29 @@ TEST(AssetBundleManifest, RefusesWhatCouldMisleadTheLoader) {
          R"({"bundles":[{"name":"a","hash":")" + std::string(hash) + R"("},{"name":"a","hash":")" + hash + R"("}]})"},
     };
     for (const auto& c : refused) EXPECT_FALSE(ParseManifest(c.json)) << c.what;
+}
+
+TEST(AssetBundleManifest, BundlesThatNeedEachOtherInACircleAreRefusedWithTheCircle) {
+    auto bundle = [](const std::string& name, const std::string& deps) {
+        return R"({"name":")" + name + R"(","hash":"0123456789abcdef0123456789abcdef","dependencies":)" + deps + "}";
+    };
+    const struct {
+        std::string bundles;
+        const char* circle;
+    } cases[] = {
+        {bundle("a", R"(["b"])") + "," + bundle("b", R"(["a"])"), "a → b → a"},
+        {bundle("x", R"(["a"])") + "," + bundle("a", R"(["b"])") + "," + bundle("b", R"(["c"])") + "," +
+             bundle("c", R"(["A"])"),
+         "a → b → c → a"},
+    };
+    for (const auto& c : cases) {
+        const auto manifest = ParseManifest(R"({"bundles":[)" + c.bundles + "]}");
+        ASSERT_FALSE(manifest) << c.circle;
+        EXPECT_EQ(manifest.error(), fmt::format("bundles {} depend on each other in a circle", c.circle));
+    }
+    // Shared needs are no circle: a diamond reads.
+    EXPECT_TRUE(ParseManifest(R"({"bundles":[)" + bundle("top", R"(["l","r"])") + "," + bundle("l", R"(["base"])") +
+                              "," + bundle("r", R"(["base"])") + "," + bundle("base", "[]") + "]}"));
 }
 
 TEST(ContentHash, IsTheMd5OfTheBytes) {

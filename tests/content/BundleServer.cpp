@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 namespace Velmora::Testing {
@@ -46,7 +47,17 @@ void BundleServer::Remove(const std::string& path) {
 }
 void BundleServer::Stall(const std::string& path) {
     std::lock_guard lock(mutex_);
-    stalled_[path] = true;
+    misbehaving_[path] = Misbehaviour::Stall;
+}
+void BundleServer::Trickle(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    files_.emplace(path, std::string());
+    misbehaving_[path] = Misbehaviour::Trickle;
+}
+void BundleServer::Endless(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    files_.emplace(path, std::string());
+    misbehaving_[path] = Misbehaviour::Endless;
 }
 int BundleServer::Requests(const std::string& path) const {
     std::lock_guard lock(mutex_);
@@ -85,15 +96,28 @@ void BundleServer::Serve(int socket) {
     path = path.substr(0, path.find('?'));
     std::string body;
     bool found = false;
-    bool stall = false;
+    std::optional<Misbehaviour> misbehaviour;
     {
         std::lock_guard lock(mutex_);
         log_.push_back(path);
         if (auto file = files_.find(path); file != files_.end()) {
             body = file->second;
             found = true;
-            stall = stalled_[path];
+            if (auto bad = misbehaving_.find(path); bad != misbehaving_.end()) misbehaviour = bad->second;
         }
+    }
+    const bool stall = misbehaviour == Misbehaviour::Stall;
+    if (misbehaviour == Misbehaviour::Trickle || misbehaviour == Misbehaviour::Endless) {
+        // No length: the answer goes on until the client hangs up or the server stops.
+        const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+        bool open = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        const std::string chunk(misbehaviour == Misbehaviour::Trickle ? 1 : 65536, 'x');
+        while (open && !stop_.load()) {
+            open = ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0;
+            if (misbehaviour == Misbehaviour::Trickle) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ::close(socket);
+        return;
     }
     std::string head = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
     head += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
