@@ -1,6 +1,7 @@
 // velmora-sim: the game headless and faster than real time, for balancing and for reproducing bugs.
 //   velmora-sim --data-dir DIR [--new [--skip-tutorial]] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
-//               [--seconds N | --days N (--sessions 30m@08:00,… | --play 30m --away 8h)]
+//               [--seconds N | --days N (--sessions 30m@08:00,… | --profile casual|regular|heavy |
+//                                         --play 30m --away 8h)] [--no-videos]
 //               [--report text|json|html [FILE]] [--screen WIDTHxHEIGHT]
 //   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
 //   velmora-sim --data-dir DIR --replay FILE             a recorded desktop run, from the save it started on
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     Velmora::GameSimulator::Options options;
     std::string dataDir;
     std::string now;
-    std::string sessions, play, away;
+    std::string sessions, profile, play, away;
+    bool noVideos = false;
     std::vector<std::string> report;
     std::string script, replay;
     std::string screen;
@@ -45,11 +47,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 3650));
     auto* sessionsOption =
         app.add_option("--sessions", sessions, "sessions every day: LENGTH@HH:MM,… (like 30m@08:00,60m@21:00)");
+    auto* profileOption = app.add_option("--profile", profile,
+                                         "the sessions of a kind of player: casual (15m@08:00,15m@20:00), regular "
+                                         "(30m@08:00,15m@13:00,60m@21:00) or heavy (60m@07:00,60m@12:00,120m@20:00)");
     auto* playOption = app.add_option("--play", play, "length of each session (like 30m), with --away");
     auto* awayOption = app.add_option("--away", away, "time away between sessions (like 8h), with --play");
     playOption->needs(awayOption);
     awayOption->needs(playOption);
-    sessionsOption->excludes(playOption)->excludes(seconds);
+    sessionsOption->excludes(playOption)->excludes(seconds)->excludes(profileOption);
+    profileOption->excludes(playOption)->excludes(seconds);
+    app.add_flag("--no-videos", noVideos, "with --auto: a player who never watches a video (declines every such offer)");
     playOption->excludes(seconds);
     app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
     app.add_flag("--auto", options.autoPlay, "play like an attentive player: skills, rewards, and every feature");
@@ -59,12 +66,13 @@ int main(int argc, char** argv) {
         ->expected(1, 2);
     auto* scriptOption = app.add_option("--script", script, "play a UI script (one step a line) instead of the player");
     auto* replayOption = app.add_option("--replay", replay, "replay a run recorded by velmora --record");
-    scriptOption->excludes(replayOption)->excludes(sessionsOption)->excludes(playOption);
-    replayOption->excludes(sessionsOption)->excludes(playOption);
+    scriptOption->excludes(replayOption)->excludes(sessionsOption)->excludes(playOption)->excludes(profileOption);
+    replayOption->excludes(sessionsOption)->excludes(playOption)->excludes(profileOption);
     app.add_option("--screen", screen, "screen size in pixels, WIDTHxHEIGHT (default 750x1334): a taller one lays out taller");
     CLI11_PARSE(app, argc, argv);
 
     options.dataDir = dataDir;
+    options.watchVideos = !noVideos;
     if (!now.empty()) {
         options.now = Velmora::DateTime::Parse(now);
         if (!options.now) return Fail("--now \"" + now + "\" is not \"YYYY-MM-DD HH:MM:SS\"", 2);
@@ -72,6 +80,10 @@ int main(int argc, char** argv) {
     if (!sessions.empty()) {
         auto plan = PlayPlan::ParseDaily(sessions);
         if (!plan) return Fail("--sessions: " + plan.error(), 2);
+        options.plan = std::move(*plan);
+    } else if (!profile.empty()) {
+        auto plan = PlayPlan::Profile(profile);
+        if (!plan) return Fail("--profile: " + plan.error(), 2);
         options.plan = std::move(*plan);
     } else if (!play.empty()) {
         auto playLength = PlayPlan::ParseDuration(play);

@@ -23,6 +23,8 @@ struct AutoPlayContext {
     UiAutomation& ui;
     Runtime& runtime;
     int64_t frame = 0;  // frames run so far by the runtime
+    // Whether the player takes offers that cost a video (a player who never watches one declines them).
+    bool watchVideos = true;
 
     // The battle screen is in front and waits for the player: no pop-up, no menu screen over it, no
     // fade. The moment to start a flow.

@@ -38,6 +38,7 @@ AutoPlayerFeature::Turn BonusAutoPlayer::Step(AutoPlayContext& ctx) {
             const auto at = bonuses->BonusScreenPosition();
             if (!at) return Turn::Pass;
             const bool coin = bonus->Tag() == "Coin";
+            if (!coin && !ctx.watchVideos) return Turn::Pass;  // only the coin pays without a video
             ctx.ui.TapPoint(*at);
             ctx.runtime.RunFrame();  // the field sees the frame's touches on the next one
             if (!bonus->IsOpened()) return Turn::Pass;  // missed: it drifted on; tried again soon

@@ -61,7 +61,7 @@ std::vector<int> ExpeditionAutoPlayer::PlacesToVisit() {
 int ExpeditionAutoPlayer::PlaceToReturnEarly() const {
     const DateTime now = Runtime::Current().Now();
     // Only while the game offers the video (its daily limit and interval).
-    if (!AdManager::Instance().CanOffer(AdPlacement::ExpeditionReturn)) return 0;
+    if (!watchVideos_ || !AdManager::Instance().CanOffer(AdPlacement::ExpeditionReturn)) return 0;
     int place = 0;
     DateTime latest = now + kWorthReturningEarly;
     for (const auto* chara : GameManager::Instance().BattleCharaOwnList()) {
@@ -95,6 +95,7 @@ AutoPlayerFeature::Turn ExpeditionAutoPlayer::GiveUp(AutoPlayContext& ctx) {
 }
 
 AutoPlayerFeature::Turn ExpeditionAutoPlayer::Step(AutoPlayContext& ctx) {
+    watchVideos_ = ctx.watchVideos;
     if (retreat_.Active()) return GiveUp(ctx);
     if (state_ != State::Idle && deadline_.Passed(ctx.frame)) return GiveUp(ctx);
     switch (state_) {

@@ -51,6 +51,7 @@ private:
     int sent_ = 0;
     int collected_ = 0;
     int earlyPlaceId_ = 0;
+    bool watchVideos_ = true;
     VideoWatch video_;
     int returnedEarly_ = 0;
     FlowRetreat retreat_;

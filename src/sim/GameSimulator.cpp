@@ -267,7 +267,7 @@ void GameSimulator::NoteResumeReward() {
 
 void GameSimulator::StepFeatures() {
     if (features_.empty()) return;
-    Sim::AutoPlayContext context{ui_, Rt(), Rt().Frames().FrameCount()};
+    Sim::AutoPlayContext context{ui_, Rt(), Rt().Frames().FrameCount(), options_.watchVideos};
     if (busyFeature_ != nullptr) {
         if (busyFeature_->Step(context) == Sim::AutoPlayerFeature::Turn::Busy) return;
         busyFeature_ = nullptr;

@@ -41,6 +41,8 @@ public:
         int days = 1;
         uint64_t seed = 1;
         bool autoPlay = false;
+        // The auto player takes the offers that cost a video; without, it declines every one.
+        bool watchVideos = true;
         // A UI script is the player instead (from the game's start: the title is its to tap). With
         // replay, its header sets up the folder and the runtime as the recorded run started.
         std::optional<Sim::UiScript> script;

@@ -85,6 +85,36 @@ Result<PlayPlan, std::string> PlayPlan::ParseDaily(std::string_view text) {
     return plan;
 }
 
+namespace {
+
+struct PlayerProfile {
+    std::string_view name;
+    std::string_view sessions;
+};
+constexpr PlayerProfile kProfiles[] = {
+    {"casual", "15m@08:00,15m@20:00"},
+    {"regular", "30m@08:00,15m@13:00,60m@21:00"},
+    {"heavy", "60m@07:00,60m@12:00,120m@20:00"},
+};
+
+}  // namespace
+
+Result<PlayPlan, std::string> PlayPlan::Profile(std::string_view name) {
+    for (const PlayerProfile& profile : kProfiles) {
+        if (profile.name == name) return ParseDaily(profile.sessions);
+    }
+    return Err{fmt::format("\"{}\" is not casual, regular or heavy", name)};
+}
+
+const std::vector<std::string_view>& PlayPlan::ProfileNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const PlayerProfile& profile : kProfiles) all.push_back(profile.name);
+        return all;
+    }();
+    return names;
+}
+
 PlayPlan PlayPlan::Repeating(TimeSpan play, TimeSpan away) {
     PlayPlan plan;
     plan.play_ = play;

@@ -23,6 +23,10 @@ public:
     // "30m@08:00,10m@12:30": each a length and a local start time "HH:MM".
     static Result<PlayPlan, std::string> ParseDaily(std::string_view text);
     static PlayPlan Repeating(TimeSpan play, TimeSpan away);
+    // The daily sessions of a kind of player: "casual" (15m@08:00,15m@20:00), "regular"
+    // (30m@08:00,15m@13:00,60m@21:00) or "heavy" (60m@07:00,60m@12:00,120m@20:00).
+    static Result<PlayPlan, std::string> Profile(std::string_view name);
+    static const std::vector<std::string_view>& ProfileNames();
 
     // The sessions of `days` days from `from`: daily slots on the days of `from`'s date onwards that start
     // at or after `from`, or, repeating, the first at `from` and one every play + away, all starting

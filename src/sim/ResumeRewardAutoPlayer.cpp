@@ -24,7 +24,8 @@ AutoPlayerFeature::Turn ResumeRewardAutoPlayer::Step(AutoPlayContext& ctx) {
         if (!popups.HasActivePopup()) return Turn::Pass;
         auto* resume = dynamic_cast<GetResumeRewardPopupController*>(popups.ActivePopups().back());
         if (resume == nullptr || resume->IsHiding()) return Turn::Pass;
-        // Without a video to show, the offer is worth nothing: the pop-up is simply closed.
+        // Without a video to show (or to watch), the offer is worth nothing: the pop-up is simply closed.
+        if (!ctx.watchVideos) return Turn::Pass;
         if (!AdManager::Instance().RewardedNetwork().IsLoaded()) return Turn::Pass;
         // Past the day's limit the pop-up offers no video: it is simply closed.
         const std::string button = fmt::format("PopupManager/PopupHolder/{}/Window/MovieButton", resume->Name());

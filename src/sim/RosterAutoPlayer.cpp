@@ -25,6 +25,8 @@ using CommonLibrary::GameManager;
 
 // A player looks after the party every few minutes of play, not all the time.
 constexpr int64_t kVisitInterval = 3 * 60 * FrameRuntime::kFrameRate;
+// …and sooner when one of the pair can take a level.
+constexpr int64_t kLevelVisitInterval = 20 * FrameRuntime::kFrameRate;
 // Between two presses of the level-up control: just past its 0.25 s press window.
 constexpr int64_t kPressInterval = 8;
 constexpr int64_t kLookInterval = 4;
@@ -99,34 +101,58 @@ Growth GrowthOf(int charaId) {
     return growth;
 }
 
-// The cheapest level up the pair and their supports can afford: (battle?, id), or id 0.
+// The next level up: the pair first (the lower of the two, as soon as one can be paid), and a support
+// attending them only from experience left over after the cheaper fighter's next level, so that the
+// supports never hold the fighters back. (battle?, id), or id 0.
 struct LevelUp {
     bool battle = true;
     int id = 0;
 };
 
-LevelUp CheapestLevelUp() {
-    LevelUp pick;
-    int cheapest = 0;
-    auto consider = [&](bool battle, int id, int cost) {
-        if (pick.id == 0 || cost < cheapest) {
-            pick = {battle, id};
-            cheapest = cost;
-        }
-    };
+LevelUp NextLevelUp() {
+    LevelUp fighter;
+    int fighterLv = 0, fighterCost = 0;
+    int cheapestFighterCost = -1;
     for (int id : Pair()) {
         const BattleCharaData chara(id);
-        if (BattleCharaListButtonController::IsLvUpValid(chara)) consider(true, id, chara.GetNextLvupExpCost());
+        const int cost = chara.GetNextLvupExpCost();
+        if (!chara.IsMaxLv() && (cheapestFighterCost < 0 || cost < cheapestFighterCost)) {
+            cheapestFighterCost = cost;
+        }
+        if (!BattleCharaListButtonController::IsLvUpValid(chara)) continue;
+        const int lv = chara.OwnData()->Lv();
+        if (fighter.id == 0 || lv < fighterLv || (lv == fighterLv && cost < fighterCost)) {
+            fighter = {true, id};
+            fighterLv = lv;
+            fighterCost = cost;
+        }
+    }
+    if (fighter.id != 0) return fighter;
+    const int64_t exp = GameManager::Instance().PlayerInfo().Exp();
+    LevelUp support{false, 0};
+    int supportCost = 0;
+    for (int id : Pair()) {
+        const BattleCharaData chara(id);
         for (int slot : {0, 1}) {
             const int supportId = AttendantId(*chara.OwnData(), slot);
             if (supportId <= 0) continue;
-            const SupportCharaData support(supportId);
-            if (SupportCharaListButtonController::IsLvUpValid(support)) {
-                consider(false, supportId, support.GetNextLvupExpCost());
+            const SupportCharaData data(supportId);
+            if (!SupportCharaListButtonController::IsLvUpValid(data)) continue;
+            const int cost = data.GetNextLvupExpCost();
+            if (exp - cost < std::max(cheapestFighterCost, 0)) continue;
+            if (support.id == 0 || cost < supportCost) {
+                support.id = supportId;
+                supportCost = cost;
             }
         }
     }
-    return pick;
+    return support;
+}
+
+// Whether one of the pair can be levelled now.
+bool FighterLevelDue() {
+    const LevelUp next = NextLevelUp();
+    return next.id != 0 && next.battle;
 }
 
 PopupControllerBase* TopPopup() {
@@ -179,13 +205,16 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Step(AutoPlayContext& ctx) {
 }
 
 AutoPlayerFeature::Turn RosterAutoPlayer::Idle(AutoPlayContext& ctx) {
-    if (ctx.frame - lastVisitAt_ < kVisitInterval || !ctx.IdleOnBattle()) return Turn::Pass;
+    // A fighter's level is taken as soon as it can be paid; the rest of the care every few minutes.
+    const int64_t since = ctx.frame - lastVisitAt_;
+    if (since < kLevelVisitInterval || !ctx.IdleOnBattle()) return Turn::Pass;
+    if (since < kVisitInterval && (ctx.frame % kLookInterval != 0 || !FighterLevelDue())) return Turn::Pass;
     lastVisitAt_ = ctx.frame;
     toGrow_.clear();
     for (int id : Pair()) {
         if (GrowthOf(id).Any()) toGrow_.push_back(id);
     }
-    if (CheapestLevelUp().id == 0 && toGrow_.empty()) return Turn::Pass;
+    if (NextLevelUp().id == 0 && toGrow_.empty()) return Turn::Pass;
     if (!ctx.ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton")) return Turn::Pass;
     if (!ctx.ui.Tap("BattleUI/Menu/Footer/CharaListButton")) return Turn::Pass;
     stage_ = Stage::OpeningList;
@@ -215,7 +244,7 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Levelling(AutoPlayContext& ctx) {
         if (!top->IsHiding()) (void)ctx.ui.Tap(top->Name() + "/Window/CloseButton");
         return Turn::Busy;
     }
-    const LevelUp pick = visitLevelUps_ < kMaxLevelUpsPerVisit ? CheapestLevelUp() : LevelUp{};
+    const LevelUp pick = visitLevelUps_ < kMaxLevelUpsPerVisit ? NextLevelUp() : LevelUp{};
     if (pick.id != 0) {
         if (pick.battle == onSupportTab_) {
             onSupportTab_ = !pick.battle;

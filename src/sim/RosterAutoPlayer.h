@@ -1,7 +1,8 @@
 #pragma once
 // The simulated player's care for the party: every little while it opens the character list and grows
 // the fighting pair the way an attentive player would — levels the pair and the supports attending
-// them while experience lasts (cheapest level first), then on the detail screen releases seals and
+// them while experience lasts (the pair first, as soon as a level can be paid; the supports from what is
+// left over), then on the detail screen releases seals and
 // raises belongings when the items are there, opens support slots it can pay for and fills empty slots
 // with the strongest free support characters. Everything goes through the screens' buttons.
 #include <cstdint>

@@ -104,6 +104,7 @@ bool SummonAutoPlayer::WantsShopping() const {
 
 AutoPlayerFeature::Turn SummonAutoPlayer::Step(AutoPlayContext& ctx) {
     ui_ = &ctx.ui;
+    watchVideos_ = ctx.watchVideos;
     if (flow_.Drive(ctx)) return Turn::Busy;
     if (ctx.frame % kLookInterval != 0 || !ctx.IdleOnBattle()) return Turn::Pass;
     if (WantsSummon()) {
@@ -226,7 +227,7 @@ bool SummonAutoPlayer::RefreshShopForVideo(UiFlow& flow) {
     const DateTime now = Runtime::Current().Now();
     // Only a selection that is not due yet asks for a video; a due one renews when the shop opens. Past
     // the day's limit the button is gone.
-    if (player.Gold() < kGoldToSpareForNewSelection || player.NextShopRefreshDateTime() <= now ||
+    if (!watchVideos_ || player.Gold() < kGoldToSpareForNewSelection || player.NextShopRefreshDateTime() <= now ||
         !ui_->IsVisible("ShopRefreshButton")) {
         return false;
     }

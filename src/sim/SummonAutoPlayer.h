@@ -40,6 +40,7 @@ private:
 
     UiFlow flow_;
     UiAutomation* ui_ = nullptr;
+    bool watchVideos_ = true;
     int64_t shopSelectionSeen_ = -1;  // the selection (by its renewal time) already shopped in
     int summons_ = 0;
     int purchases_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleCharaData.h"
+#include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "master/MasterDataManager.h"
 #include "platform/FrameRuntime.h"
@@ -18,6 +19,11 @@ namespace {
 using CommonLibrary::GameManager;
 
 constexpr int64_t kLookInterval = 20 * FrameRuntime::kFrameRate;
+// How often a fight's pace is looked at, and how far past the time left it may point before the player
+// leaves (the skills and a last spell card can still turn it).
+constexpr int64_t kPaceLookInterval = 5 * FrameRuntime::kFrameRate;
+constexpr double kHopelessMargin = 1.3;
+constexpr const char* kEscape = "SuppressionHeader/Menu/EscapeButton";
 constexpr const char* kList = "SuppressionList";
 constexpr const char* kBossList = "SuppressionList/SuppressionListPanel/BossList";
 constexpr const char* kInfo = "PopupManager/PopupHolder/SuppressionEnemyInfoPopupController/Window/";
@@ -70,7 +76,23 @@ AutoPlayerFeature::Turn SuppressionAutoPlayer::GiveUp(AutoPlayContext& ctx) {
     return Turn::Pass;
 }
 
+bool SuppressionAutoPlayer::Hopeless() const {
+    const auto* boss = Master::MasterDataManager::Instance().GetSuppressionEnemyMasterById(choice_.bossId);
+    auto* enemy = BattleModel::Instance().GetCurrentEnemyData();
+    if (boss == nullptr || enemy == nullptr || enemy->Mhp() <= 0 || !enemy->IsAlive()) return false;
+    const int limit = boss->TimeLimit();
+    const int rest = SuppressionBattleModel::Instance().RestTime();
+    const int elapsed = limit - rest;
+    // A fifth of the time shows the pace; a player gives it a little more than the sum says.
+    if (limit <= 0 || elapsed * 5 < limit) return false;
+    const double dealt = static_cast<double>(enemy->Mhp()) - enemy->Hp();
+    if (dealt <= 0) return true;
+    const double secondsNeeded = enemy->Hp() / (dealt / elapsed);
+    return secondsNeeded > rest * kHopelessMargin;
+}
+
 void SuppressionAutoPlayer::FightEnded() {
+    leaving_ = false;
     const int beats = GameManager::Instance().GetSuppressionInfoById(choice_.bossId).BeatCount();
     if (beats > beatCountBefore_) {
         ++won_;
@@ -91,6 +113,18 @@ AutoPlayerFeature::Turn SuppressionAutoPlayer::Step(AutoPlayContext& ctx) {
             return Turn::Pass;
         }
         if (ctx.frame % 6 == 0) (void)ctx.ui.Tap(kResultClose);
+        if (leaving_) {
+            // The confirmation of 離脱 is ours to answer; until it is, the fight waits for us.
+            if ((ctx.frame % 6 == 0 && ctx.ui.Tap(kConfirm)) || deadline_.Passed(ctx.frame)) leaving_ = false;
+            return Turn::Busy;
+        }
+        if (ctx.frame % kPaceLookInterval == 0 && ctx.ui.IsInteractable(kEscape) && Hopeless() &&
+            ctx.ui.Tap(kEscape)) {
+            leaving_ = true;
+            deadline_.Start(ctx.frame, 3);
+            ++left_;
+            return Turn::Busy;
+        }
         return Turn::Pass;
     }
     if (state_ != State::Idle && deadline_.Passed(ctx.frame)) return GiveUp(ctx);
@@ -144,6 +178,7 @@ void SuppressionAutoPlayer::Report(nlohmann::ordered_json& day) const {
     for (const auto& info : GameManager::Instance().SuppressionInfoList()) beaten += info.BeatCount();
     day["suppressionFights"] = fought_;
     day["suppressionWins"] = won_;
+    day["suppressionFightsLeft"] = left_;
     day["bossesBeaten"] = beaten;
 }
 

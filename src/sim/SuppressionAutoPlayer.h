@@ -2,7 +2,8 @@
 // The simulated player's suppression fights: now and then it looks for a boss off its cool-down that
 // the pair can take on (the ladder has reached the boss's recommended level, and after a lost fight
 // some fifty levels more), picks the two strongest characters the boss accepts, and fights. During
-// the fight it stands back so that the skills are used; it closes the result and is back.
+// the fight it stands back so that the skills are used, and leaves (離脱) once the damage dealt so far
+// says the boss will outlast the time limit; it closes the result and is back.
 #include <map>
 
 #include "sim/AutoPlayerFeature.h"
@@ -34,6 +35,8 @@ private:
     void Enter(State state, int64_t frame, double seconds = 8);
     Turn GiveUp(AutoPlayContext& ctx);
     void FightEnded();
+    // Whether the fight so far says the boss cannot be beaten in the time left.
+    bool Hopeless() const;
 
     State state_ = State::Idle;
     StepDeadline deadline_;
@@ -43,6 +46,8 @@ private:
     std::map<int, int> lostAtLevel_;
     int fought_ = 0;
     int won_ = 0;
+    int left_ = 0;
+    bool leaving_ = false;
     FlowRetreat retreat_;
 };
 

@@ -39,5 +39,26 @@ TEST(ExpeditionSuppressionAutoPlayerTest, SendsCollectsAndFightsTheBossesWithinR
     EXPECT_EQ(game.PlayerInfo().BattleCharaId2(), 2);
 }
 
+TEST(ExpeditionSuppressionAutoPlayerTest, LeavesABossFightItsPaceCannotWin) {
+    Testing::TempDir dir;
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 7, 0, 0);
+    // The ladder past the clock tower's angel (240 s, no species rule), the fighters still at level 1.
+    Testing::PrepareSave(dir.Path() / "save", start, [](GameManager& game) {
+        Testing::PastTheTutorial(game);
+        game.PlayerInfo().SetEnemyLv(1000);
+    });
+    auto run = GameSimulator::Run(Testing::AutoPlayedDays(dir.Path() / "save", start, "3m@08:00"));
+    ASSERT_TRUE(run) << run.error();
+    const auto end = nlohmann::json::parse(run->end().features);
+    EXPECT_GE(end.value("suppressionFights", 0), 1);
+    EXPECT_EQ(end.value("suppressionWins", -1), 0);
+    EXPECT_GE(end.value("suppressionFightsLeft", 0), 1) << "long before the 240 s are up";
+
+    auto runtime = Runtime::Headless(dir.Path() / "save", start, 1);
+    auto& game = GameManager::Instance();
+    EXPECT_TRUE(game.GetSuppressionInfoById(4).IsWithInCooltime()) << "leaving keeps the cool-down";
+    EXPECT_EQ(game.PlayerInfo().BattleCharaId1(), 1) << "the normal pair is back";
+}
+
 }  // namespace
 }  // namespace Velmora

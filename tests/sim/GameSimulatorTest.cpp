@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "sim/GameSimulator.h"
@@ -152,6 +153,50 @@ TEST_F(GameSimulatorTest, SessionsOverTwoDaysGoThroughTheLifecycle) {
     EXPECT_EQ(json["days"][2]["sessions"], 0) << "the last minute of play, begun the day before";
     EXPECT_GT(json["days"][2]["playSeconds"].get<double>(), 0);
     EXPECT_GT(json["days"][1]["change"]["skillsReserved"].get<int>(), 0);
+}
+
+// A profile's days played twice from the same new game and seed: the same save, ad counts and report,
+// byte for byte, with videos and without.
+TEST(GameSimulatorRepeatTest, AProfilesDaysPlayTheSameTwice) {
+    struct Played {
+        std::string save, ads, report;
+    };
+    auto play = [](const std::filesystem::path& dir, bool watchVideos) {
+        GameSimulator::Options options;
+        options.dataDir = dir;
+        options.createNew = true;
+        options.now = DateTime::FromCivil(2026, 4, 1, 6, 0, 0);
+        options.seed = 7;
+        options.autoPlay = true;
+        options.watchVideos = watchVideos;
+        options.plan = *Sim::PlayPlan::Profile("regular");
+        options.days = 2;
+        auto run = GameSimulator::Run(options);
+        EXPECT_TRUE(run) << run.error();
+        Played played;
+        if (!run) return played;
+        run->wallSeconds = 0;  // the only figure that may differ
+        played.report = run->ToJson();
+        auto read = [&](const char* name) {
+            std::ifstream in(dir / name, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            return bytes.str();
+        };
+        played.save = read("A.dat");
+        played.ads = read("ads.json");
+        return played;
+    };
+    for (const bool watchVideos : {true, false}) {
+        SCOPED_TRACE(watchVideos ? "with videos" : "without videos");
+        Testing::TempDir first, second;
+        const Played a = play(first.Path(), watchVideos);
+        const Played b = play(second.Path(), watchVideos);
+        ASSERT_FALSE(a.save.empty());
+        EXPECT_TRUE(a.save == b.save) << "the saves differ";
+        EXPECT_EQ(a.ads, b.ads);
+        EXPECT_EQ(a.report, b.report);
+    }
 }
 
 }  // namespace

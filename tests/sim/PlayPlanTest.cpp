@@ -33,6 +33,26 @@ TEST(PlayPlanTest, DailyPlansThatAreRefused) {
     }
 }
 
+TEST(PlayPlanTest, ThePlayerProfilesSessions) {
+    const struct {
+        const char* profile;
+        int sessions;
+        double hours;
+    } cases[] = {{"casual", 2, 0.5}, {"regular", 3, 1.75}, {"heavy", 3, 4}};
+    for (const auto& c : cases) {
+        auto plan = PlayPlan::Profile(c.profile);
+        ASSERT_TRUE(plan) << c.profile;
+        const auto day = plan->Sessions(DateTime::FromCivil(2026, 4, 1, 0, 0, 0), 1);
+        EXPECT_EQ(day.size(), static_cast<size_t>(c.sessions)) << c.profile;
+        double hours = 0;
+        for (const auto& session : day) hours += session.length.TotalHours();
+        EXPECT_DOUBLE_EQ(hours, c.hours) << c.profile;
+    }
+    auto unknown = PlayPlan::Profile("binge");
+    ASSERT_FALSE(unknown);
+    EXPECT_NE(unknown.error().find("casual, regular or heavy"), std::string::npos);
+}
+
 TEST(PlayPlanTest, DailySessionsStartFromTheFirstSlotAfterTheStart) {
     auto plan = PlayPlan::ParseDaily("60m@21:00,30m@08:00");
     ASSERT_TRUE(plan);

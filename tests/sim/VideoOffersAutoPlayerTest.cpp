@@ -33,13 +33,15 @@ struct PlayedDay {
     std::set<std::string> events;
 };
 
-PlayedDay PlayADay(std::string_view sessions, std::string_view ads) {
+PlayedDay PlayADay(std::string_view sessions, std::string_view ads, bool watchVideos = true) {
     Testing::TempDir dir;
     Testing::ScopedConfigFile config(dir.Path() / "config", ads);
     const auto save = dir.Path() / "save";
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 0, 0, 0);
     Testing::PrepareSave(save, start, ReadyForEveryOffer);
-    auto run = GameSimulator::Run(Testing::AutoPlayedDays(save, start, sessions));
+    auto options = Testing::AutoPlayedDays(save, start, sessions);
+    options.watchVideos = watchVideos;
+    auto run = GameSimulator::Run(options);
     EXPECT_TRUE(run) << run.error();
     PlayedDay day;
     if (!run) return day;
@@ -80,6 +82,20 @@ TEST(VideoOffersAutoPlayerTest, APlacementWithoutVideosLeftIsNotOfferedAtAll) {
     for (const char* offer : {"OpenPresentBox", "DisplayExpeditionImmediateReturn", "DisplayShopRefresh", "MovieError",
                               "MovieNotReady"}) {
         EXPECT_FALSE(events.contains(offer)) << offer;
+    }
+}
+
+TEST(VideoOffersAutoPlayerTest, APlayerWhoNeverWatchesVideosDeclinesEveryOffer) {
+    const auto [last, events] = PlayADay("60m@08:00,60m@21:00", "", false);
+    EXPECT_GT(last.value("bonusesCollected", 0), 0) << "the coins";
+    EXPECT_GT(last.value("interstitialsClosed", 0), 0);
+    for (const char* count : {"bonusVideosWatched", "resumeVideosWatched", "expeditionsReturnedEarly", "shopRefreshVideos"}) {
+        EXPECT_EQ(last.value(count, -1), 0) << count;
+    }
+    EXPECT_TRUE(events.contains("DisplayResumeBonus")) << "offered, and declined";
+    for (const char* watched : {"PresentBoxMovieCompleted", "ResumeBonusMovieCompleted",
+                                "ExpeditionImmediateReturnMovieCompleted", "ShopRefreshMovieCompleted"}) {
+        EXPECT_FALSE(events.contains(watched)) << watched;
     }
 }
 
