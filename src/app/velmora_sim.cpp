@@ -2,7 +2,7 @@
 //   velmora-sim --data-dir DIR [--new [--skip-tutorial]] [--now "YYYY-MM-DD HH:MM:SS"] [--seed S] [--auto]
 //               [--seconds N | --days N (--sessions 30m@08:00,… | --profile casual|regular|heavy |
 //                                         --play 30m --away 8h)] [--no-videos]
-//               [--report text|json|html [FILE]] [--screen WIDTHxHEIGHT]
+//               [--report text|json|html [FILE]] [--json FILE] [--screen WIDTHxHEIGHT]
 //   velmora-sim --data-dir DIR [--new] --script FILE     a UI script is the player (exit 65 on a failed step)
 //   velmora-sim --data-dir DIR --replay FILE             a recorded desktop run, from the save it started on
 //   --poll-timers: every delay asked on every frame, the plain way; the same save as without it, slower
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     std::string sessions, profile, play, away;
     bool noVideos = false;
     std::vector<std::string> report;
+    std::string jsonFile;
     std::string script, replay;
     std::string screen;
     CLI::App app{"velmora-sim — ヘッドレスで高速に進むゲーム本体"};
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
                  "ask every delay on every frame whether it is due (slower, the same game: to check the fast way)");
     app.add_option("--report", report, "report format: text, json, or html FILE (json and text may name a file too)")
         ->expected(1, 2);
+    app.add_option("--json", jsonFile, "also write the JSON report to this file (beside --report's)");
     auto* scriptOption = app.add_option("--script", script, "play a UI script (one step a line) instead of the player");
     auto* replayOption = app.add_option("--replay", replay, "replay a run recorded by velmora --record");
     scriptOption->excludes(replayOption)->excludes(sessionsOption)->excludes(playOption)->excludes(profileOption);
@@ -124,6 +126,15 @@ int main(int argc, char** argv) {
         if (!run) return Fail(run.error(), 1);
         result = std::move(*run);
     }
+    auto write = [](const std::string& file, const std::string& text) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        return static_cast<bool>(out);
+    };
+    if (!jsonFile.empty() && !write(jsonFile, result.ToJson() + "\n")) {
+        return Fail("the report could not be written to " + jsonFile, 1);
+    }
     if (report.empty()) return 0;
     const std::string text = format == "json"   ? result.ToJson() + "\n"
                              : format == "html" ? result.ToHtml()
@@ -132,9 +143,6 @@ int main(int argc, char** argv) {
         std::fputs(text.c_str(), stdout);
         return 0;
     }
-    std::ofstream out(report[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) return Fail("the report could not be written to " + report[1], 1);
+    if (!write(report[1], text)) return Fail("the report could not be written to " + report[1], 1);
     return 0;
 }

@@ -78,6 +78,16 @@ AutoPlayerFeature::Turn ItemAutoPlayer::Step(AutoPlayContext& ctx) {
     return Turn::Busy;
 }
 
-void ItemAutoPlayer::Report(nlohmann::ordered_json& day) const { day["skillPotionsUsed"] = used_; }
+void ItemAutoPlayer::Report(nlohmann::ordered_json& day) const {
+    day["skillPotionsUsed"] = used_;
+    // Every stack held at the end of the day (what the month leaves unused): id, name, count.
+    nlohmann::ordered_json stock = nlohmann::ordered_json::array();
+    for (const auto& item : CommonLibrary::GameManager::Instance().ItemOwnList()) {
+        if (item.Quantity() <= 0) continue;
+        const auto* row = Master::MasterDataManager::Instance().GetItemMasterById(item.Id());
+        stock.push_back({{"id", item.Id()}, {"name", row != nullptr ? row->Name() : ""}, {"count", item.Quantity()}});
+    }
+    day["stock"] = std::move(stock);
+}
 
 }  // namespace Velmora::Sim

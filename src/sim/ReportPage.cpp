@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/Statistics.h"
 #include "platform/FrameRuntime.h"
 #include "sim/SimReport.h"
@@ -121,6 +123,44 @@ std::vector<Plot> Plots(const RunReport& r) {
                 [](const Snapshot& f, const Snapshot& t) { return double(t.resumeRewards - f.resumeRewards); }),
           byDay("ログイン日", kThird,
                 [](const Snapshot& f, const Snapshot& t) { return double(t.loginDays - f.loginDays); })}});
+    // Summons per hour of play each day, against the 10 to 20 of docs/balance.md.
+    auto number = [](const Snapshot& s, const char* key) {
+        const Json f = FeaturesOf(s);
+        return f.contains(key) && f[key].is_number() ? f[key].get<double>() : 0.0;
+    };
+    const double dayCount = static_cast<double>(ends.size() - 1);
+    auto band = [&](const char* name, double value) {
+        return PlotSeries{name, kTarget, {{1, value}, {std::max(dayCount, 1.0), value}}, true};
+    };
+    plots.push_back(
+        {"summonsPerHour", "召喚 (プレイ1時間あたり、1日ごと)", dayAxis, "回/時間",
+         {byDay("シミュレーション", kMeasured,
+                [&](const Snapshot& f, const Snapshot& t) {
+                    const double played = PlayHours(t) - PlayHours(f);
+                    return played > 0 ? (number(t, "summons") - number(f, "summons")) / played : 0.0;
+                }),
+          band("目標の下限 10", 10), band("目標の上限 20", 20)}});
+    plots.push_back({"charactersOwned", "持っているキャラ (日の終わり)", dayAxis, "人",
+                     {byDay("バトル", kMeasured, [&](const Snapshot&, const Snapshot& t) { return number(t, "battleCharactersOwned"); }),
+                      byDay("サポート", kSecond, [&](const Snapshot&, const Snapshot& t) { return number(t, "supportCharactersOwned"); })}});
+    plots.push_back({"achievements", "実績 (日の終わりまでの累計)", dayAxis, "個",
+                     {byDay("達成", kMeasured, [&](const Snapshot&, const Snapshot& t) { return number(t, "achievementsReached"); }),
+                      byDay("受け取り", kSecond, [&](const Snapshot&, const Snapshot& t) { return number(t, "achievementsClaimed"); })}});
+    // Spent is what was earned less what the held amount grew by.
+    auto flows = [&](const char* id, const char* title, auto earned, auto held) {
+        plots.push_back(
+            {id, title, dayAxis, "量",
+             {byDay("獲得", kMeasured, [&](const Snapshot& f, const Snapshot& t) { return double(earned(t) - earned(f)); }),
+              byDay("使用", kSecond,
+                    [&](const Snapshot& f, const Snapshot& t) {
+                        return double((earned(t) - earned(f)) - (held(t) - held(f)));
+                    }),
+              byDay("所持", kThird, [&](const Snapshot&, const Snapshot& t) { return double(held(t)); })}});
+    };
+    flows("crystalFlow", "幻想結晶 (1日): 獲得・使用・所持", [](const Snapshot& s) { return int64_t(s.crystalsEarned); },
+          [](const Snapshot& s) { return int64_t(s.crystals); });
+    flows("goldFlow", "お金 (1日): 獲得・使用・所持", [](const Snapshot& s) { return int64_t(s.goldEarned); },
+          [](const Snapshot& s) { return int64_t(s.gold); });
     // Every number a feature reports, as it stands at the end of each day.
     const Json last = FeaturesOf(r.end());
     for (const auto& [key, value] : last.items()) {
@@ -182,6 +222,20 @@ std::string RunReport::ToHtml() const {
         }
         page += "</table>\n";
     }
+    // What the last day ends with, unused: the currencies and every item stack.
+    page += "<h2>最終日に残った在庫</h2>\n<table>\n<tr><th>もの</th><th>所持</th></tr>\n";
+    page += fmt::format("<tr><th>お金</th><td>{}</td></tr>\n<tr><th>経験値</th><td>{}</td></tr>\n"
+                        "<tr><th>幻想結晶</th><td>{}</td></tr>\n",
+                        e.gold, e.exp, e.crystals);
+    const Json last = FeaturesOf(e);
+    if (last.contains("stock") && last["stock"].is_array()) {
+        for (const auto& item : last["stock"]) {
+            if (!item.is_object()) continue;
+            page += fmt::format("<tr><th>{} ({})</th><td>{}</td></tr>\n", EscapeXml(item.value("name", "")),
+                                item.value("id", 0), item.value("count", 0));
+        }
+    }
+    page += "</table>\n";
     page += "<div class=\"plots\">\n";
     for (const Plot& plot : Plots(*this)) page += plot.ToSvg();
     page += "</div>\n<p>目標の破線は docs/balance.md のプレイモデル (時間はバトルを表示して遊んだ時間)。</p>\n</body>\n</html>\n";

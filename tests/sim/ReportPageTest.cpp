@@ -5,6 +5,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "sim/SimReport.h"
@@ -52,7 +53,10 @@ Snapshot Day(int day, int enemyLv, int64_t exp, int skills) {
     s.sessions = 3 * day;
     s.frames = int64_t{day} * 105 * 60 * 30;
     s.charas = {{1, 1, "ひより", 3 * day, 1, 1}, {2, 2, "ミルテ", 3 * day - 1, 1, 1}};
-    s.features = fmt::format(R"({{"skillsReserved":{},"a<b":{},"note":"not plotted"}})", skills, day);
+    s.features = fmt::format(
+        R"({{"skillsReserved":{},"a<b":{},"note":"not plotted","summons":{},"battleCharactersOwned":{},)"
+        R"("stock":[{{"id":201,"name":"星<くず>","count":{}}}]}})",
+        skills, day, 30 * day, 2 + day, 40 * day);
     return s;
 }
 
@@ -81,7 +85,8 @@ TEST(ReportPageTest, OneWellFormedPageWithAPlotForEachCurve) {
         }
     }
     for (const char* expected : {"enemyLv", "charaLv", "expEarned", "goldEarned", "held", "crystals", "defeats",
-                                 "sessions", "feature-skillsReserved", "feature-a&lt;b"}) {
+                                 "sessions", "summonsPerHour", "charactersOwned", "achievements", "crystalFlow",
+                                 "goldFlow", "feature-skillsReserved", "feature-a&lt;b"}) {
         ASSERT_TRUE(seriesByCurve.contains(expected)) << expected;
         EXPECT_FALSE(seriesByCurve[expected].empty()) << expected;
     }
@@ -95,6 +100,17 @@ TEST(ReportPageTest, OneWellFormedPageWithAPlotForEachCurve) {
     EXPECT_EQ(pointsOf(seriesByCurve["enemyLv"][1]), 8) << "0 and the rows of 0.05 to 8 hours";
     EXPECT_EQ(seriesByCurve["charaLv"].size(), 3u) << "both characters and the target";
     EXPECT_NE(page.find("ひより Lv 9"), std::string::npos) << "the pair at the end";
+    // 30 summons over each day's 1.75 hours: the same rate every day, with the target's band beside it.
+    ASSERT_EQ(seriesByCurve["summonsPerHour"].size(), 3u);
+    const std::regex point("[0-9.]+,([0-9.]+)");
+    std::set<std::string> heights;
+    const std::string& rates = seriesByCurve["summonsPerHour"][0];
+    for (auto it = std::sregex_iterator(rates.begin(), rates.end(), point); it != std::sregex_iterator(); ++it) {
+        heights.insert((*it)[1]);
+    }
+    EXPECT_EQ(pointsOf(rates), 3);
+    EXPECT_EQ(heights.size(), 1u) << rates;
+    EXPECT_NE(page.find("<th>星&lt;くず&gt; (201)</th><td>120</td>"), std::string::npos) << "the last day's stock";
 }
 
 TEST(ReportPageTest, ARunWithoutDaysStillWritesAPage) {

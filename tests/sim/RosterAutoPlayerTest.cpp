@@ -40,8 +40,9 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
     ASSERT_TRUE(end.contains("pair"));
     for (const auto& member : end["pair"]) EXPECT_GT(member.value("lv", 0), 10) << member.dump();
     EXPECT_GT(end.value("rosterLevelUps", 0), 20);
-    EXPECT_EQ(end.value("sealsReleased", 0), 1);
-    EXPECT_EQ(end.value("belongingsLevelsGained", 0), 1);
+    // At least what the save was given; keys and belongings dropped meanwhile go the same way.
+    EXPECT_GE(end.value("sealsReleased", 0), 1);
+    EXPECT_GE(end.value("belongingsLevelsGained", 0), 1);
     EXPECT_EQ(end.value("supportSlotsOpen", 0), 1);
     EXPECT_EQ(end.value("supportsAttending", 0), 1);
     EXPECT_GT(end.value("supportCharaLevelSum", 0), 1) << "the attending support levels too";
