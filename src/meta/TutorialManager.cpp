@@ -65,6 +65,43 @@ UI::Button* FindButton(const std::string& name, const UI::Node& overlay) {
     return nullptr;
 }
 
+// A node of that name somewhere on the screens (not the overlay), shown; nullptr when none is.
+UI::Node* FindShown(const std::string& name, const UI::Node& overlay) {
+    for (UI::Node* canvas : UI::Stage::Instance().Canvases()) {
+        if (canvas == &overlay) continue;
+        UI::Node* found = canvas->Name() == name ? canvas : canvas->Find(name);
+        if (found != nullptr && found->VisibleInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+// The screen a waited-for button opens, where the events that follow it happen: closing that screen
+// before they did takes the guide back to the button.
+std::string PlaceOpenedBy(const std::string& buttonName) {
+    if (buttonName == "CharaListButton") return "CharaList";
+    if (buttonName == "AchievementButton") return "AchievementPopupController";
+    return {};
+}
+
+// What the player presses for an awaited event on the screen it happens on, for the pointer.
+UI::Node* EventTarget(const std::string& eventName, const UI::Node& overlay) {
+    if (eventName == "LvUpDone") {
+        UI::Node* list = FindShown("CharaScrollList", overlay);
+        if (list == nullptr) return nullptr;
+        UI::Node* first = list->Find("LvUpButton");
+        return first != nullptr && first->VisibleInHierarchy() ? first : nullptr;
+    }
+    if (eventName == "AchievementObtained") {
+        UI::Node* rows = FindShown("AchievementList", overlay);
+        if (rows == nullptr || rows->Find("Content") == nullptr) return nullptr;
+        for (const auto& row : rows->Find("Content")->Children()) {
+            const UI::Node* stamp = row->Find("AchievedStamp");
+            if (stamp != nullptr && stamp->Visible() && !row->IsDestroyed()) return row.get();
+        }
+    }
+    return nullptr;
+}
+
 BattleUIManager* BattleUI() {
     return Scene::SceneManager::Instance().FindAs<BattleUIManager>(CommonLibrary::Define::SCENE_NAME_BATTLEUI);
 }
@@ -152,7 +189,8 @@ TutorialManager::TutorialManager(std::vector<Master::TutorialMaster::Param> scri
     mark.Animations().Play("Blink");
 
     // The pointer over the button the script waits for.
-    arrowGroupTr_ = &body_->Add<UI::Node>("ArrowGroup");
+    // On the overlay's root: it stays in sight while the guide steps aside for an awaited event.
+    arrowGroupTr_ = &root_->Add<UI::Node>("ArrowGroup");
     arrowGroupTr_->Place({0, 0}, {0, 0}, {80, 90});
     arrowGroupTr_->SetPivot({0.5f, 1});
     auto& arrow = TutorialGuideArt::Pointer(*arrowGroupTr_, "Arrow");
@@ -182,6 +220,7 @@ void TutorialManager::Initialize() {
     auto& frames = Runtime::Current().Frames();
     frames.EveryFrame(*this, [this] {
         TypeFrame();
+        ReturnWhenThePlaceIsLeft();
         PlacePointer();
         KeepAboveSkipConfirmation();
     });
@@ -290,8 +329,13 @@ void TutorialManager::WaitForClick(const std::string& buttonName, bool next) {
     waitingButtonAlive_ = button->Token();
     UI::Stage::Instance().Lift(*button, CanvasOrder::kTutorial + 1);
     clickWatch_ = std::make_unique<Owner>();
-    button->AddClickListener(clickWatch_->Token(), [this, next] {
+    button->AddClickListener(clickWatch_->Token(), [this, next, buttonName] {
         isWaitingForUserOperation_ = false;
+        // Where the guide asked for this button, should the player leave what it opens too early.
+        openedPlace_ = PlaceOpenedBy(buttonName);
+        placeSeenOpen_ = false;
+        returnIndex_ = currentIndex_;
+        while (returnIndex_ > 0 && scriptList_[static_cast<size_t>(returnIndex_)].Command() != "message") --returnIndex_;
         StopWaitingForClick();
         if (next) PlayNextScript();
     });
@@ -308,17 +352,41 @@ void TutorialManager::StopWaitingForClick() {
 }
 
 void TutorialManager::PlacePointer() {
-    if (waitingButton_ == nullptr) return;
-    if (waitingButtonAlive_.expired()) {
-        waitingButton_ = nullptr;
-        arrowGroupTr_->SetVisible(false);
-        return;
+    if (waitingButton_ != nullptr && waitingButtonAlive_.expired()) waitingButton_ = nullptr;
+    // The button the script waits for, or else what the awaited event wants pressed.
+    UI::Node* target = waitingButton_;
+    if (target == nullptr && isWaitingForUserOperation_ && !waitingEventName_.empty()) {
+        target = EventTarget(waitingEventName_, *root_);
     }
-    // Above the button, or below it when the button sits at the top of the screen (the header).
-    const Rect r = waitingButton_->WorldRect();
+    arrowGroupTr_->SetVisible(target != nullptr);
+    if (target == nullptr) return;
+    // Above the target, or below it when it sits at the top of the screen (the header).
+    const Rect r = target->WorldRect();
     const bool below = r.y < 200;
     TutorialGuideArt::PointDown(*arrowGroupTr_, !below);
     arrowGroupTr_->SetPosition({r.x + r.w / 2, below ? r.y + r.h + 94 : r.y - 4});
+}
+
+void TutorialManager::ReturnWhenThePlaceIsLeft() {
+    if (openedPlace_.empty()) return;
+    if (!isWaitingForUserOperation_ || waitingEventName_.empty()) {
+        // Past the events of that place (the next button is its close button): nothing to watch.
+        if (waitingButton_ != nullptr) openedPlace_.clear();
+        return;
+    }
+    const bool open = FindShown(openedPlace_, *root_) != nullptr;
+    if (open) {
+        placeSeenOpen_ = true;
+        return;
+    }
+    if (!placeSeenOpen_) return;  // still opening
+    Log::Get("meta").info("tutorial: {} closed before '{}'; back to row {}", openedPlace_, waitingEventName_, returnIndex_);
+    openedPlace_.clear();
+    waitingEventName_.clear();
+    isWaitingForUserOperation_ = false;
+    currentIndex_ = returnIndex_;
+    Show();
+    PlayCurrentScript();
 }
 
 void TutorialManager::SetTapAreaColor(const std::string& colorName) {
@@ -332,6 +400,7 @@ void TutorialManager::SetTapAreaColor(const std::string& colorName) {
 void TutorialManager::ApplyEvent(const std::string& eventName) {
     if (waitingEventName_.empty() || eventName != waitingEventName_) return;
     waitingEventName_.clear();
+    openedPlace_.clear();
     isWaitingForUserOperation_ = false;
     Show();
     PlayNextScript();

@@ -63,6 +63,9 @@ private:
     void WaitForClick(const std::string& buttonName, bool next);
     void StopWaitingForClick();
     void PlacePointer();
+    // Takes the guide back to the button that opened a screen when the player closes that screen
+    // before doing what the tutorial waits for there.
+    void ReturnWhenThePlaceIsLeft();
     void SetTapAreaColor(const std::string& colorName);
     void Finish();
     // The skip through the header: a confirmation, then the fade that ends the tutorial behind it.
@@ -85,6 +88,9 @@ private:
     std::string shownText_;
     ThrottleFirst typingPace_{kTypingInterval};
 
+    std::string openedPlace_;  // the screen the last waited-for button opened, while its events are awaited
+    bool placeSeenOpen_ = false;
+    int returnIndex_ = 0;  // the message that asked for that button
     UI::Button* waitingButton_ = nullptr;
     std::weak_ptr<const void> waitingButtonAlive_;
     std::unique_ptr<Owner> clickWatch_;

@@ -58,6 +58,9 @@ void BattleLifecycle::InstallResumeRewardWatchers(const Owner& screen) {
 
 void BattleLifecycle::UpdateResumeReward() {
     if (CommonLibrary::AppLifecycle::Instance().IsInSuppressionBattle()) return;
+    // The calendar and the offline reward wait for the tutorial's end: over the guide they would hide
+    // what she points at, and under her they could not be closed.
+    if (HeaderManager::Instance().IsTutorialRunning()) return;
     auto& game = Game();
     if (game.IsLoginBonusProcessRequired()) {
         if (loginBonusOpener_) {

@@ -188,6 +188,44 @@ TEST_F(TutorialFlowTest, SkippingHalfWayWhileTheGuideSpeaksEndsItAsANormalEnd) {
     ExpectRestartGoesToTheBattle();
 }
 
+// Every step can be reached again from wherever the player leaves it: the pointer shows at the
+// level-up she asks for, the character list closed before levelling brings her back to the キャラ
+// button, and a new day during the tutorial keeps its calendar until the end instead of opening it
+// under (or over) her.
+TEST_F(TutorialFlowTest, LeavingAScreenEarlyTakesTheGuideBackAndANewDayWaitsForTheEnd) {
+    StartNewGame();
+    const auto& script = Master::MasterDataManager::TutorialScript().param;
+    size_t askForList = 0;
+    while (askForList < script.size() && script[askForList].Parameter1() != "CharaListButton") ++askForList;
+    ASSERT_LT(askForList, script.size());
+    const std::string askForListMessage = script[askForList - 1].Parameter1();
+
+    ASSERT_TRUE(PlayUntil([] { return TutorialManager::Instance()->WaitingEventName() == "LvUpDone"; }, 300));
+    CommonLibrary::GameManager::Instance().SetIsLoginBonusProcessRequired(true);  // midnight passes
+    Settle();
+    EXPECT_FALSE(ui.Exists(std::string(kPopups) + "LoginBonusPopupController"));
+    // She points at the first level-up button.
+    ASSERT_TRUE(RunUntil([&] { return ui.IsVisible("TutorialManager/ArrowGroup"); }, 1)) << "no pointer at the level-up";
+    const Rect arrow = ui.Find("TutorialManager/ArrowGroup")->WorldRect();
+    const Rect lvUp = ui.Find("BattleCharaButton1/LvGroup/LvUpButton")->WorldRect();
+    EXPECT_NEAR(arrow.x + arrow.w / 2, lvUp.x + lvUp.w / 2, 1);
+    EXPECT_LE(arrow.y + arrow.h, lvUp.y + 1) << "over the button, pointing down at it";
+
+    // The list closed without a level-up: back to the message that asked for it, then its button.
+    ASSERT_TRUE(TapWhenReady("CharaList/Panel/CharaListCloseButton"));
+    ASSERT_TRUE(WaitForScene("CharaList", false));
+    ASSERT_TRUE(RunUntil([&] { return ui.Text(kMessage) == askForListMessage; }, 3)) << ui.Text(kMessage);
+    EXPECT_TRUE(TutorialManager::IsShowing());
+    ASSERT_TRUE(PlayUntil([] { return TutorialManager::Instance()->WaitingButton() != nullptr; }, 10));
+    EXPECT_EQ(TutorialManager::Instance()->WaitingButton()->Name(), "CharaListButton");
+    EXPECT_TRUE(ui.IsVisible("TutorialManager/ArrowGroup"));
+
+    // From there the tutorial plays to its end, and the day's calendar opens after it.
+    ASSERT_TRUE(PlayUntil([] { return TutorialManager::Instance() == nullptr; }, 900))
+        << "stuck at row " << TutorialManager::Instance()->CurrentIndex() << "\n" << ui.DumpTree();
+    EXPECT_TRUE(RunUntil([&] { return ui.Exists(std::string(kPopups) + "LoginBonusPopupController"); }, 3));
+}
+
 TEST_F(TutorialFlowTest, QuittingInTheMiddleComesBackToTheBattleWithEverythingOpen) {
     StartNewGame();
     ASSERT_TRUE(PlayUntil([] { return TutorialManager::Instance()->WaitingEventName() == "LvUpDone"; }, 300));
