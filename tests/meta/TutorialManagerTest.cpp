@@ -164,7 +164,7 @@ TEST_F(TutorialManagerTest, TheButtonItWaitsForComesAboveTheGuideUntilItIsClicke
     Start({R("waitForClick", "TargetButton", "Next"), R("message", "それから"), R("waitForClick", "TargetButton"),
            R("message", "おわり")});
     ASSERT_EQ(T().WaitingButton(), target_);
-    EXPECT_TRUE(ui.IsVisible("TutorialManager/Body/ArrowGroup"));
+    EXPECT_TRUE(ui.IsVisible("TutorialManager/ArrowGroup"));
     TapOn();  // the tap area ignores taps meanwhile
     EXPECT_EQ(T().CurrentIndex(), 0);
     auto clicked = ui.Tap("TargetButton");
@@ -173,7 +173,7 @@ TEST_F(TutorialManagerTest, TheButtonItWaitsForComesAboveTheGuideUntilItIsClicke
     EXPECT_EQ(targetClicks_, 1) << "the button does its own work too";
     EXPECT_EQ(T().CurrentIndex(), 1) << "with Next the click runs the next row";
     EXPECT_EQ(T().WaitingButton(), nullptr);
-    EXPECT_FALSE(ui.IsVisible("TutorialManager/Body/ArrowGroup"));
+    EXPECT_FALSE(ui.IsVisible("TutorialManager/ArrowGroup"));
     EXPECT_FALSE(ui.Tap("TargetButton")) << "back under the guide";
 
     TapOn();  // past the message, to the click without Next
