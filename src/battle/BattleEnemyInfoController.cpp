@@ -16,7 +16,7 @@ using CommonLibrary::Define;
 using P = UI::AnimationTrack::Property;
 
 BattleEnemyInfoController::BattleEnemyInfoController(UI::Node& parent, int enemyLv, const CurrentEnemyData& enemy) {
-    root_ = &parent.Add<UI::Image>("EnemyInfo", Color{0.08f, 0.1f, 0.18f, 0.7f});
+    root_ = &parent.Add<UI::Image>("EnemyInfo", Color{0.05f, 0.06f, 0.12f, 0.94f});
     root_->SetAnchor({0, 0});
     root_->SetSize({260, 76});
     root_->SetCornerRadius(12);

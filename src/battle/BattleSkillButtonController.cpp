@@ -19,7 +19,7 @@ BattleSkillButtonController::BattleSkillButtonController(UI::Node& parent, std::
                                                          BattleAttackType attackType, Vec2 position)
     : attackType_(attackType) {
     const bool spell = attackType == BattleAttackType::SpecialSkill;
-    auto& button = parent.Add<UI::Button>(std::move(name), spell ? Color::Rgb(0x7b4fc9) : Color::Rgb(0x3f86d9));
+    auto& button = parent.Add<UI::Button>(std::move(name), spell ? Color::Rgb(0x6d43b8) : Color::Rgb(0x2a64b0));
     button.Place({0.5f, 0.5f}, position, {150, 150});
     button.SetCornerRadius(20);
     button.SetLabel(spell ? "スペル" : "ショット");
@@ -37,7 +37,7 @@ BattleSkillButtonController::BattleSkillButtonController(UI::Node& parent, std::
     coolTimeGauge_->Place({0.5f, 0.5f}, {0, 0}, {150, 150});
     coolTimeText_ = &UiTheme::Label(button, "CoolTimeText", "", 44, UiTheme::kPaper, UI::HAlign::Center, true);
     coolTimeText_->Place({0.5f, 0.5f}, {0, 6}, {150, 60});
-    lvText_ = &UiTheme::Label(button, "LvText", "Lv.1", 24, UiTheme::kGold);
+    lvText_ = &UiTheme::Outlined(UiTheme::Label(button, "LvText", "Lv.1", 24, UiTheme::kGold));
     lvText_->Place({0.5f, 0.5f}, {0, 46}, {150, 30});
     useCountGauge_ = &button.Add<UI::Gauge>("UseCountGauge", UiTheme::kGold);
     useCountGauge_->Place({0.5f, 0.5f}, {0, 68}, {130, 10});

@@ -12,21 +12,21 @@ using CommonLibrary::Define;
 using P = UI::AnimationTrack::Property;
 
 EnemyDropUIController::EnemyDropUIController(UI::Node& parent, int exp, int gold, int crystal, bool isExpUp) {
-    root_ = &parent.Add<UI::Image>("DropLabel", Color{0.08f, 0.1f, 0.18f, 0.72f});
+    root_ = &parent.Add<UI::Image>("DropLabel", Color{0.05f, 0.06f, 0.12f, 0.94f});
     root_->SetAnchor({0, 0});
     root_->SetCornerRadius(12);
     root_->SetSize({240, crystal == 0 ? 100.0f : 136.0f});
     auto row = [&](const char* name, const char* icon, std::string value, float y, Color color) -> UI::Node& {
         auto& group = root_->Add<UI::Node>(name);
         group.Place({0, 0}, {0, y}, {240, 34});
-        UiTheme::Label(group, "Icon", icon, 22, color, UI::HAlign::Left, true).Place({0, 0}, {12, 0}, {70, 34});
+        UiTheme::Label(group, "Icon", icon, 22, color, UI::HAlign::Left, true).Place({0, 0}, {12, 0}, {96, 34});
         UiTheme::Label(group, "Value", std::move(value), 24, UiTheme::kPaper, UI::HAlign::Right)
-            .Place({0, 0}, {80, 0}, {146, 34});
+            .Place({0, 0}, {110, 0}, {116, 34});
         return group;
     };
-    row("ExpRow", "EXP", Define::GetBigNumberString(exp), 12, UiTheme::kSky);
-    row("GoldRow", "GOLD", Define::GetBigNumberString(gold), 50, UiTheme::kGold);
-    auto& crystalRow = row("CrystalRow", "結晶", fmt::format("{}", crystal), 88, Color::Rgb(0xb58cff));
+    row("ExpRow", "経験値", Define::GetBigNumberString(exp), 12, UiTheme::kSky);
+    row("GoldRow", "ゴールド", Define::GetBigNumberString(gold), 50, UiTheme::kGold);
+    auto& crystalRow = row("CrystalRow", "幻想結晶", fmt::format("{}", crystal), 88, Color::Rgb(0xb58cff));
     crystalRow.SetVisible(crystal != 0);
     auto& mark = UiTheme::Label(*root_, "ExpUpMark", fmt::format("x{}", Define::PRESENTBOX_BONUS_EFFECT_RATE), 26,
                                 UiTheme::kDanger, UI::HAlign::Center, true);

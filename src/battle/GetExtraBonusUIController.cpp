@@ -14,7 +14,7 @@ using CommonLibrary::Define;
 using P = UI::AnimationTrack::Property;
 
 GetExtraBonusUIController::GetExtraBonusUIController(UI::Node& parent) {
-    root_ = &parent.Add<UI::Image>("GetExtraBonusLabel", Color{0.08f, 0.1f, 0.18f, 0.78f});
+    root_ = &parent.Add<UI::Image>("GetExtraBonusLabel", Color{0.05f, 0.06f, 0.12f, 0.94f});
     root_->SetAnchor({0, 0});
     root_->SetCornerRadius(12);
     root_->SetSize({240, 58});
@@ -23,14 +23,14 @@ GetExtraBonusUIController::GetExtraBonusUIController(UI::Node& parent) {
         group.Stretch();
         group.SetVisible(false);
         if (icon != nullptr) {
-            UiTheme::Label(group, "Icon", icon, 22, color, UI::HAlign::Left, true).Place({0, 0.5f}, {14, 0}, {80, 34});
+            UiTheme::Label(group, "Icon", icon, 22, color, UI::HAlign::Left, true).Place({0, 0.5f}, {14, 0}, {96, 34});
         }
         auto& value = UiTheme::Label(group, "Value", "", 26, UiTheme::kPaper, UI::HAlign::Right);
-        value.Place({0, 0.5f}, {84, 0}, {142, 34});
+        value.Place({0, 0.5f}, {112, 0}, {114, 34});
         return {&group, &value};
     };
-    gold_ = line("GoldLine", "GOLD", UiTheme::kGold);
-    crystal_ = line("CrystalLine", "結晶", Color::Rgb(0xb58cff));
+    gold_ = line("GoldLine", "ゴールド", UiTheme::kGold);
+    crystal_ = line("CrystalLine", "幻想結晶", Color::Rgb(0xb58cff));
     item_ = line("ItemLine", nullptr, {});
     itemIcon_ = &item_.group->Add<UI::Image>("Icon");
     itemIcon_->Place({0, 0.5f}, {40, 0}, {48, 48});

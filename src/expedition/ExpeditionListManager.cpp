@@ -19,7 +19,7 @@ ExpeditionListManager::ExpeditionListManager() : MenuManagerBase(kSceneName) {
     panel.StretchHeight(207, 67);
     UiTheme::Label(panel, "TitleText", "探索", 40, UiTheme::kInk, UI::HAlign::Center, true)
         .Place({0.5f, 0}, {0, 18}, {400, 60});
-    UiTheme::Label(panel, "GuideText", "探索に行くキャラを場所に送りだそう", 24, UiTheme::kMuted)
+    UiTheme::Label(panel, "GuideText", "探索に行くキャラを場所に送りだそう", 24, UiTheme::kInkSoft)
         .Place({0.5f, 0}, {0, 76}, {640, 34});
     list_ = &panel.Add<UI::ScrollList>("PlaceList", 14.0f);
     list_->Stretch(24, 124, 24, 130);

@@ -60,7 +60,7 @@ void AchievementListButtonController::SetUp(CommonLibrary::AchievementData& achi
 
     UiTheme::Label(*this, "TitleText", achievementData.Title(), 30, UiTheme::kInk, UI::HAlign::Left, true)
         .Stretch(kIconBox + 30, 16, 136, kHeight - 64);
-    UiTheme::Label(*this, "DescriptionText", m.Description(), 24, UiTheme::kMuted, UI::HAlign::Left)
+    UiTheme::Label(*this, "DescriptionText", m.Description(), 24, UiTheme::kInkSoft, UI::HAlign::Left)
         .Stretch(kIconBox + 30, 66, 20, 12);
 
     achievedStamp_ = &Stamp(*this, "AchievedStamp", "達成！", UiTheme::kDanger);
@@ -76,7 +76,7 @@ void AchievementListButtonController::SetUp(CommonLibrary::AchievementData& achi
                                            {P::Alpha, 0.8f, 0.0f, Tweening::EaseType::Linear}},
                                           false,
                                           true});
-    obtainedStamp_ = &Stamp(*this, "ObtainedStamp", "受取済", UiTheme::kMuted);
+    obtainedStamp_ = &Stamp(*this, "ObtainedStamp", "受取済", UiTheme::kInkSoft);
 
     SetOnClick([this] { OnTapped(); });
     UpdateStamp();

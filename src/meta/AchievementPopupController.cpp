@@ -11,7 +11,7 @@ namespace Velmora {
 AchievementPopupController::AchievementPopupController(std::string name)
     : PopupControllerBase(std::move(name), {700, 1180}) {
     SetTitle("実績");
-    progressText_ = &UiTheme::Label(Content(), "ProgressText", "", 24, UiTheme::kMuted, UI::HAlign::Right, true);
+    progressText_ = &UiTheme::Label(Content(), "ProgressText", "", 24, UiTheme::kInkSoft, UI::HAlign::Right, true);
     progressText_->Place({1, 0}, {0, -6}, {400, 36});
     list_ = &Content().Add<UI::ScrollList>("AchievementList", 12.0f);
     list_->SetAnchors({0, 0}, {1, 1});

@@ -52,19 +52,21 @@ UI::Button& CharaBadge::AddRow(UI::Node& parent, int battleCharaId, float height
     UiTheme::Label(row, "NameText", master != nullptr ? master->Name() : std::string(), 27, UiTheme::kInk,
                    UI::HAlign::Left, true)
         .Place({0, 0.5f}, {badge + 28, -18}, {340, 40});
-    UiTheme::Label(row, "LvText", fmt::format("Lv{0}", own != nullptr ? own->Lv() : 0), 24, UiTheme::kMuted,
+    UiTheme::Label(row, "LvText", fmt::format("Lv{0}", own != nullptr ? own->Lv() : 0), 24, UiTheme::kInkSoft,
                    UI::HAlign::Left)
         .Place({0, 0.5f}, {badge + 28, 22}, {200, 34});
     return row;
 }
 
 void CharaBadge::SetRowUnavailable(UI::Button& row, const std::string& reason) {
-    auto& tag = row.Add<UI::Image>("StateTag", Color::Rgb(0x5d6685));
+    auto& tag = row.Add<UI::Image>("StateTag", UiTheme::kSubBottom);
     tag.Place({1, 0.5f}, {-18, 0}, {150, 50});
     tag.SetCornerRadius(25);
     UiTheme::Label(tag, "StateText", reason, 25, UiTheme::kPaper, UI::HAlign::Center, true).Stretch();
-    row.SetAlpha(0.5f);
+    // Greyed, not faded: the row drains to grey and the portrait dims, while her name, level and state
+    // stay readable.
     row.SetInteractable(false);
+    if (auto* icon = row.Find("CharaIcon")) icon->SetAlpha(0.5f);
 }
 
 }  // namespace Velmora

@@ -28,7 +28,7 @@ GetResumeRewardPopupController::GetResumeRewardPopupController(std::string name)
     UiTheme::Label(Content(), "Message", "留守のあいだも二人は戦い続けていました。", 26, UiTheme::kInk)
         .Place({0.5f, 0}, {0, 0}, {540, 80});
     expText_ = &RewardRow(Content(), "ExpRow", "経験値", 100);
-    goldText_ = &RewardRow(Content(), "GoldRow", "お金", 170);
+    goldText_ = &RewardRow(Content(), "GoldRow", "ゴールド", 170);
 
     movieButton_ = &UiTheme::MainButton(Window(), "MovieButton", "動画を見てもう一度もらう", {420, 84});
     movieButton_->Place({0.5f, 1}, {0, -136}, {420, 84});

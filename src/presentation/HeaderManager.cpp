@@ -15,6 +15,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Stage.h"
 #include "presentation/CanvasOrder.h"
+#include "presentation/ContentPictures.h"
 #include "presentation/PopupManager.h"
 #include "presentation/UiTheme.h"
 #include "presentation/sound/SoundEffectManager.h"
@@ -76,9 +77,9 @@ HeaderManager::HeaderManager() : root_(std::make_unique<UI::Node>("HeaderManager
     row.SetPivot({0.5f, 0});
     row.SetPosition({0, kRowTop});
     row.SetSize({0, kCounterHeight});
-    expGroupTr_ = &Counter("ExpGroup", "ExpText", "EXP", Color::Rgb(0x6fd38a), expText_);
-    goldGroupTr_ = &Counter("GoldGroup", "GoldText", "G", UiTheme::kGold, goldText_);
-    crystalGroupTr_ = &Counter("CrystalGroup", "CrystalText", "◆", Color::Rgb(0x8fd6ff), crystalText_);
+    expGroupTr_ = &Counter("ExpGroup", "ExpText", kExpItemId, expText_);
+    goldGroupTr_ = &Counter("GoldGroup", "GoldText", kGoldItemId, goldText_);
+    crystalGroupTr_ = &Counter("CrystalGroup", "CrystalText", kCrystalItemId, crystalText_);
 
     auto round = [&](const char* name, const char* label, float right) -> UI::Button& {
         auto& b = SmallButton(row, name, label, 52);
@@ -154,17 +155,14 @@ HeaderManager::~HeaderManager() {
     if (Runtime::Current().HasSingleton<UI::Stage>()) UI::Stage::Instance().RemoveCanvas(*root_);
 }
 
-UI::Node& HeaderManager::Counter(const char* groupName, const char* textName, const char* icon, Color iconColor,
-                                 UI::Text*& text) {
+UI::Node& HeaderManager::Counter(const char* groupName, const char* textName, int itemId, UI::Text*& text) {
     auto& group = header_->Find("CounterRow")->Add<UI::Image>(groupName, Color::Rgb(0x0a0d1c, 0.75f));
     group.Place({0, 0}, {0, 0}, {kCounterWidth, kCounterHeight});
     group.SetCornerRadius(kCounterHeight / 2);
-    auto& badge = group.Add<UI::Image>("Icon", iconColor);
-    badge.Place({0, 0.5f}, {6, 0}, {40, 40});
-    badge.SetCornerRadius(20);
-    UiTheme::Label(badge, "IconText", icon, std::string_view(icon) == "EXP" ? 15 : 22, Color::Rgb(0x1a1a2a),
-                   UI::HAlign::Center, true)
-        .Stretch();
+    // The counter wears the icon its item has everywhere else (the coin, the experience, the crystal).
+    auto& badge = group.Add<UI::Image>("Icon");
+    badge.Place({0, 0.5f}, {4, 0}, {44, 44});
+    ContentPictures::ItemIcon(badge, itemId);
     text = &UiTheme::Label(group, textName, "0", 28, UiTheme::kPaper, UI::HAlign::Right, true);
     text->Stretch(52, 0, 16, 0);
     return group;

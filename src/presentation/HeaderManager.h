@@ -77,7 +77,10 @@ public:
     UI::Button& SettingsButton() { return *settingsButton_; }
 
 private:
-    UI::Node& Counter(const char* groupName, const char* textName, const char* icon, Color iconColor, UI::Text*& text);
+    static constexpr int kGoldItemId = 1;
+    static constexpr int kExpItemId = 2;
+    static constexpr int kCrystalItemId = 3;
+    UI::Node& Counter(const char* groupName, const char* textName, int itemId, UI::Text*& text);
     void ShowNextToast();
 
     std::unique_ptr<UI::Node> root_;

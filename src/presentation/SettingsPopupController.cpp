@@ -41,7 +41,7 @@ SettingsPopupController::SettingsPopupController(std::string name) : PopupContro
         SoundEffectManager::Instance().PlayOkButtonSound();
         PopupManager::Instance().CreditsPopupController().SetUp();
     });
-    UiTheme::Label(Content(), "SaveCodeLabel", "セーブコード（クリップボード）", 26, UiTheme::kMuted, UI::HAlign::Center,
+    UiTheme::Label(Content(), "SaveCodeLabel", "セーブコード（クリップボード）", 26, UiTheme::kInkSoft, UI::HAlign::Center,
                    true)
         .Place({0.5f, 0}, {0, 664}, {588, 44});
     auto& exportCode = UiTheme::SubButton(Content(), "SaveCodeExportButton", "コードを書き出す", kButton);

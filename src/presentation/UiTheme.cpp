@@ -18,22 +18,29 @@ UI::Image& UiTheme::Panel(UI::Node& parent, std::string name, Vec2 size) {
 UI::Button& UiTheme::MainButton(UI::Node& parent, std::string name, std::string label, Vec2 size) {
     auto& button = parent.Add<UI::Button>(std::move(name));
     button.Place({0.5f, 0.5f}, {0, 0}, size);
-    button.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
+    button.SetGradient(kMainTop, kMainBottom);
     button.SetCornerRadius(size.y / 2);
     UI::TextStyle style;
     style.size = 30;
     style.bold = true;
-    style.color = Color::Rgb(0x4a2a10);
+    style.color = kMainLabel;
     style.wrap = false;
     button.Label().SetStyle(style);
     button.SetLabel(std::move(label));
     return button;
 }
 
+UI::Text& UiTheme::Outlined(UI::Text& text) {
+    UI::TextStyle style = text.Style();
+    style.outline = kNightDeep;
+    text.SetStyle(style);
+    return text;
+}
+
 UI::Button& UiTheme::SubButton(UI::Node& parent, std::string name, std::string label, Vec2 size) {
     auto& button = parent.Add<UI::Button>(std::move(name));
     button.Place({0.5f, 0.5f}, {0, 0}, size);
-    button.SetGradient(Color::Rgb(0x8d97b5), Color::Rgb(0x5d6685));
+    button.SetGradient(kSubTop, kSubBottom);
     button.SetCornerRadius(size.y / 2);
     UI::TextStyle style;
     style.size = 28;

@@ -22,6 +22,14 @@ public:
     static constexpr Color kSky = Color::Rgb(0x7fd0ff);
     static constexpr Color kMuted = Color::Rgb(0x9aa3bd);
     static constexpr Color kDanger = Color::Rgb(0xe0605a);
+    // Quiet text on the cream panels (kMuted is for the dark ones).
+    static constexpr Color kInkSoft = Color::Rgb(0x5d5670);
+    // The two button kinds' faces and labels.
+    static constexpr Color kMainTop = Color::Rgb(0xffd978);
+    static constexpr Color kMainBottom = Color::Rgb(0xe59a3a);
+    static constexpr Color kMainLabel = Color::Rgb(0x4a2a10);
+    static constexpr Color kSubTop = Color::Rgb(0x6e7898);
+    static constexpr Color kSubBottom = Color::Rgb(0x4a5270);
 
     // A rounded window panel with a soft vertical gradient and a gold rim.
     static UI::Image& Panel(UI::Node& parent, std::string name, Vec2 size);
@@ -30,6 +38,9 @@ public:
     static UI::Button& SubButton(UI::Node& parent, std::string name, std::string label, Vec2 size);
     static UI::Text& Label(UI::Node& parent, std::string name, std::string text, float size, Color color,
                            UI::HAlign align = UI::HAlign::Center, bool bold = false);
+
+    // A dark rim around a label's letters, for text over the field, the sky or a bright face.
+    static UI::Text& Outlined(UI::Text& text);
 
     static UI::AnimationClip PopupShow();
     static UI::AnimationClip PopupHide();

@@ -137,7 +137,7 @@ void BattleCharaInfoUIController::UpdateInfo(const BattleCharaData& charaData) {
     spellRateText_->SetText(fmt::format("x{0:.1f}", charaData.SpecialSkillAttackRate()));
     sealText_->SetText(fmt::format("{0}/{1}", own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV));
     belongingsText_->SetText(fmt::format("Lv.{0}/{1}", own->BelongingsLv(), Define::MAX_BELONGINGS_LV));
-    protectionText_->SetText(fmt::format("Lv{0}/{1}", own->ProtectionLv(), Define::MAX_PROTECTION_LV));
+    protectionText_->SetText(fmt::format("Lv.{0}/{1}", own->ProtectionLv(), Define::MAX_PROTECTION_LV));
     reviveText_->SetText(charaData.IsRevived() ? std::string("転生済み") : std::string("未転生"));
     UpdateAttendedSupportSlot();
 }

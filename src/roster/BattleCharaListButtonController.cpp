@@ -140,9 +140,9 @@ void BattleCharaListButtonController::UpdateInfo() {
     if (look == Define::SALLYBUTTON_INVALID_ANIMATION) {
         sallyButton_->SetGradient(Color::Rgb(0xb9bccb), Color::Rgb(0x8e92a6));
     } else if (look == Define::SALLYBUTTON_SALLYING_ANIMATION) {
-        sallyButton_->SetGradient(Color::Rgb(0xff8a7a), Color::Rgb(0xd8413f));
+        sallyButton_->SetGradient(Color::Rgb(0xffac9c), Color::Rgb(0xf07068));
     } else {
-        sallyButton_->SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
+        sallyButton_->SetGradient(UiTheme::kMainTop, UiTheme::kMainBottom);
     }
     expeditionMark_->SetVisible(expediting);
     UpdateAttendedSupportChara();

@@ -275,7 +275,7 @@ void CharaInfoManager::OnProtectionJewel() {
         data.OwnData()->IncreaseProtectionLv();
         if (alive.expired()) return;
         battlePanel_->UpdateInfo(BattleCharaData(id));
-        ShowEffect("守護石", fmt::format("Lv{0}", data.OwnData()->ProtectionLv()), Color::Rgb(0x5aa86a));
+        ShowEffect("守護石", fmt::format("Lv.{0}", data.OwnData()->ProtectionLv()), Color::Rgb(0x5aa86a));
     });
 }
 

@@ -17,7 +17,7 @@ CharaLvUpGroup::CharaLvUpGroup(std::string name, Vec2 lvTextAt, float lvTextWidt
     Stretch();
     lvText_ = &UiTheme::Label(*this, "LvText", "", 26, UiTheme::kInk, UI::HAlign::Left);
     lvText_->Place({0, 0}, lvTextAt, {lvTextWidth, 36});
-    UiTheme::Label(*this, "LvUpCaption", "レベルアップ", 20, UiTheme::kMuted)
+    UiTheme::Label(*this, "LvUpCaption", "レベルアップ", 20, UiTheme::kInkSoft)
         .Place({1, 0}, {-16, captionTop}, {210, 26});
     lvUpButton_ = &Add<LvUpButtonController>("LvUpButton");
     lvUpButton_->Place({1, 0}, {-16, captionTop + 28}, {210, 70});

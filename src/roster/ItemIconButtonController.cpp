@@ -12,6 +12,11 @@ ItemIconButtonController::ItemIconButtonController(std::string name) : UI::Butto
     SetSize({kWidth, kHeight});
     icon_ = &Add<UI::Image>("Icon");
     icon_->Place({0.5f, 0}, {0, 4}, {104, 104});
+    // The count sits on a dark tag of its own, so it reads on the cream pop-ups and the dark lists alike
+    // (and the short count's red with it).
+    quantityTag_ = &Add<UI::Image>("QuantityTag", UiTheme::kNightDeep);
+    quantityTag_->Place({0.5f, 1}, {0, -2}, {kWidth - 8, 34});
+    quantityTag_->SetCornerRadius(17);
     UI::TextStyle style;
     style.size = 26;
     style.bold = true;
@@ -32,7 +37,8 @@ std::string ItemIconButtonController::RequiredQuantityText(int requiredQuantity,
 void ItemIconButtonController::SetUp(int itemId, std::string quantityText, std::function<void()> onCompleted) {
     ContentPictures::ItemIcon(*icon_, itemId);
     quantityText_->SetText(std::move(quantityText));
-    quantityText_->SetVisible(!quantityText_->RichText().empty());
+    quantityTag_->SetVisible(!quantityText_->RichText().empty());
+    quantityText_->SetVisible(quantityTag_->Visible());
     SetOnClick([onCompleted = std::move(onCompleted)] {
         SoundEffectManager::Instance().PlayOkButtonSound();
         if (onCompleted) onCompleted();

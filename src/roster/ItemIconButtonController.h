@@ -37,6 +37,7 @@ private:
     void SetUp(int itemId, std::string quantityText, std::function<void()> onCompleted);
 
     UI::Image* icon_;
+    UI::Image* quantityTag_;
     UI::Text* quantityText_;
 };
 

@@ -60,7 +60,7 @@ void ProtectionJewelConfirmPopupController::SetUp(const BattleCharaData& charaDa
         return;
     }
     const int level = own->ProtectionLv();
-    InfoText().SetText(fmt::format("Lv{0}/{1}", level, Define::MAX_PROTECTION_LV));
+    InfoText().SetText(fmt::format("Lv.{0}/{1}", level, Define::MAX_PROTECTION_LV));
     auto rows = Master::MasterDataManager::Instance().GetProtectionJewelMasterListByType(master->ProtectionType());
     std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->Lv() < b->Lv(); });
     const size_t shown = std::min(rows.size(), static_cast<size_t>(Define::MAX_PROTECTION_LV));

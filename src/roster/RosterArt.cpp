@@ -3,6 +3,7 @@
 #include "master/MasterDataManager.h"
 #include "platform/ui/Animator.h"
 #include "presentation/ContentPictures.h"
+#include "presentation/UiTheme.h"
 #include "presentation/art/CharaIconArt.h"
 #include "presentation/art/CharaLook.h"
 
@@ -43,10 +44,13 @@ void SetCharaPicture(UI::Image& image, CharaType type, int charaId, bool owned) 
 }
 
 void SetTabLook(UI::Button& tab, bool selected) {
+    // The chosen tab wears the main button's gold and its dark label.
     if (selected) {
-        tab.SetGradient(Color::Rgb(0xffd978), Color::Rgb(0xe59a3a));
+        tab.SetGradient(UiTheme::kMainTop, UiTheme::kMainBottom);
+        tab.Label().SetColor(UiTheme::kMainLabel);
     } else {
-        tab.SetGradient(Color::Rgb(0x8d97b5), Color::Rgb(0x5d6685));
+        tab.SetGradient(UiTheme::kSubTop, UiTheme::kSubBottom);
+        tab.Label().SetColor(Color{1, 1, 1, 1});
     }
 }
 

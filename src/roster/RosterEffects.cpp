@@ -9,7 +9,8 @@ namespace Velmora::RosterEffects {
 using P = UI::AnimationTrack::Property;
 
 void ShowLvUp(UI::Node& over) {
-    auto& label = UiTheme::Label(over, "LvUpEffect", "LEVEL UP!", 36, UiTheme::kGold, UI::HAlign::Center, true);
+    auto& label = UiTheme::Outlined(
+        UiTheme::Label(over, "LvUpEffect", "レベルアップ！", 36, UiTheme::kGold, UI::HAlign::Center, true));
     label.Place({0.5f, 0.5f}, {0, 0}, {360, 60});
     UI::TextStyle style = label.Style();
     style.outline = Color::Rgb(0x6a3a10);

@@ -32,7 +32,7 @@ SuppressionListManager::SuppressionListManager() : MenuManagerBase(kSceneName) {
     panel.StretchHeight(207, 67);
     UiTheme::Label(panel, "TitleText", "討伐", 40, UiTheme::kInk, UI::HAlign::Center, true)
         .Place({0.5f, 0}, {0, 18}, {400, 60});
-    UiTheme::Label(panel, "GuideText", "強敵を制限時間内に倒して、めずらしいアイテムを手に入れよう", 22, UiTheme::kMuted)
+    UiTheme::Label(panel, "GuideText", "強敵を制限時間内に倒して、めずらしいアイテムを手に入れよう", 22, UiTheme::kInkSoft)
         .Place({0.5f, 0}, {0, 76}, {660, 34});
     list_ = &panel.Add<UI::ScrollList>("BossList", 12.0f);
     list_->Stretch(24, 124, 24, 130);

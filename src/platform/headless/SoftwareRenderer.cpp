@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/SceneLook.h"
@@ -48,6 +49,26 @@ public:
         p[0] += (c.r - p[0]) * alpha;
         p[1] += (c.g - p[1]) * alpha;
         p[2] += (c.b - p[2]) * alpha;
+    }
+    Color Get(int x, int y) const {
+        const float* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];
+        return {p[0], p[1], p[2], 1};
+    }
+    // The mean colour of a box of pixels (inside the canvas); alpha 0 when the box is empty.
+    Color Mean(const PixelBox& box) const {
+        const PixelBox b = box.Intersect(Whole());
+        if (b.Empty()) return {0, 0, 0, 0};
+        double r = 0, g = 0, bl = 0;
+        for (int y = b.y0; y < b.y1; ++y) {
+            for (int x = b.x0; x < b.x1; ++x) {
+                const Color c = Get(x, y);
+                r += c.r;
+                g += c.g;
+                bl += c.b;
+            }
+        }
+        const double n = static_cast<double>(b.x1 - b.x0) * (b.y1 - b.y0);
+        return {static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(bl / n), 1};
     }
     void Fill(Color c) {
         for (int y = 0; y < height_; ++y) {
@@ -139,24 +160,78 @@ void FillQuad(Canvas& canvas, const PixelBox& clip, Rect r, Color top, Color bot
     }
 }
 
-// Headless text: a block per character where its glyph would stand.
-void FillText(Canvas& canvas, const PixelBox& clip, const TextRun& run, const Fit& fit, FontMetrics& fonts) {
-    if (run.color.a <= 0 || run.size <= 0) return;
+// Where headless text puts each character's block: its rect in pixels, spaces left out.
+template <class F>
+void ForEachGlyph(const TextRun& run, const Fit& fit, FontMetrics& fonts, const F& visit) {
     float x = run.x;
     for (const char32_t cp : UI::TextLayout::Decode(run.utf8)) {
         const float advance = fonts.Advance(cp, run.size);
         if (cp != U' ' && cp != U'\u3000') {
             const Vec2 p = fit.ToPixels({x + run.size * 0.06f, run.baseline - run.size * 0.72f});
-            const Rect glyph{p.x, p.y, (advance - run.size * 0.12f) * fit.scale, run.size * 0.78f * fit.scale};
-            if (run.outline.a > 0) {
-                const float o = 2 * fit.scale;
-                FillQuad(canvas, clip, {glyph.x - o, glyph.y - o, glyph.w + 2 * o, glyph.h + 2 * o}, run.outline,
-                         run.outline, run.size * 0.15f * fit.scale, nullptr, {}, 0);
-            }
-            FillQuad(canvas, clip, glyph, run.color, run.color, run.size * 0.12f * fit.scale, nullptr, {}, 0);
+            visit(Rect{p.x, p.y, (advance - run.size * 0.12f) * fit.scale, run.size * 0.78f * fit.scale});
         }
         x += advance;
     }
+}
+
+PixelBox PixelsOf(const Rect& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.x + r.w)),
+            static_cast<int>(std::ceil(r.y + r.h))};
+}
+
+// Headless text: a block per character where its glyph would stand.
+void FillText(Canvas& canvas, const PixelBox& clip, const TextRun& run, const Fit& fit, FontMetrics& fonts) {
+    if (run.color.a <= 0 || run.size <= 0) return;
+    ForEachGlyph(run, fit, fonts, [&](const Rect& glyph) {
+        if (run.outline.a > 0) {
+            const float o = 2 * fit.scale;
+            FillQuad(canvas, clip, {glyph.x - o, glyph.y - o, glyph.w + 2 * o, glyph.h + 2 * o}, run.outline,
+                     run.outline, run.size * 0.15f * fit.scale, nullptr, {}, 0);
+        }
+        FillQuad(canvas, clip, glyph, run.color, run.color, run.size * 0.12f * fit.scale, nullptr, {}, 0);
+    });
+}
+
+Color Over(Color below, Color above) {
+    const float a = std::clamp(above.a, 0.0f, 1.0f);
+    return {below.r + (above.r - below.r) * a, below.g + (above.g - below.g) * a, below.b + (above.b - below.b) * a, 1};
+}
+
+// The run against what the canvas holds under it, before the run is drawn; nothing when no character
+// of it shows.
+std::optional<TextContrast> MeasureRun(const Canvas& canvas, const PixelBox& clip, const TextRun& run, const Fit& fit,
+                                       FontMetrics& fonts) {
+    if (run.color.a <= 0 || run.size <= 0) return std::nullopt;
+    TextContrast out;
+    out.alpha = run.color.a;
+    out.text = run.utf8;
+    out.size = run.size;
+    out.bold = run.bold;
+    bool any = false;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    ForEachGlyph(run, fit, fonts, [&](const Rect& glyph) {
+        const PixelBox box = PixelsOf(glyph).Intersect(clip);
+        if (box.Empty()) return;
+        const Color behind = canvas.Mean(box);
+        if (behind.a <= 0) return;
+        const Color text = Over(behind, run.color);
+        float ratio = ContrastRatio(text, behind);
+        if (run.outline.a > 0) ratio = std::max(ratio, ContrastRatio(text, Over(behind, run.outline)));
+        if (!any || ratio < out.ratio) {
+            out.ratio = ratio;
+            out.color = text;
+            out.background = behind;
+        }
+        any = true;
+        x0 = std::min(x0, glyph.x);
+        y0 = std::min(y0, glyph.y);
+        x1 = std::max(x1, glyph.x + glyph.w);
+        y1 = std::max(y1, glyph.y + glyph.h);
+    });
+    if (!any) return std::nullopt;
+    out.rect = {(x0 - fit.originX) / fit.scale, (y0 - fit.originY) / fit.scale, (x1 - x0) / fit.scale,
+                (y1 - y0) / fit.scale};
+    return out;
 }
 
 struct Vec4 {
@@ -426,6 +501,19 @@ private:
 
 }  // namespace
 
+float RelativeLuminance(Color c) {
+    const auto linear = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 MeshId SoftwareRenderer::RegisterMesh(MeshData mesh) {
     meshes_[++lastMesh_] = std::move(mesh);
     return lastMesh_;
@@ -507,7 +595,32 @@ TextureData SoftwareRenderer::DrawPicture(const Frame& frame, int width, int hei
     return Paint(frame, width, height);
 }
 
-TextureData SoftwareRenderer::Paint(const Frame& frame, int width, int height) const {
+std::vector<TextContrast> SoftwareRenderer::MeasureTextContrast(const Frame& frame, int width, int height,
+                                                                float minAlpha) {
+    DrawPendingScenesOf(frame);
+    std::vector<TextContrast> contrasts;
+    Paint(frame, width, height, &contrasts);
+    std::erase_if(contrasts, [&](const TextContrast& t) { return t.alpha < minAlpha; });
+    // A text under a later quad that covers it whole is not there to be read: hidden behind a panel, or
+    // dimmed behind a pop-up's shade.
+    const auto covered = [&](const TextContrast& t) {
+        for (size_t i = t.drawItem + 1; i < frame.ui.size(); ++i) {
+            const DrawItem& item = frame.ui[i];
+            if (item.kind != DrawItem::Kind::Quad || item.quad.rotationDegrees != 0) continue;
+            const Rect& r = item.quad.rect;
+            if (std::min(item.quad.top.a, item.quad.bottom.a) < 0.25f) continue;
+            if (r.x <= t.rect.x && r.y <= t.rect.y && r.x + r.w >= t.rect.x + t.rect.w &&
+                r.y + r.h >= t.rect.y + t.rect.h)
+                return true;
+        }
+        return false;
+    };
+    std::erase_if(contrasts, covered);
+    return contrasts;
+}
+
+TextureData SoftwareRenderer::Paint(const Frame& frame, int width, int height,
+                                    std::vector<TextContrast>* contrasts) const {
     Canvas canvas(width, height);
     canvas.Fill(frame.clearColor);
     if (frame.scene.enabled) SceneRaster(canvas, frame.scene, meshes_, textures_).Draw();
@@ -529,6 +642,12 @@ TextureData SoftwareRenderer::Paint(const Frame& frame, int width, int height) c
                 break;
             }
             case DrawItem::Kind::Text:
+                if (contrasts != nullptr) {
+                    if (auto measured = MeasureRun(canvas, clips.back(), item.text, fit, fonts_)) {
+                        measured->drawItem = static_cast<size_t>(&item - frame.ui.data());
+                        contrasts->push_back(std::move(*measured));
+                    }
+                }
                 FillText(canvas, clips.back(), item.text, fit, fonts_);
                 break;
             case DrawItem::Kind::PushClip: {

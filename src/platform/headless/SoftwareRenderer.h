@@ -11,12 +11,34 @@
 // it meets and seldom draws a picture.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/RenderFrame.h"
 
 namespace Velmora::Render {
+
+// One text run against its background. The ratio is the contrast ratio of relative luminances
+// ((L1 + 0.05) / (L2 + 0.05), from 1 to 21) of the run's colour and the mean colour under each of its
+// characters, the worst character's; an outline counts as the background where it stands out more.
+// Texts a later quad covers whole (a panel, a pop-up's shade) are left out.
+struct TextContrast {
+    std::string text;
+    float size = 0;
+    bool bold = false;
+    Rect rect;  // design units, around the characters measured
+    float ratio = 21;
+    Color color;       // the text as drawn (its alpha blended in)
+    Color background;  // behind the worst character
+    float alpha = 1;      // how strongly the run is drawn
+    size_t drawItem = 0;  // the run's index in the frame's 2D items
+};
+
+// The relative luminance of an sRGB colour (0 black … 1 white) and the contrast ratio of two colours.
+float RelativeLuminance(Color c);
+float ContrastRatio(Color a, Color b);
 
 class SoftwareRenderer final : public Renderer {
 public:
@@ -38,6 +60,11 @@ public:
     // The pixels of a registered texture, a scene thumbnail or painted picture drawn first if it has not
     // been (the content packer writes the game's pictures out this way).
     Result<TextureData> Texture(TextureId id);
+    // How well each text run of the frame stands out from what is drawn behind it, as the frame is drawn
+    // into a picture of width × height pixels: runs in painter's order, those clipped away or invisible
+    // left out.
+    // Runs drawn fainter than `minAlpha` (fading in or out) are left out.
+    std::vector<TextContrast> MeasureTextContrast(const Frame& frame, int width, int height, float minAlpha);
     // Scene thumbnails and painted pictures registered and not drawn yet.
     size_t PendingSceneCount() const { return pendingScenes_.size() + pendingPaintings_.size(); }
 
@@ -51,7 +78,7 @@ private:
     // been drawn when registered: meshes and textures never change once registered.
     void DrawPendingScenesOf(const Frame& frame);
     void DrawPendingScene(TextureId id);
-    TextureData Paint(const Frame& frame, int width, int height) const;
+    TextureData Paint(const Frame& frame, int width, int height, std::vector<TextContrast>* contrasts = nullptr) const;
 
     mutable FixedFontMetrics fonts_;  // measuring keeps no state, but the interface is not const
     std::unordered_map<MeshId, MeshData> meshes_;

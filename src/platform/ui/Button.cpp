@@ -5,6 +5,13 @@
 namespace Velmora::UI {
 namespace {
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+// Most of the colour drained, the lightness kept: a button that cannot be pressed looks grey, and its
+// label reads as well as it did.
+Color Drained(Color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    constexpr float kKept = 0.2f;
+    return {grey + (c.r - grey) * kKept, grey + (c.g - grey) * kKept, grey + (c.b - grey) * kKept, c.a};
+}
 }  // namespace
 
 Button::Button(std::string name, Color color) : Image(std::move(name), color) { SetRaycastTarget(true); }
@@ -54,11 +61,11 @@ void Button::OnHold(const PointerData&, double heldSeconds) {
 }
 
 void Button::Draw(DrawContext& context, const LayoutBox& box) {
-    float k = 1;
-    if (!InteractableInHierarchy())
-        k = 0.55f;
-    else if (pressed_)
-        k = 0.8f;
+    if (!InteractableInHierarchy()) {
+        DrawFill(context, box, Drained(TopColor()), Drained(BottomColor()));
+        return;
+    }
+    const float k = pressed_ ? 0.8f : 1.0f;
     DrawFill(context, box, Shade(TopColor(), k), Shade(BottomColor(), k));
 }
 

@@ -1,0 +1,153 @@
+// Every text the game shows stands out from what is drawn behind it: on each screen, and on the battle
+// field under every sky while the fight goes on (damage numbers, skill names, the level-up call), each
+// text run's colour is measured against the pixels under its characters. Body text needs a contrast
+// ratio of 4.5:1, large text 3:1 (the ratios readers with weaker sight need; large is 24 CSS pixels, or
+// 18.7 bold, on a phone that shows the 750-unit design 375 CSS pixels wide).
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "battle/GottenItemData.h"
+#include "presentation/PopupManager.h"
+#include "platform/headless/SoftwareRenderer.h"
+#include "platform/ui/Stage.h"
+#include "support/MenuFlowTest.h"
+
+namespace Velmora {
+namespace {
+
+using CommonLibrary::GameManager;
+
+constexpr float kCssPixelsPerUnit = 0.5f;
+
+float RequiredRatio(const Render::TextContrast& t) {
+    const float css = t.size * kCssPixelsPerUnit;
+    const bool large = css >= 24 || (t.bold && css >= 18.66f);
+    return large ? 3.0f : 4.5f;
+}
+
+std::string Hex(Color c) {
+    return fmt::format("#{:02x}{:02x}{:02x}", Render::ChannelByte(c.r), Render::ChannelByte(c.g),
+                       Render::ChannelByte(c.b));
+}
+
+struct Screen {
+    const char* name;
+    // Opens the screen from the battle; false when it cannot.
+    std::function<::testing::AssertionResult(Testing::MenuFlowTest&)> open;
+};
+
+class TextContrastTest : public Testing::MenuFlowTest {
+public:
+    using MenuFlowTest::Settle;
+    using MenuFlowTest::TapWhenReady;
+    using MenuFlowTest::WaitForScene;
+
+    // The texts of the frame on screen now that read too faintly, one line each.
+    // `minAlpha`: how faint a text may be drawn and still be measured (lower ones are fading in or out).
+    std::vector<std::string> FaintTexts(float minAlpha) {
+        auto frame = UI::Stage::Instance().BuildPicture(std::numeric_limits<int>::max());
+        auto& renderer = Rt().Headless()->Software();
+        std::vector<std::string> faint;
+        for (const auto& t : renderer.MeasureTextContrast(frame, 375, 667, minAlpha)) {
+            if (t.ratio + 0.005f >= RequiredRatio(t)) continue;
+            faint.push_back(fmt::format("\"{}\" {:.1f} {}/{} at ({:.0f}, {:.0f}): {:.2f} < {:.1f}", t.text, t.size,
+                                        Hex(t.color), Hex(t.background), t.rect.x, t.rect.y, t.ratio,
+                                        RequiredRatio(t)));
+        }
+        return faint;
+    }
+};
+
+::testing::AssertionResult Taps(Testing::MenuFlowTest& test, std::vector<std::string> paths) {
+    auto& t = static_cast<TextContrastTest&>(test);
+    for (const auto& path : paths) {
+        if (auto tapped = t.TapWhenReady(path); !tapped) return tapped;
+        t.Settle();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<CommonLibrary::GottenItemData> SomeItems() {
+    std::vector<CommonLibrary::GottenItemData> items;
+    for (auto [id, quantity] : {std::pair{1, 1200}, std::pair{4, 5}, std::pair{5, 2}, std::pair{6, 5}}) {
+        items.emplace_back(id, quantity);
+    }
+    return items;
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens{
+        {"battle", [](auto&) { return ::testing::AssertionSuccess(); }},
+        {"chara list", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/CharaListButton"}); }},
+        {"chara info", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/CharaListButton", "BattleCharaButton1"}); }},
+        {"item list", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/ItemListButton"}); }},
+        {"summon", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/GachaButton"}); }},
+        {"expedition list", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/ExpeditionListButton"}); }},
+        {"expedition place", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/ExpeditionListButton", "Place1"}); }},
+        {"suppression list", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/SuppressionListButton"}); }},
+        {"settings", [](auto& t) { return Taps(t, {"HeaderManager/Header/ButtonRow/SettingsButton"}); }},
+        {"achievements", [](auto& t) { return Taps(t, {"HeaderManager/Header/CounterRow/AchievementButton"}); }},
+        {"expedition result",
+         [](auto&) {
+             PopupManager::Instance().ExpeditionResultItemListPopupController().SetUp(SomeItems());
+             return ::testing::AssertionSuccess();
+         }},
+        {"suppression result",
+         [](auto&) {
+             PopupManager::Instance().SuppressionResultItemListPopupController().SetUp(SomeItems(), [] {});
+             return ::testing::AssertionSuccess();
+         }},
+        {"battle items",
+         [](auto&) {
+             PopupManager::Instance().BattleItemSelectPopupController().SetUp([](int) {});
+             return ::testing::AssertionSuccess();
+         }},
+    };
+    return screens;
+}
+
+TEST_F(TextContrastTest, EveryScreenReadsClearly) {
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        StartRuntime();
+        ASSERT_NO_FATAL_FAILURE(EnterBattle());
+        ASSERT_TRUE(screen.open(*this)) << screen.name;
+        Settle(1.0);
+        // A settled screen: whatever shows at all is there to be read (a dimmed row too).
+        for (const auto& line : FaintTexts(0.05f)) ADD_FAILURE() << screen.name << ": " << line;
+    }
+}
+
+// The field under each sky while the fight goes on: the texts over it come and go, so the frames of a
+// few seconds are measured, each faint text reported once; a text is measured once it has faded in
+// (and until it fades out).
+TEST_F(TextContrastTest, TheFightReadsClearlyUnderEverySky) {
+    for (const auto sky : {CommonLibrary::SkyboxType::Noon, CommonLibrary::SkyboxType::Evening,
+                           CommonLibrary::SkyboxType::Night}) {
+        for (int field = 1; field <= 5; ++field) {
+            const std::string name = fmt::format("field {} sky {}", field, static_cast<int>(sky));
+            SCOPED_TRACE(name);
+            StartRuntime();
+            GameManager::Instance().SettingInfo().SetSkyboxType(sky);
+            GameManager::Instance().SettingInfo().SetFieldId(field);
+            ASSERT_NO_FATAL_FAILURE(EnterBattle(false));
+            std::set<std::string> reported;
+            for (int look = 0; look < 8; ++look) {
+                Rt().RunSeconds(0.7);
+                for (const auto& line : FaintTexts(0.75f)) {
+                    if (reported.insert(line.substr(0, line.find(" at "))).second) ADD_FAILURE() << name << ": " << line;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
