@@ -10,13 +10,13 @@ using CommonLibrary::ExpeditionResultType;
 ExpeditionResultItemListPopupController::ExpeditionResultItemListPopupController(std::string name)
     : PopupControllerBase(std::move(name), {680, 900}) {
     SetTitle("探索結果");
-    resultTypeText_ = &UiTheme::Label(Content(), "ResultTypeText", "", 44, UiTheme::kGoldDeep, UI::HAlign::Center, true);
+    resultTypeText_ = &UiTheme::Label(Content(), "ResultTypeText", "", 44, UiTheme::kGoldInk, UI::HAlign::Center, true);
     resultTypeText_->Place({0.5f, 0}, {0, 0}, {600, 64});
     resultTypeText_->SetVisible(false);
     list_ = &Content().Add<UI::ScrollList>("ItemList", 14.0f);
     list_->Stretch(0, 80, 0, 0);
     grid_ = std::make_unique<ItemGrid>(*list_, 680 - 72);
-    noItemText_ = &UiTheme::Label(Content(), "NoItemText", "持ち帰ったアイテムはありませんでした", 28, UiTheme::kMuted);
+    noItemText_ = &UiTheme::Label(Content(), "NoItemText", "持ち帰ったアイテムはありませんでした", 28, UiTheme::kInkSoft);
     noItemText_->Stretch(0, 80, 0, 0);
     noItemText_->SetVisible(false);
     CloseButton().SetLabel("OK");

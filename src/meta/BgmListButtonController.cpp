@@ -30,7 +30,7 @@ BgmListButtonController::BgmListButtonController(std::string name) : UI::Button(
 }
 
 void BgmListButtonController::Build() {
-    typeText_ = &UiTheme::Label(*this, "TypeText", "", 22, UiTheme::kMuted, UI::HAlign::Left);
+    typeText_ = &UiTheme::Label(*this, "TypeText", "", 22, UiTheme::kInkSoft, UI::HAlign::Left);
     typeText_->Place({0, 0}, {24, 14}, {200, 30});
     typeText_->SetPivot({0, 0});
     nameText_ = &UiTheme::Label(*this, "NameText", "", 32, UiTheme::kInk, UI::HAlign::Left, true);
@@ -42,7 +42,7 @@ void BgmListButtonController::Build() {
     lockText_ = &UiTheme::Label(*this, "LockText", "", 21, UiTheme::kDanger, UI::HAlign::Right, true);
     lockText_->Place({1, 0}, {-20, 14}, {330, 30});
     lockText_->SetPivot({1, 0});
-    playingMark_ = &UiTheme::Label(*this, "PlayingMark", "♪ 再生中", 24, UiTheme::kGoldDeep, UI::HAlign::Right, true);
+    playingMark_ = &UiTheme::Label(*this, "PlayingMark", "♪ 再生中", 24, UiTheme::kGoldInk, UI::HAlign::Right, true);
     playingMark_->Place({1, 0}, {-20, 50}, {160, 34});
     playingMark_->SetPivot({1, 0});
 }

@@ -16,9 +16,9 @@ GetRewardPopupController::GetRewardPopupController(std::string name)
     iconFrame_->SetCornerRadius(100);
     nameText_ = &UiTheme::Label(Content(), "NameText", "", 32, UiTheme::kInk, UI::HAlign::Center, true);
     nameText_->Place({0.5f, 0}, {0, 236}, {480, 56});
-    auto& times = UiTheme::Label(Content(), "Times", "×", 28, UiTheme::kMuted, UI::HAlign::Right, true);
+    auto& times = UiTheme::Label(Content(), "Times", "×", 28, UiTheme::kInkSoft, UI::HAlign::Right, true);
     times.Place({0.5f, 0}, {-40, 300}, {60, 56});
-    quantityText_ = &UiTheme::Label(Content(), "QuantityText", "", 36, UiTheme::kGoldDeep, UI::HAlign::Left, true);
+    quantityText_ = &UiTheme::Label(Content(), "QuantityText", "", 36, UiTheme::kGoldInk, UI::HAlign::Left, true);
     quantityText_->Place({0.5f, 0}, {70, 300}, {160, 56});
 }
 

@@ -48,7 +48,7 @@ void LoginBonusElementButtonController::SetUp(const Master::LoginBonusMaster::Pa
     UI::Node* giftNode = &gift;
     gift.Animations().Play("Show", [giftNode] { giftNode->SetAlpha(1); });
 
-    UiTheme::Label(*this, "QuantityText", fmt::format("{0}", quantity), 28, UiTheme::kGoldDeep, UI::HAlign::Center,
+    UiTheme::Label(*this, "QuantityText", fmt::format("{0}", quantity), 28, UiTheme::kGoldInk, UI::HAlign::Center,
                    true)
         .Place({0.5f, 1}, {0, -10}, {140, 40});
 }

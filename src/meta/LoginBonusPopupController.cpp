@@ -73,7 +73,7 @@ void LoginBonusPopupController::SetUp(std::function<void()> onClosed) {
                       cell);
         element.SetUp(*list[i], totalLoginCount + static_cast<int>(i), i == 0);
         if (i == 0) {
-            auto& today = element.Add<UI::Image>("TodayMark", UiTheme::kDanger);
+            auto& today = element.Add<UI::Image>("TodayMark", UiTheme::kDangerDeep);
             today.Place({0.5f, 0}, {0, -34}, {96, 30});
             today.SetCornerRadius(15);
             UiTheme::Label(today, "Text", "今日", 20, UiTheme::kPaper, UI::HAlign::Center, true).Stretch();

@@ -41,7 +41,7 @@ void StatisticsPopupController::SetUp() {
             heading.SetPivot({0.5f, 0});
             heading.SetPosition({0, top});
             heading.SetSize({0, kSectionHeight});
-            UiTheme::Label(heading, "Title", std::string(section), 26, UiTheme::kGoldDeep, UI::HAlign::Left, true)
+            UiTheme::Label(heading, "Title", std::string(section), 26, UiTheme::kGoldInk, UI::HAlign::Left, true)
                 .Stretch(8, 8, 8, 10);
             auto& rule = heading.Add<UI::Image>("Rule", UiTheme::kGoldDeep);
             rule.SetAnchors({0, 1}, {1, 1});

@@ -14,10 +14,10 @@ TitleListButtonController::TitleListButtonController(std::string name) : UI::But
     nameText_ = &UiTheme::Label(*this, "NameText", "", 32, UiTheme::kInk, UI::HAlign::Left, true);
     nameText_->Place({0, 0}, {24, 16}, {440, 44});
     nameText_->SetPivot({0, 0});
-    bgmText_ = &UiTheme::Label(*this, "BgmText", "", 24, UiTheme::kGoldDeep, UI::HAlign::Left);
+    bgmText_ = &UiTheme::Label(*this, "BgmText", "", 24, UiTheme::kGoldInk, UI::HAlign::Left);
     bgmText_->Place({0, 0}, {24, 68}, {440, 36});
     bgmText_->SetPivot({0, 0});
-    currentMark_ = &UiTheme::Label(*this, "CurrentMark", "選択中", 24, UiTheme::kGoldDeep, UI::HAlign::Right, true);
+    currentMark_ = &UiTheme::Label(*this, "CurrentMark", "選択中", 24, UiTheme::kGoldInk, UI::HAlign::Right, true);
     currentMark_->Place({1, 0.5f}, {-24, 0}, {140, 36});
     currentMark_->SetPivot({1, 0.5f});
 }

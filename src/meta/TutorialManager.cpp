@@ -183,7 +183,7 @@ TutorialManager::TutorialManager(std::vector<Master::TutorialMaster::Param> scri
     nextMark_ = &window.Add<UI::Node>("NextMark");
     nextMark_->Place({1, 1}, {-34, -22}, {30, 26});
     nextMark_->SetVisible(false);
-    auto& mark = UiTheme::Label(*nextMark_, "Mark", "▼", 22, UiTheme::kGoldDeep);
+    auto& mark = UiTheme::Label(*nextMark_, "Mark", "▼", 22, UiTheme::kGoldInk);
     mark.Stretch();
     mark.Animations().AddState("Blink", {0.8, {{P::Alpha, 1, 0.2f}, {P::OffsetY, 0, 4}}, false, true});
     mark.Animations().Play("Blink");

@@ -32,13 +32,13 @@ constexpr std::array<SkyChoice, 4> kSkies{{{"SkyNoonToggle", "昼の空", Common
 EnvironmentSettingsPopupController::EnvironmentSettingsPopupController(std::string name)
     : PopupControllerBase(std::move(name), {660, 1120}) {
     shadowToggle_ = &Row("ShadowToggle", "影を表示する", 0);
-    UiTheme::Label(Content(), "SkyHeading", "空の種類", 28, UiTheme::kGoldDeep, UI::HAlign::Left, true)
+    UiTheme::Label(Content(), "SkyHeading", "空の種類", 28, UiTheme::kGoldInk, UI::HAlign::Left, true)
         .Place({0, 0}, {0, 110}, {400, 50});
     for (size_t i = 0; i < kSkies.size(); ++i) {
         skyToggles_[i] = &Row(kSkies[i].name, kSkies[i].label, 170 + 96 * static_cast<float>(i));
         skyToggles_[i]->SetGroup(skyGroup_);
     }
-    UiTheme::Label(Content(), "FieldHeading", "バトルフィールド", 28, UiTheme::kGoldDeep, UI::HAlign::Left, true)
+    UiTheme::Label(Content(), "FieldHeading", "バトルフィールド", 28, UiTheme::kGoldInk, UI::HAlign::Left, true)
         .Place({0, 0}, {0, 560}, {400, 50});
     fieldList_ = &Content().Add<UI::ScrollList>("FieldList", 10.0f);
     fieldList_->SetAnchors({0, 0}, {1, 1});
@@ -67,7 +67,7 @@ void EnvironmentSettingsPopupController::BuildFieldList() {
         thumbnail.SetCornerRadius(10);
         thumbnails_.emplace_back(field->Id(), &thumbnail);
         UiTheme::Label(entry, "Name", field->Name(), 28, UiTheme::kInk, UI::HAlign::Left, true).Stretch(180, 0, 70, 0);
-        auto& mark = UiTheme::Label(entry, "Selected", "✓", 36, UiTheme::kGoldDeep, UI::HAlign::Center, true);
+        auto& mark = UiTheme::Label(entry, "Selected", "✓", 36, UiTheme::kGoldInk, UI::HAlign::Center, true);
         mark.Place({1, 0.5f}, {-16, 0}, {50, 60});
         const int id = field->Id();
         entry.SetOnClick([this, id] {

@@ -15,7 +15,7 @@ UI::Text& RewardRow(UI::Node& parent, const char* name, const char* caption, flo
     band.Stretch();
     band.SetCornerRadius(14);
     UiTheme::Label(row, "Caption", caption, 28, UiTheme::kInk, UI::HAlign::Left, true).Stretch(24, 0, 240, 0);
-    auto& amount = UiTheme::Label(row, "Amount", "0", 32, UiTheme::kGoldDeep, UI::HAlign::Right, true);
+    auto& amount = UiTheme::Label(row, "Amount", "0", 32, UiTheme::kGoldInk, UI::HAlign::Right, true);
     amount.Stretch(200, 0, 24, 0);
     return amount;
 }

@@ -22,6 +22,10 @@ public:
     static constexpr Color kSky = Color::Rgb(0x7fd0ff);
     static constexpr Color kMuted = Color::Rgb(0x9aa3bd);
     static constexpr Color kDanger = Color::Rgb(0xe0605a);
+    // Headings and amounts on the cream panels (kGoldDeep is for rims and fills).
+    static constexpr Color kGoldInk = Color::Rgb(0x8a4e0c);
+    // A red that white text reads on (kDanger is for gauges and marks).
+    static constexpr Color kDangerDeep = Color::Rgb(0xb8352f);
     // Quiet text on the cream panels (kMuted is for the dark ones).
     static constexpr Color kInkSoft = Color::Rgb(0x5d5670);
     // The two button kinds' faces and labels.

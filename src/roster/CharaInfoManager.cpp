@@ -232,7 +232,7 @@ void CharaInfoManager::OnReleaseSeal() {
         if (alive.expired()) return;
         battlePanel_->UpdateInfo(BattleCharaData(id));
         ShowEffect("封印解除", fmt::format("{0}/{1}", data.OwnData()->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV),
-                   UiTheme::kGoldDeep);
+                   UiTheme::kGoldInk);
     });
 }
 

@@ -31,7 +31,7 @@ void ProtectionJewelListItemController::SetUp(const Master::ProtectionJewelMaste
                        static_cast<CommonLibrary::ProtectionJewelEffectType>(master.EffectId()), master.EffectValue()),
                    22, UiTheme::kInk, UI::HAlign::Left)
         .Place({0, 0.5f}, {104, 0}, {360, 40});
-    auto& mark = UiTheme::Label(*this, "ReleasedMark", "解放済", 22, UiTheme::kGoldDeep, UI::HAlign::Center, true);
+    auto& mark = UiTheme::Label(*this, "ReleasedMark", "解放済", 22, UiTheme::kGoldInk, UI::HAlign::Center, true);
     mark.Place({1, 0.5f}, {-10, 0}, {100, 40});
     mark.SetVisible(released);
 }
@@ -46,7 +46,7 @@ ProtectionJewelConfirmPopupController::ProtectionJewelConfirmPopupController(std
     ladder_->SetPosition({0, 52});
     ladder_->SetSize({0, kRowHeight * Define::MAX_PROTECTION_LV});
     maxLabel_ =
-        &UiTheme::Label(Content(), "MaxLabel", "最大レベルです", 34, UiTheme::kGoldDeep, UI::HAlign::Center, true);
+        &UiTheme::Label(Content(), "MaxLabel", "最大レベルです", 34, UiTheme::kGoldInk, UI::HAlign::Center, true);
     maxLabel_->Place({0.5f, 1}, {0, -60}, {560, 60});
 }
 

@@ -53,7 +53,7 @@ SupportCharaSelectPopupController::SupportCharaSelectPopupController(std::string
     list_->SetPivot({0.5f, 0});
     list_->SetPosition({0, 280});
     list_->SetSize({0, -280});
-    noCharaNotice_ = &UiTheme::Label(Content(), "NoCharaNotice", "お供キャラがいません", 28, UiTheme::kMuted);
+    noCharaNotice_ = &UiTheme::Label(Content(), "NoCharaNotice", "お供キャラがいません", 28, UiTheme::kInkSoft);
     noCharaNotice_->Place({0.5f, 0}, {0, 420}, {560, 60});
 }
 

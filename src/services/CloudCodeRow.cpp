@@ -12,7 +12,7 @@ UI::Text& CloudCodeRow(UI::Node& parent, const char* name, const char* valueName
     band.Stretch();
     band.SetCornerRadius(14);
     UiTheme::Label(row, "Caption", caption, 26, UiTheme::kInk, UI::HAlign::Left, true).Stretch(24, 0, 300, 0);
-    auto& value = UiTheme::Label(row, valueName, "", 34, UiTheme::kGoldDeep, UI::HAlign::Right, true);
+    auto& value = UiTheme::Label(row, valueName, "", 34, UiTheme::kGoldInk, UI::HAlign::Right, true);
     value.Stretch(180, 0, 24, 0);
     return value;
 }

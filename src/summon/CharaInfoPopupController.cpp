@@ -17,7 +17,7 @@ CharaInfoPopupController::CharaInfoPopupController(std::string name)
     nameText_ = &UiTheme::Label(Content(), "NameText", "", 34, UiTheme::kInk, UI::HAlign::Center, true);
     nameText_->Place({0.5f, 0}, {0, 176}, {540, 48});
     auto line = [&](const char* labelName, const char* textName, float y, UI::Text*& label, UI::Text*& text) {
-        label = &UiTheme::Label(Content(), labelName, "", 24, UiTheme::kMuted, UI::HAlign::Left, true);
+        label = &UiTheme::Label(Content(), labelName, "", 24, UiTheme::kInkSoft, UI::HAlign::Left, true);
         label->Place({0.5f, 0}, {0, y}, {520, 34});
         text = &UiTheme::Label(Content(), textName, "", 28, UiTheme::kInk, UI::HAlign::Left);
         text->Place({0.5f, 0}, {0, y + 34}, {520, 40});

@@ -18,8 +18,12 @@ GachaConfirmPopupController::GachaConfirmPopupController(std::string name)
     auto& icon = Content().Add<UI::Image>("CrystalIcon");
     icon.Place({0.5f, 0}, {-90, 104}, {96, 96});
     ContentPictures::ItemIcon(icon, kCrystalItemId);
-    crystalText_ = &UiTheme::Label(Content(), "CrystalText", "", 36, UiTheme::kInk, UI::HAlign::Left, true);
-    crystalText_->Place({0.5f, 0}, {90, 124}, {200, 56});
+    // The count on a dark tag, as on the item icons: the short count's red reads there.
+    auto& tag = Content().Add<UI::Image>("CrystalTag", UiTheme::kNightDeep);
+    tag.Place({0.5f, 0}, {80, 124}, {200, 56});
+    tag.SetCornerRadius(28);
+    crystalText_ = &UiTheme::Label(Content(), "CrystalText", "", 36, UiTheme::kPaper, UI::HAlign::Center, true);
+    crystalText_->Place({0.5f, 0}, {80, 124}, {200, 56});
     CloseButton().SetLabel("やめる");
     CloseButton().Place({0.5f, 1}, {-140, -32}, {240, 84});
     yesButton_ = &UiTheme::MainButton(Window(), "YesButton", "召喚する", {240, 84});

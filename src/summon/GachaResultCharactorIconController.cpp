@@ -25,8 +25,8 @@ UI::Image& Badge(UI::Node& parent, const char* name, const char* text, Color col
 
 GachaResultCharactorIconController::GachaResultCharactorIconController(std::string name, float size)
     : CharacterIconController(std::move(name), size) {
-    newMark_ = &Badge(*this, "NewMark", "NEW", UiTheme::kDanger, size);
-    limitBreakMark_ = &Badge(*this, "LimitBreakMark", "上限UP", Color::Rgb(0x3f8fd6), size);
+    newMark_ = &Badge(*this, "NewMark", "NEW", UiTheme::kDangerDeep, size);
+    limitBreakMark_ = &Badge(*this, "LimitBreakMark", "上限UP", Color::Rgb(0x2a64b0), size);
     bonusItemIcon_ = &Add<UI::Image>("BonusItemIcon");
     bonusItemIcon_->Place({1, 1}, {4, 4}, {size * 0.45f, size * 0.45f});
     bonusItemIcon_->SetVisible(false);

@@ -33,7 +33,7 @@ SuppressionEnemyInfoPopupController::SuppressionEnemyInfoPopupController(std::st
     style.vAlign = UI::VAlign::Top;
     descriptionText_ = &Content().Add<UI::Text>("DescriptionText", "", style);
     descriptionText_->Place({0.5f, 0}, {0, 322}, {610, 110});
-    UiTheme::Label(Content(), "RewardLabel", "報酬", 26, UiTheme::kGoldDeep, UI::HAlign::Left, true)
+    UiTheme::Label(Content(), "RewardLabel", "報酬", 26, UiTheme::kGoldInk, UI::HAlign::Left, true)
         .Place({0.5f, 0}, {0, 436}, {610, 36});
     rewardList_ = &Content().Add<UI::ScrollList>("RewardList", 8.0f);
     rewardList_->Place({0.5f, 0}, {0, 476}, {610, 310});
@@ -66,7 +66,7 @@ UI::Text& SuppressionEnemyInfoPopupController::Row(const char* name, const char*
     row.SetPivot({0.5f, 0});
     row.SetPosition({0, top});
     row.SetSize({0, 46});
-    UiTheme::Label(row, "Label", label, 25, UiTheme::kMuted, UI::HAlign::Left, true).Place({0, 0.5f}, {0, 0}, {200, 44});
+    UiTheme::Label(row, "Label", label, 25, UiTheme::kInkSoft, UI::HAlign::Left, true).Place({0, 0.5f}, {0, 0}, {200, 44});
     auto& value = UiTheme::Label(row, "ValueText", "", 27, UiTheme::kInk, UI::HAlign::Left, true);
     value.Place({0, 0.5f}, {210, 0}, {400, 44});
     return value;

@@ -20,7 +20,7 @@ SuppressionMemberSelectPopupController::SuppressionMemberSelectPopupController(s
         button.SetCornerRadius(24);
         UiTheme::Label(button, "SlotLabel", fmt::format("枠{0}", slot), 24, UiTheme::kInk, UI::HAlign::Center, true)
             .Place({0.5f, 0}, {0, 6}, {200, 32});
-        UiTheme::Label(button, "EmptyText", "未選択", 26, UiTheme::kMuted).Place({0.5f, 0.5f}, {0, 16}, {200, 40});
+        UiTheme::Label(button, "EmptyText", "未選択", 26, UiTheme::kInk).Place({0.5f, 0.5f}, {0, 16}, {200, 40});
         button.Animations().AddState("Focused", {0.15, {{UI::AnimationTrack::Property::Scale, 1.0f, 1.05f}}});
         button.Animations().AddState("NotFocused", {0.15, {{UI::AnimationTrack::Property::Scale, 1.05f, 1.0f}}});
         button.SetOnClick([this, slot] { Focus(slot); });

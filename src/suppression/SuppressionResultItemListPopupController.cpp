@@ -11,7 +11,7 @@ SuppressionResultItemListPopupController::SuppressionResultItemListPopupControll
     list_ = &Content().Add<UI::ScrollList>("ItemList", 14.0f);
     list_->Stretch();
     grid_ = std::make_unique<ItemGrid>(*list_, 680 - 72);
-    noItemText_ = &UiTheme::Label(Content(), "NoItemText", "獲得できた報酬はありません", 28, UiTheme::kMuted);
+    noItemText_ = &UiTheme::Label(Content(), "NoItemText", "獲得できた報酬はありません", 28, UiTheme::kInkSoft);
     noItemText_->Stretch();
     noItemText_->SetVisible(false);
     CloseButton().SetLabel("戻る");

@@ -15,6 +15,7 @@
 #include "core/GameManager.h"
 #include "battle/GottenItemData.h"
 #include "presentation/PopupManager.h"
+#include "summon/GachaProcessor.h"
 #include "platform/headless/SoftwareRenderer.h"
 #include "platform/ui/Stage.h"
 #include "support/MenuFlowTest.h"
@@ -74,6 +75,14 @@ public:
     return ::testing::AssertionSuccess();
 }
 
+// Opens a pop-up straight through its controller.
+std::function<::testing::AssertionResult(Testing::MenuFlowTest&)> Opens(std::function<void()> open) {
+    return [open = std::move(open)](Testing::MenuFlowTest&) {
+        open();
+        return ::testing::AssertionSuccess();
+    };
+}
+
 std::vector<CommonLibrary::GottenItemData> SomeItems() {
     std::vector<CommonLibrary::GottenItemData> items;
     for (auto [id, quantity] : {std::pair{1, 1200}, std::pair{4, 5}, std::pair{5, 2}, std::pair{6, 5}}) {
@@ -104,11 +113,55 @@ const std::vector<Screen>& Screens() {
              PopupManager::Instance().SuppressionResultItemListPopupController().SetUp(SomeItems(), [] {});
              return ::testing::AssertionSuccess();
          }},
-        {"battle items",
-         [](auto&) {
-             PopupManager::Instance().BattleItemSelectPopupController().SetUp([](int) {});
-             return ::testing::AssertionSuccess();
+        {"battle items", Opens([] { PopupManager::Instance().BattleItemSelectPopupController().SetUp([](int) {}); })},
+        {"shop", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/ItemListButton", "ShopButton"}); }},
+        {"exchange", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/ItemListButton", "ExchangeButton"}); }},
+        {"select summon", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/GachaButton", "SelectGachaButton"}); }},
+        {"boss", [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/SuppressionListButton", "Boss1"}); }},
+        {"boss members",
+         [](auto& t) {
+             return Taps(t, {"BattleUI/Menu/Footer/SuppressionListButton", "Boss1",
+                             "SuppressionEnemyInfoPopupController/Window/YesButton"});
          }},
+        {"battle members",
+         [](auto& t) { return Taps(t, {"BattleUI/Menu/Footer/CharaListButton", "MemberSelectButton"}); }},
+        {"environment",
+         [](auto& t) {
+             return Taps(t, {"HeaderManager/Header/ButtonRow/SettingsButton", "EnvironmentSettingsButton"});
+         }},
+        {"statistics", Opens([] { PopupManager::Instance().StatisticsPopupController().SetUp(); })},
+        {"music", Opens([] { PopupManager::Instance().BgmSelectPopupController().SetUp(); })},
+        {"title pictures", Opens([] { PopupManager::Instance().TitleSelectPopupController().SetUp(); })},
+        {"credits", Opens([] { PopupManager::Instance().CreditsPopupController().SetUp(); })},
+        {"help", Opens([] { PopupManager::Instance().HelpPopupController().SetUp(); })},
+        {"backup", Opens([] { PopupManager::Instance().BackupPopupController().SetUp(); })},
+        {"restore", Opens([] { PopupManager::Instance().RestorePopupController().SetUp([] {}); })},
+        {"review", Opens([] { PopupManager::Instance().RequestReviewPopupController().SetUp(); })},
+        {"resume reward", Opens([] { PopupManager::Instance().GetResumeRewardPopupController().SetUp(1200, 3400, [] {}); })},
+        {"login calendar", Opens([] { PopupManager::Instance().LoginBonusPopupController().SetUp([] {}); })},
+        {"reward", Opens([] { PopupManager::Instance().GetRewardPopupController().SetUp(1, 4, 3); })},
+        {"item info",
+         Opens([] { PopupManager::Instance().ItemInfoPopupController().SetUp("ためし", 4, 12, "説明の一行目。"); })},
+        {"summon confirm", Opens([] { PopupManager::Instance().GachaConfirmPopupController().SetUp(20, 100, [] {}); })},
+        {"summon pool", Opens([] { PopupManager::Instance().GachaGettableCharaListPopupController().SetUp(); })},
+        {"chara card",
+         Opens([] { PopupManager::Instance().CharaInfoPopupController().SetUp(1, CommonLibrary::CharaType::BattleChara); })},
+        {"support card",
+         Opens([] { PopupManager::Instance().CharaInfoPopupController().SetUp(1, CommonLibrary::CharaType::SupportChara); })},
+        {"illustration",
+         Opens([] { PopupManager::Instance().CharaIllustPopupController().SetUp(CommonLibrary::CharaType::BattleChara, 1); })},
+        {"ten summons",
+         Opens([] {
+             std::vector<GachaResult> results;
+             for (int i = 1; i <= 10; ++i) {
+                 results.push_back({i % 3 == 0 ? CommonLibrary::CharaType::SupportChara
+                                               : CommonLibrary::CharaType::BattleChara,
+                                    1 + i % 4, i % 2 == 0, 0});
+             }
+             PopupManager::Instance().GachaConsecutiveResultPopupController().SetUp(results);
+         })},
+        {"place items", Opens([] { PopupManager::Instance().GettableItemListPopupController().SetUp(1); })},
+        {"confirm", Opens([] { PopupManager::Instance().OKCancelPopupController().SetUp("確認", "本当によろしいですか？", [] {}); })},
     };
     return screens;
 }
