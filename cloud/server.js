@@ -19,7 +19,13 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const net = require('net');
+const os = require('os');
 const path = require('path');
+
+// Password checks (scrypt) and the database's file access run on libuv's thread pool, four threads
+// unless told otherwise: one per core serves the checks as fast as the machine can. Set before the
+// pool's first use; an operator's own UV_THREADPOOL_SIZE wins.
+if (!process.env.UV_THREADPOOL_SIZE) process.env.UV_THREADPOOL_SIZE = String(Math.max(4, os.availableParallelism()));
 
 const { Backups } = require('./backups');
 const { GuessGuard } = require('./guard');
