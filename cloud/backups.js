@@ -104,8 +104,10 @@ function asBigInt(v) {
 }
 
 class Backups {
-    constructor(db, { codeGuard, addressGuard, log = () => {} }) {
+    // `randomDigits(length)` draws codes and passwords; tests may put a generator of their own.
+    constructor(db, { codeGuard, addressGuard, log = () => {}, randomDigits = digits }) {
         this.db = db;
+        this.randomDigits = randomDigits;
         this.codeGuard = codeGuard;
         this.addressGuard = addressGuard;
         this.log = log;
@@ -117,10 +119,10 @@ class Backups {
 
     async create(body) {
         const record = recordOf(body);
-        const password = digits(PASSWORD_LENGTH);
+        const password = this.randomDigits(PASSWORD_LENGTH);
         record.Password = await hashPassword(password);
         for (let i = 0; i < MAX_USER_CODE_TRIES; ++i) {
-            const userCode = digits(USER_CODE_LENGTH);
+            const userCode = this.randomDigits(USER_CODE_LENGTH);
             let created = false;
             await this.ref(userCode).transaction((snap) => {
                 if (snap.exists()) return undefined;
