@@ -7,6 +7,7 @@
 
 #include "battle/BattleCharaData.h"
 #include "battle/SupportCharaData.h"
+#include "core/Define.h"
 #include "core/GameManager.h"
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
@@ -21,6 +22,7 @@
 namespace Velmora::Sim {
 namespace {
 
+using CommonLibrary::Define;
 using CommonLibrary::GameManager;
 
 // A player looks after the party every few minutes of play, not all the time.
@@ -74,10 +76,32 @@ int BestFreeSupport() {
 struct Growth {
     bool seal = false;
     bool belongings = false;
-    int openSlot = -1;    // a closed slot whose items are held
-    int attachSlot = -1;  // an open empty slot, with a free support character to put there
-    bool Any() const { return seal || belongings || openSlot >= 0 || attachSlot >= 0; }
+    bool protection = false;  // the next protection jewel level, its six items held
+    bool revive = false;      // a revive that pays (below)
+    int openSlot = -1;        // a closed slot whose items are held
+    int attachSlot = -1;      // an open empty slot, with a free support character to put there
+    bool Any() const { return seal || belongings || protection || revive || openSlot >= 0 || attachSlot >= 0; }
 };
+
+// A revive pays once the character stands at the revive level with its seals released, the feather and
+// keys are held, and the pooled experience is at least half the cap (what the pair earns would otherwise
+// soon be lost there); only while the partner stays at level 100 or more, so the pair keeps fighting.
+bool RevivePays(const BattleCharaData& chara) {
+    if (!chara.IsRevivableLv() || !chara.IsMaxReleaseSealLv() || chara.IsMaxReviveCount()) return false;
+    auto& game = GameManager::Instance();
+    if (!CommonLibrary::RequiredItemData(Define::REVIVE_ITEM_ID, 1).HasRequiredQuantity() ||
+        !CommonLibrary::RequiredItemData(chara.Master()->ReleaseSealItemId(), Define::REVIVE_RELEASESEAL_ITEM_COUNT)
+             .HasRequiredQuantity()) {
+        return false;
+    }
+    if (game.PlayerInfo().Exp() < Define::MAX_EXP / 2) return false;
+    for (int id : Pair()) {
+        if (id == chara.OwnData()->Id()) continue;
+        const auto* partner = game.GetBattleCharaOwnDataById(id);
+        if (partner == nullptr || partner->Lv() < 100) return false;
+    }
+    return true;
+}
 
 Growth GrowthOf(int charaId) {
     Growth growth;
@@ -91,6 +115,8 @@ Growth GrowthOf(int charaId) {
         !chara.IsMaxBelongingsLv() &&
         CommonLibrary::RequiredItemData(chara.Master()->BelongingsId(), chara.GetNextBelongingsLvUpQuantity())
             .HasRequiredQuantity();
+    growth.protection = own.ProtectionLv() < Define::MAX_PROTECTION_LV && AllHeld(chara.GetNextLvProtectionJewelItemList());
+    growth.revive = RevivePays(chara);
     for (int slot : {0, 1}) {
         if (!SlotOpen(own, slot)) {
             if (growth.openSlot < 0 && AllHeld(chara.GetReleaseSupportRequiredItemList(slot))) growth.openSlot = slot;
@@ -215,8 +241,12 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Idle(AutoPlayContext& ctx) {
         if (GrowthOf(id).Any()) toGrow_.push_back(id);
     }
     if (NextLevelUp().id == 0 && toGrow_.empty()) return Turn::Pass;
-    if (!ctx.ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton")) return Turn::Pass;
-    if (!ctx.ui.Tap("BattleUI/Menu/Footer/CharaListButton")) return Turn::Pass;
+    // The menu not taking taps yet (the battle just shown): tried again shortly.
+    if (!ctx.ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton") ||
+        !ctx.ui.Tap("BattleUI/Menu/Footer/CharaListButton")) {
+        lastVisitAt_ = ctx.frame - kVisitInterval + kLevelVisitInterval;
+        return Turn::Pass;
+    }
     stage_ = Stage::OpeningList;
     startedAt_ = ctx.frame;
     onSupportTab_ = false;
@@ -293,6 +323,8 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Growing(AutoPlayContext& ctx) {
                 if (name == "ReleaseSealConfirmPopupController") ++sealReleases_;
                 if (name == "BelongingsLvUpConfirmPopupController") ++belongingsLvUps_;
                 if (name == "ReleaseSupportConfirmPopupController") ++slotsOpened_;
+                if (name == "ProtectionJewelConfirmPopupController") ++protectionLvUps_;
+                if (name == "ReviveConfirmPopupController") ++revives_;
                 return Turn::Busy;
             }
         }
@@ -304,6 +336,10 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Growing(AutoPlayContext& ctx) {
         (void)ctx.ui.Tap("BattleCharaInfo/ReleaseSealButton");
     } else if (growth.belongings) {
         (void)ctx.ui.Tap("BattleCharaInfo/BelongingsButton");
+    } else if (growth.protection) {
+        (void)ctx.ui.Tap("BattleCharaInfo/ProtectionJewelButton");
+    } else if (growth.revive) {
+        (void)ctx.ui.Tap("BattleCharaInfo/ReviveButton");
     } else if (growth.openSlot >= 0) {
         (void)ctx.ui.Tap(fmt::format("BattleCharaInfo/AttendantSlot{}", growth.openSlot + 1));
     } else if (growth.attachSlot >= 0) {
@@ -375,9 +411,11 @@ void RosterAutoPlayer::Report(nlohmann::ordered_json& day) const {
     auto& game = GameManager::Instance();
     nlohmann::ordered_json pair = nlohmann::ordered_json::array();
     for (int id : Pair()) pair.push_back({{"id", id}, {"lv", game.GetBattleCharaOwnDataById(id)->Lv()}});
-    int levelSum = 0, seals = 0, belongings = 0, openSlots = 0, attached = 0;
+    int levelSum = 0, seals = 0, belongings = 0, openSlots = 0, attached = 0, protection = 0, revived = 0;
     for (const auto* own : game.BattleCharaOwnList()) {
         levelSum += own->Lv();
+        protection += own->ProtectionLv();
+        revived += own->ReviveCount();
         seals += own->SealReleasedCount();
         belongings += own->BelongingsLv() - 1;
         for (int slot : {0, 1}) {
@@ -394,12 +432,16 @@ void RosterAutoPlayer::Report(nlohmann::ordered_json& day) const {
     day["belongingsLevelsGained"] = belongings;
     day["supportSlotsOpen"] = openSlots;
     day["supportsAttending"] = attached;
+    day["protectionLevels"] = protection;
+    day["revives"] = revived;
     day["rosterLevelUps"] = levelUps_;
     day["rosterSupportLevelUps"] = supportLevelUps_;
     day["rosterSealReleases"] = sealReleases_;
     day["rosterBelongingsLvUps"] = belongingsLvUps_;
     day["rosterSlotsOpened"] = slotsOpened_;
     day["rosterSupportsAttached"] = supportsAttached_;
+    day["rosterProtectionLvUps"] = protectionLvUps_;
+    day["rosterRevives"] = revives_;
 }
 
 }  // namespace Velmora::Sim

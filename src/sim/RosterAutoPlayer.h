@@ -2,8 +2,8 @@
 // The simulated player's care for the party: every little while it opens the character list and grows
 // the fighting pair the way an attentive player would — levels the pair and the supports attending
 // them while experience lasts (the pair first, as soon as a level can be paid; the supports from what is
-// left over), then on the detail screen releases seals and
-// raises belongings when the items are there, opens support slots it can pay for and fills empty slots
+// left over), then on the detail screen releases seals, raises belongings and protection jewels when the
+// items are there, revives a character when it pays, opens support slots it can pay for and fills empty slots
 // with the strongest free support characters. Everything goes through the screens' buttons.
 #include <cstdint>
 #include <functional>
@@ -49,6 +49,8 @@ private:
     int belongingsLvUps_ = 0;
     int slotsOpened_ = 0;
     int supportsAttached_ = 0;
+    int protectionLvUps_ = 0;
+    int revives_ = 0;
 };
 
 }  // namespace Velmora::Sim

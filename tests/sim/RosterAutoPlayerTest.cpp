@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleCharaData.h"
 #include "core/GameManager.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
@@ -28,6 +29,9 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
         game.AddItemOwnData(23, 10);
         game.AddItemOwnData(501, 15);
         game.AddSupportCharaOwnData(4);
+        for (const auto& item : BattleCharaData(1).GetNextLvProtectionJewelItemList()) {
+            game.AddItemOwnData(item.ItemId(), item.RequiredQuantity());  // its first protection jewel
+        }
     });
     GameSimulator::Options options;
     options.dataDir = save;
@@ -46,6 +50,41 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
     EXPECT_EQ(end.value("supportSlotsOpen", 0), 1);
     EXPECT_EQ(end.value("supportsAttending", 0), 1);
     EXPECT_GT(end.value("supportCharaLevelSum", 0), 1) << "the attending support levels too";
+    EXPECT_GE(end.value("protectionLevels", 0), 1);
+    EXPECT_EQ(end.value("revives", -1), 0) << "nowhere near level 150";
+}
+
+// At level 150 with the seals released, the feather and keys held and the experience piling up to the
+// cap, a character is revived; its partner, with the same items, waits while the revived one is low.
+TEST(RosterAutoPlayerTest, RevivesWhenItPaysOneOfThePairAtATime) {
+    Testing::TempDir dir;
+    const auto save = dir.Path() / "save";
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 8, 0, 0);
+    Testing::PrepareSave(save, start, [](GameManager& game) {
+        Testing::PastTheTutorial(game);
+        for (auto* chara : game.BattleCharaOwnList()) {
+            chara->SetLimitBreakCount(25);
+            chara->SetLv(150);
+            chara->SetSealReleasedCount(15);
+        }
+        game.PlayerInfo().IncreaseExp(6'000'000);
+        game.AddItemOwnData(302, 2);    // two feathers
+        game.AddItemOwnData(11, 300);   // keys of each of the pair's species
+        game.AddItemOwnData(15, 300);
+    });
+    GameSimulator::Options options;
+    options.dataDir = save;
+    options.autoPlay = true;
+    options.now = start;
+    options.seconds = 4 * 60;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    const auto end = nlohmann::json::parse(run->end().features);
+    EXPECT_EQ(end.value("revives", -1), 1);
+    ASSERT_TRUE(end.contains("pair"));
+    int low = 0;
+    for (const auto& member : end["pair"]) low += member.value("lv", 0) < 150 ? 1 : 0;
+    EXPECT_EQ(low, 1) << end["pair"].dump();
 }
 
 }  // namespace
