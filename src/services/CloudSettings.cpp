@@ -21,7 +21,7 @@ CloudSettings CloudSettings::Parse(std::string_view text, std::vector<std::strin
     CloudSettings settings;
     toml::table root = ConfigFile::Parse(text, found);
     if (const toml::table* cloud = root["cloud"].as_table()) {
-        ReadText(*cloud, "url", settings.url, found);
+        ConfigFile::ReadWebAddress(*cloud, "cloud", "url", settings.url, found);
         std::string database = settings.database;
         ReadText(*cloud, "database", database, found);
         // The name is part of every request's path.
@@ -34,15 +34,9 @@ CloudSettings CloudSettings::Parse(std::string_view text, std::vector<std::strin
             found.push_back("[cloud] database wants letters, digits, '-' or '_'");
         }
         // "email" and "password" named the account older games signed in with; nothing reads them now.
-        ReadText(*cloud, "about_url", settings.aboutUrl, found);
-        if (const toml::node* timeout = cloud->get("timeout_seconds")) {
-            const auto seconds = timeout->value<double>();
-            if (seconds && *seconds > 0) {
-                settings.timeoutSeconds = *seconds;
-            } else {
-                found.push_back("[cloud] timeout_seconds wants a number above 0");
-            }
-        }
+        ConfigFile::ReadWebAddress(*cloud, "cloud", "about_url", settings.aboutUrl, found);
+        ConfigFile::ReadNumber(*cloud, "cloud", "timeout_seconds", settings.timeoutSeconds, kMinTimeoutSeconds,
+                               kMaxTimeoutSeconds, found);
     } else if (root.contains("cloud")) {
         found.push_back("[cloud] is not a table");
     }

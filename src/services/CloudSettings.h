@@ -17,6 +17,8 @@ struct CloudSettings {
     std::string aboutUrl = "https://velmora.example/backup";
     // How long one request may take before it counts as failed.
     double timeoutSeconds = 10.0;
+    static constexpr double kMinTimeoutSeconds = 0.1;
+    static constexpr double kMaxTimeoutSeconds = 600.0;
 
     // $XDG_CONFIG_HOME/velmora/config.toml, or ~/.config/velmora/config.toml.
     static std::filesystem::path DefaultPath();

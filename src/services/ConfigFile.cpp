@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -72,6 +73,19 @@ void Read(const toml::table& table, std::string_view tableName, std::string_view
         return;
     }
     problems.push_back(fmt::format("[{}] {} wants a whole number from {} to {}", tableName, key, low, high));
+}
+
+void ReadNumber(const toml::table& table, std::string_view tableName, std::string_view key, double& out, double min,
+                double max, std::vector<std::string>& problems) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return;
+    // An integer is a number too ("timeout_seconds = 10").
+    const std::optional<double> value = node->is_number() ? node->value<double>() : std::nullopt;
+    if (value && *value >= min && *value <= max) {
+        out = *value;
+        return;
+    }
+    problems.push_back(fmt::format("[{}] {} wants a number from {} to {}", tableName, key, min, max));
 }
 
 void ReadWebAddress(const toml::table& table, std::string_view tableName, std::string_view key, std::string& out,

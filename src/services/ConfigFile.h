@@ -28,6 +28,10 @@ void Read(const toml::table& table, std::string_view tableName, std::string_view
 // A whole number of `table` from `low` to `high`; anything else is a problem and leaves `out` alone.
 void Read(const toml::table& table, std::string_view tableName, std::string_view key, int& out, int low, int high,
           std::vector<std::string>& problems);
+// A number setting of `table` within [min, max]; another type, a value outside (infinity and NaN
+// included) is a problem naming the range and leaves `out` alone.
+void ReadNumber(const toml::table& table, std::string_view tableName, std::string_view key, double& out, double min,
+                double max, std::vector<std::string>& problems);
 // A web page of `table` for the system browser: only an http(s) address is taken, never a file or a
 // program to open; anything else is a problem and leaves `out` alone.
 void ReadWebAddress(const toml::table& table, std::string_view tableName, std::string_view key, std::string& out,

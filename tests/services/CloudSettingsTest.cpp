@@ -45,9 +45,14 @@ TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
         const char* problem;
     };
     const Case cases[] = {
-        {"[cloud]\nurl = 5\n", "[cloud] url wants a text"},
-        {"[cloud]\nabout_url = [\"s3cret-value\"]\n", "[cloud] about_url wants a text"},
-        {"[cloud]\ntimeout_seconds = -1\n", "timeout_seconds wants a number above 0"},
+        {"[cloud]\nurl = 5\n", "[cloud] url wants an http(s) address"},
+        {"[cloud]\nurl = \"file:///srv/backup\"\n", "[cloud] url wants an http(s) address"},
+        {"[cloud]\nabout_url = \"file:///etc/passwd\"\n", "[cloud] about_url wants an http(s) address"},
+        {"[cloud]\nabout_url = [\"s3cret-value\"]\n", "[cloud] about_url wants an http(s) address"},
+        {"[cloud]\ntimeout_seconds = -1\n", "timeout_seconds wants a number from 0.1 to 600"},
+        {"[cloud]\ntimeout_seconds = inf\n", "timeout_seconds wants a number from 0.1 to 600"},
+        {"[cloud]\ntimeout_seconds = nan\n", "timeout_seconds wants a number from 0.1 to 600"},
+        {"[cloud]\ntimeout_seconds = 1e300\n", "timeout_seconds wants a number from 0.1 to 600"},
         {"[cloud]\ndatabase = \"velmora/../x\"\n", "[cloud] database wants letters, digits, '-' or '_'"},
         {"cloud = 3\n", "[cloud] is not a table"},
         {"[cloud\nurl = \"x\"\n", "line 1"},
@@ -60,6 +65,8 @@ TEST(CloudSettingsTest, ProblemsKeepTheDefaultAndNeverRepeatTheValue) {
         EXPECT_EQ(problems[0].find("s3cret"), std::string::npos);
         EXPECT_EQ(settings.url, CloudSettings().url);
         EXPECT_EQ(settings.database, CloudSettings().database);
+        EXPECT_EQ(settings.aboutUrl, CloudSettings().aboutUrl);
+        EXPECT_EQ(settings.timeoutSeconds, CloudSettings().timeoutSeconds);
     }
 }
 
