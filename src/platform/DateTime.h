@@ -78,12 +78,18 @@ public:
     // "YYYY-MM-DD HH:MM:SS"
     std::string ToString() const;
 
-    constexpr DateTime operator+(TimeSpan s) const { return DateTime(SaturatingAdd(ticks_, s.Ticks())); }
-    constexpr DateTime operator-(TimeSpan s) const { return DateTime(SaturatingSubtract(ticks_, s.Ticks())); }
+    // A time moved by a span stays inside years 1..9999, the times a save can hold: a game that reached
+    // the last moment of 9999 stays there instead of writing a time its own reader refuses.
+    constexpr DateTime operator+(TimeSpan s) const { return Clamped(SaturatingAdd(ticks_, s.Ticks())); }
+    constexpr DateTime operator-(TimeSpan s) const { return Clamped(SaturatingSubtract(ticks_, s.Ticks())); }
     constexpr TimeSpan operator-(DateTime o) const { return TimeSpan(SaturatingSubtract(ticks_, o.ticks_)); }
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:
+    static constexpr DateTime Clamped(int64_t ticks) {
+        return DateTime(ticks < 0 ? 0 : ticks > MaxValue().ticks_ ? MaxValue().ticks_ : ticks);
+    }
+
     int64_t ticks_ = 0;
 };
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/AppLifecycle.h"
 #include "core/GameManager.h"
+#include "core/SaveFileInspector.h"
 #include "support/HeadlessTest.h"
 
 namespace CommonLibrary {
@@ -225,6 +231,25 @@ TEST_F(AppLifecycleTest, SuppressionBattleIgnoresPauseAndReturn) {
     game.OnApplicationPause(true);
     EXPECT_EQ(game.PlayerInfo().BattlingEnemyHp(), 99);
     EXPECT_TRUE(game.Store().GetString(Define::PLAYERPREFS_KEY_PLAYERINFO).has_value());
+}
+
+// A save whose last login is the last moment of year 9999 (a clock set that far, once) goes on being
+// played: every time the game writes stays inside the years its reader accepts.
+TEST_F(AppLifecycleTest, TheLastMomentOfTheYear9999IsWhereTimeStops) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::filesystem::path(source) / "tests/fuzz/save_file/corpus/year9999", std::ios::binary);
+    std::ostringstream save;
+    save << in.rdbuf();
+    ASSERT_TRUE(SaveFileInspector(save.str()).Problems().empty());
+    ASSERT_TRUE(Rt().Data().WriteAtomic("A.dat", save.str()).ok());
+    StartRuntime(DateTime::MaxValue());
+    auto& game = Start();
+    Rt().RunSeconds(60);
+    game.OnApplicationPause(true);
+    const SaveFileInspector written(**Rt().Data().Read("A.dat"));
+    for (const auto& problem : written.Problems()) ADD_FAILURE() << problem.entry << ": " << problem.why;
+    EXPECT_EQ(game.PlayerInfo().LastLoginTime(), DateTime::MaxValue().Ticks());
 }
 
 }  // namespace

@@ -42,12 +42,18 @@ TEST(DateTimeTest, DateDropsTheTimeOfDay) {
     EXPECT_EQ((DateTime::FromCivil(2026, 3, 1) - DateTime::FromCivil(2026, 2, 28)).TotalDays(), 1.0);
 }
 
-TEST(DateTimeTest, SumsStopAtTheEndsOfTheTickRange) {
-    const DateTime last(INT64_MAX), first(INT64_MIN);
-    EXPECT_EQ(last + TimeSpan::FromDays(1), last);
+TEST(DateTimeTest, TimesMovedStayInsideTheYearsASaveHolds) {
+    const DateTime last = DateTime::MaxValue(), first = DateTime::MinValue();
+    EXPECT_EQ(last + TimeSpan::FromMinutes(1), last);
+    EXPECT_EQ(last + TimeSpan::FromSeconds(1e300), last);
     EXPECT_EQ(first - TimeSpan::FromDays(1), first);
-    EXPECT_EQ((first - last).Ticks(), INT64_MIN);
-    EXPECT_EQ((last - first).Ticks(), INT64_MAX);
+    EXPECT_EQ(last - TimeSpan(-1), last);
+    EXPECT_EQ(DateTime(INT64_MAX) + TimeSpan::FromDays(1), last);
+    EXPECT_EQ(DateTime(INT64_MIN) - TimeSpan::FromDays(1), first);
+    EXPECT_EQ((last - TimeSpan::FromDays(1)).Year(), 9999);
+    // Spans between times do not stop at the years.
+    EXPECT_EQ((DateTime(INT64_MIN) - DateTime(INT64_MAX)).Ticks(), INT64_MIN);
+    EXPECT_EQ((DateTime(INT64_MAX) - DateTime(INT64_MIN)).Ticks(), INT64_MAX);
     EXPECT_EQ(TimeSpan::FromSeconds(1e300).Ticks(), INT64_MAX);
     EXPECT_EQ((-TimeSpan(INT64_MIN)).Ticks(), INT64_MAX);
 }
