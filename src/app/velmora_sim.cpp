@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     if (format == "html" && report.size() < 2) return Fail("--report html needs the file to write", 2);
 
     Velmora::GameSimulator::Report result;
+    std::string failure;
     if (scripted) {
         const std::string& file = replay.empty() ? script : replay;
         auto loaded = Velmora::Sim::UiScript::Load(file);
@@ -122,9 +123,11 @@ int main(int argc, char** argv) {
         }
         result = std::move(*played);
     } else {
-        auto run = Velmora::GameSimulator::Run(std::move(options));
-        if (!run) return Fail(run.error(), 1);
-        result = std::move(*run);
+        auto run = Velmora::GameSimulator::RunAndReport(std::move(options));
+        if (!run.played) return Fail(run.failure, 1);
+        result = std::move(*run.played);
+        // What was played is reported even when a save stopped the run; the run still failed.
+        failure = std::move(run.failure);
     }
     auto write = [](const std::string& file, const std::string& text) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -132,17 +135,18 @@ int main(int argc, char** argv) {
         out.close();
         return static_cast<bool>(out);
     };
+    const int ended = failure.empty() ? 0 : Fail(failure, 1);
     if (!jsonFile.empty() && !write(jsonFile, result.ToJson() + "\n")) {
         return Fail("the report could not be written to " + jsonFile, 1);
     }
-    if (report.empty()) return 0;
+    if (report.empty()) return ended;
     const std::string text = format == "json"   ? result.ToJson() + "\n"
                              : format == "html" ? result.ToHtml()
                                                 : result.ToText();
     if (report.size() < 2) {
         std::fputs(text.c_str(), stdout);
-        return 0;
+        return ended;
     }
     if (!write(report[1], text)) return Fail("the report could not be written to " + report[1], 1);
-    return 0;
+    return ended;
 }

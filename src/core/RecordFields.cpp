@@ -132,6 +132,8 @@ void Writer::Write(std::string_view name, float value, Masking) {
     Key(name);
     // JSON has no NaN or infinity; a volume can only be finite anyway.
     if (!std::isfinite(value)) value = 0;
+    // Minus zero is zero: written as "-0" it would read back as the integer 0, a different text.
+    if (value == 0) value = 0;
     // The shortest text that reads back to the same float.
     fmt::format_to(std::back_inserter(out_), "{}", value);
 }

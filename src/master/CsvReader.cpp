@@ -92,7 +92,9 @@ std::string CsvReader::FormatRecord(const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out.push_back(',');
         const std::string& cell = cells[i];
-        if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        // A cell starting with a byte-order mark is quoted too: bare at the start of a file, the reader
+        // would take the mark for the file's own and drop it.
+        if (cell.find_first_of(",\"\r\n") == std::string::npos && !cell.starts_with("\xEF\xBB\xBF")) {
             out += cell;
             continue;
         }

@@ -126,6 +126,22 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
     return {};
 }
 
+Result<void> DataDirectory::AppendWhole(std::string_view name, std::string_view content) const {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    const fs::path path = PathOf(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Err{fmt::format("cannot open {}: {}", path.string(), std::strerror(errno))};
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    auto written = WriteAll(fd, content, path);
+    if (!written && before >= 0 && ::ftruncate(fd, before) != 0) {
+        written = Err{fmt::format("{}; and what was written could not be taken back: {}", written.error(),
+                                  std::strerror(errno))};
+    }
+    ::close(fd);
+    return written;
+}
+
 Result<fs::path> DataDirectory::KeepAside(std::string_view name, std::string_view suffix) const {
     const fs::path from = PathOf(name);
     fs::path to = PathOf(fmt::format("{}.{}", name, suffix));

@@ -47,6 +47,9 @@ public:
     // (a directory in its place, say).
     Result<std::optional<std::string>> Read(std::string_view name) const;
     Result<void> WriteAtomic(std::string_view name, std::string_view content) const;
+    // Adds `content` at the end of the file (created when missing), whole or not at all: a write the disk
+    // had no room for is taken back, so a journal never holds half a line glued to the next one.
+    Result<void> AppendWhole(std::string_view name, std::string_view content) const;
     // Whether writes wait until the data are on the disk (on by default). A write stays atomic either
     // way; without the flush a power cut may lose the latest one. For runs that outpace any disk.
     void SetFlushToDisk(bool flush) { flushToDisk_ = flush; }

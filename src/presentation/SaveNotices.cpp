@@ -48,9 +48,16 @@ std::string SaveNotices::UnreadableSaveMessage(const std::string& keptAt, bool k
 }
 
 std::string SaveNotices::SaveFailedMessage(const std::string& why) {
+    // The causes a player can do something about, in the player's words; the system's own text after.
+    const char* cause = why.find("No space left on device") != std::string::npos
+                            ? "ディスクの空きがありません。\n空きを作ると次の保存で元に戻ります。\n\n"
+                        : why.find("Read-only file system") != std::string::npos ||
+                                  why.find("Permission denied") != std::string::npos
+                            ? "保存先のフォルダに書き込めません。\n\n"
+                            : "";
     return fmt::format(
-        "進行状況を保存できません。\nこのままでは終了したときに失われます。\n保存は自動でやり直します。\n\n理由：{}",
-        why);
+        "進行状況を保存できません。\nこのままでは終了したときに失われます。\n保存は自動でやり直します。\n\n{}理由：{}",
+        cause, why);
 }
 
 }  // namespace Velmora

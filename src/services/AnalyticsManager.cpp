@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -36,12 +35,10 @@ void AppendToFile(AnalyticsJournal& journal, const std::string& line) {
     if (!error && size + line.size() > AnalyticsManager::kRotateBytes) {
         std::filesystem::rename(path, data.PathOf(AnalyticsManager::kRotatedFileName), error);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line;
-    out.flush();
-    if (!out && !journal.writeFailureLogged) {
+    const auto appended = data.AppendWhole(AnalyticsManager::kFileName, line);
+    if (!appended && !journal.writeFailureLogged) {
         journal.writeFailureLogged = true;
-        Log::Get("services").warn("analytics events cannot be written to {}", path.string());
+        Log::Get("services").warn("analytics events cannot be written: {}", appended.error());
     }
 }
 

@@ -224,12 +224,12 @@ Result<void, std::string> GameSimulator::Start() {
 void GameSimulator::Play(double seconds) {
     WallTimer timer(wallSeconds_);
     const int64_t end = Rt().Frames().FrameCount() + std::llround(seconds * FrameRuntime::kFrameRate);
-    while (Rt().Frames().FrameCount() < end) PlayFrame();
+    while (Rt().Frames().FrameCount() < end && !SaveFailed()) PlayFrame();
 }
 
 void GameSimulator::PlayUntil(DateTime end) {
     WallTimer timer(wallSeconds_);
-    while (Rt().Now() < end) PlayFrame();
+    while (Rt().Now() < end && !SaveFailed()) PlayFrame();
 }
 
 void GameSimulator::PlayFrame() {
@@ -379,6 +379,8 @@ GameSimulator::Report GameSimulator::Finish() {
     return report_;
 }
 
+bool GameSimulator::SaveFailed() const { return GameManager::Instance().FailedSaveCount() > 0; }
+
 std::optional<std::string> GameSimulator::SaveFailure() {
     const auto& game = GameManager::Instance();
     if (game.FailedSaveCount() == 0) return std::nullopt;
@@ -388,21 +390,31 @@ std::optional<std::string> GameSimulator::SaveFailure() {
                        game.LastSaveFailure());
 }
 
-Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
+GameSimulator::Outcome GameSimulator::RunAndReport(Options options) {
     GameSimulator sim(std::move(options));
-    VELMORA_TRY_VOID(sim.Start());
+    if (auto started = sim.Start(); !started) return {std::nullopt, started.error()};
     if (sim.options_.plan) {
         const auto& sessions = sim.sessions_;
-        for (size_t i = 0; i < sessions.size(); ++i) {
+        for (size_t i = 0; i < sessions.size() && !sim.SaveFailed(); ++i) {
             sim.PlayUntil(sessions[i].start + sessions[i].length);
-            if (i + 1 < sessions.size()) sim.LeaveUntil(sessions[i + 1].start);
+            if (i + 1 < sessions.size() && !sim.SaveFailed()) sim.LeaveUntil(sessions[i + 1].start);
         }
     } else {
         sim.Play(sim.options_.seconds);
     }
-    Report report = sim.Finish();
-    if (auto failure = sim.SaveFailure()) return Err{fmt::format("the game could not be saved: {}", *failure)};
-    return report;
+    const DateTime stoppedAt = sim.Rt().Now();
+    Outcome outcome{sim.Finish(), {}};
+    if (sim.SaveFailed()) {
+        outcome.failure = fmt::format("the game could not be saved at {}, so the run stopped there: {}",
+                                      stoppedAt.ToString(), GameManager::Instance().LastSaveFailure());
+    }
+    return outcome;
+}
+
+Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
+    Outcome outcome = RunAndReport(std::move(options));
+    if (!outcome.failure.empty()) return Err{std::move(outcome.failure)};
+    return std::move(*outcome.played);
 }
 
 Result<GameSimulator::Report, Sim::UiScriptRunner::Failure> GameSimulator::RunScript(Options options) {

@@ -73,7 +73,15 @@ public:
     // Goes to the background (which saves) and reports.
     Report Finish();
 
+    // What a run played, and why it ended early. A save that cannot be written (a full disk, say) stops
+    // the run at once: what the game plays after it would be lost when the game closes.
+    struct Outcome {
+        std::optional<Report> played;  // none when the game did not start
+        std::string failure;           // empty when the run played to its end
+    };
     // Start, then one stretch (options.seconds) or the plan's sessions, then Finish.
+    static Outcome RunAndReport(Options options);
+    // The same, a failure as the error.
     static Result<Report, std::string> Run(Options options);
     // Start, options.script, Finish. A failure before the script's first step has line 0.
     static Result<Report, Sim::UiScriptRunner::Failure> RunScript(Options options);
@@ -82,6 +90,7 @@ public:
     UiAutomation& Ui() { return ui_; }
     // Why the game could not be saved, when any save of the run failed.
     std::optional<std::string> SaveFailure();
+    bool SaveFailed() const;
 
 private:
     // The save folder and the runtime, as the options (and a recording's header) say.

@@ -61,6 +61,11 @@ TEST(CsvReaderTest, FormattedRecordsReadBackUnchanged) {
     ASSERT_EQ(parsed.value().size(), 2u);
     EXPECT_EQ(parsed.value()[0].cells, cells);
     EXPECT_EQ(parsed.value()[1].line, 3);
+    // A first cell that starts with a byte-order mark keeps it: the file's own mark is dropped, not the cell's.
+    const Cells marked = {"\xEF\xBB\xBFid", "x"};
+    auto again = CsvReader::Parse(CsvReader::FormatRecord(marked));
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value()[0].cells, marked);
 }
 
 }  // namespace

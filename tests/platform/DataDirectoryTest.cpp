@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "platform/DataDirectory.h"
@@ -19,6 +22,27 @@ TEST(DataDirectoryTest, WritesAtomicallyAndReadsBack) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "nested"),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A disk that fills up in the middle of a line (here: the largest file this process may write) leaves
+// the file as it was before the line.
+TEST(DataDirectoryTest, AnAppendTheDiskHasNoRoomForIsTakenBack) {
+    Testing::TempDir dir;
+    DataDirectory data(dir.Path());
+    ASSERT_TRUE(data.AppendWhole("journal.jsonl", "{\"first\":1}\n"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto full = data.AppendWhole("journal.jsonl", std::string(100, 'x') + "\n");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_FALSE(full);
+    EXPECT_NE(full.error().find("journal.jsonl"), std::string::npos) << full.error();
+    ASSERT_TRUE(data.AppendWhole("journal.jsonl", "{\"third\":3}\n"));
+    EXPECT_EQ(**data.Read("journal.jsonl"), "{\"first\":1}\n{\"third\":3}\n");
 }
 
 TEST(DataDirectoryTest, AFailedRenameSaysSoAndLeavesNoTemporaryFile) {
