@@ -9,6 +9,7 @@
 #include "battle/SupportCharaData.h"
 #include "core/Define.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
@@ -127,6 +128,53 @@ Growth GrowthOf(int charaId) {
     return growth;
 }
 
+// A support character's awakening (its own item held) and evolution (awakened, the drops and the
+// target's keys held): what its detail screen can do now.
+struct SupportGrowth {
+    bool awaken = false;
+    bool evolve = false;
+    bool Any() const { return awaken || evolve; }
+};
+
+SupportGrowth SupportGrowthOf(int supportId) {
+    SupportGrowth growth;
+    const SupportCharaData support(supportId);
+    if (!support.IsDataValid()) return growth;
+    const auto& own = *support.OwnData();
+    const auto& master = *support.Master();
+    growth.awaken = !own.IsSecondEffectOpen() &&
+                    CommonLibrary::RequiredItemData(master.AwakeningItemId(), master.AwakeningItemQuantity())
+                        .HasRequiredQuantity();
+    if (support.IsEvolvable() && !support.IsEvolved() && own.IsSecondEffectOpen()) {
+        const auto* target = Master::MasterDataManager::Instance().GetBattleCharaMasterById(master.EvolveToCharaId());
+        growth.evolve = target != nullptr &&
+                        CommonLibrary::RequiredItemData(Define::EVOLUTION_ITEM_ID, Define::EVOLUTION_REQUIRED_ITEM_COUNT)
+                            .HasRequiredQuantity() &&
+                        CommonLibrary::RequiredItemData(target->ReleaseSealItemId(),
+                                                        Define::EVOLUTION_RELEASESEAL_ITEM_COUNT)
+                            .HasRequiredQuantity();
+    }
+    return growth;
+}
+
+// The owned support characters with an awakening or evolution to do, those that evolve first (they
+// bring a new battle character), then in id order.
+std::vector<int> SupportsToGrow() {
+    std::vector<int> evolving, awakening;
+    for (const auto* own : GameManager::Instance().SupportCharaOwnList()) {
+        const SupportGrowth growth = SupportGrowthOf(own->Id());
+        if (growth.evolve || (growth.awaken && SupportCharaData(own->Id()).IsEvolvable())) {
+            evolving.push_back(own->Id());
+        } else if (growth.awaken) {
+            awakening.push_back(own->Id());
+        }
+    }
+    std::sort(evolving.begin(), evolving.end());
+    std::sort(awakening.begin(), awakening.end());
+    evolving.insert(evolving.end(), awakening.begin(), awakening.end());
+    return evolving;
+}
+
 // The next level up: the pair first (the lower of the two, as soon as one can be paid), and a support
 // attending them only from experience left over after the cheaper fighter's next level, so that the
 // supports never hold the fighters back. (battle?, id), or id 0.
@@ -211,6 +259,13 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Step(AutoPlayContext& ctx) {
             return Turn::Busy;
         case Stage::Growing:
             return Growing(ctx);
+        case Stage::OpeningSupportInfo:
+            if (ctx.ui.IsVisible("CharaInfo/CharaInfoBackButton") && ctx.ui.IsVisible("SupportCharaInfo/AwakeningButton")) {
+                stage_ = Stage::GrowingSupport;
+            }
+            return Turn::Busy;
+        case Stage::GrowingSupport:
+            return GrowingSupport(ctx);
         case Stage::Attaching:
             return Attaching(ctx);
         case Stage::ClosingInfo:
@@ -240,7 +295,8 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Idle(AutoPlayContext& ctx) {
     for (int id : Pair()) {
         if (GrowthOf(id).Any()) toGrow_.push_back(id);
     }
-    if (NextLevelUp().id == 0 && toGrow_.empty()) return Turn::Pass;
+    supportsToGrow_ = SupportsToGrow();
+    if (NextLevelUp().id == 0 && toGrow_.empty() && supportsToGrow_.empty()) return Turn::Pass;
     // The menu not taking taps yet (the battle just shown): tried again shortly.
     if (!ctx.ui.IsInteractable("BattleUI/Menu/Footer/CharaListButton") ||
         !ctx.ui.Tap("BattleUI/Menu/Footer/CharaListButton")) {
@@ -292,16 +348,32 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Levelling(AutoPlayContext& ctx) {
         visitLevelUps_ = kMaxLevelUpsPerVisit;  // the control cannot be reached: leave the levels for later
         return Turn::Busy;
     }
-    // Levels done; the detail screens next, on the battle tab.
-    if (onSupportTab_) {
+    // Levels done; the pair's detail screens next, on the battle tab, then the supports' on theirs.
+    while (!toGrow_.empty() && !GrowthOf(toGrow_.front()).Any()) toGrow_.erase(toGrow_.begin());
+    if (!toGrow_.empty() && onSupportTab_) {
         onSupportTab_ = false;
         (void)ctx.ui.Tap("CharaList/BattleTabButton");
         ctx.runtime.RunFrame();
         return Turn::Busy;
     }
-    while (!toGrow_.empty() && !GrowthOf(toGrow_.front()).Any()) toGrow_.erase(toGrow_.begin());
     if (toGrow_.empty()) {
-        stage_ = Stage::ClosingList;
+        while (!supportsToGrow_.empty() && !SupportGrowthOf(supportsToGrow_.front()).Any()) {
+            supportsToGrow_.erase(supportsToGrow_.begin());
+        }
+        if (supportsToGrow_.empty()) {
+            stage_ = Stage::ClosingList;
+            return Turn::Busy;
+        }
+        // The support tab, then the character's detail screen.
+        if (!onSupportTab_) {
+            onSupportTab_ = true;
+            (void)ctx.ui.Tap("CharaList/SupportTabButton");
+            ctx.runtime.RunFrame();
+            return Turn::Busy;
+        }
+        growingSupportId_ = supportsToGrow_.front();
+        supportsToGrow_.erase(supportsToGrow_.begin());
+        if (TapInList(ctx, fmt::format("SupportCharaButton{}", growingSupportId_))) stage_ = Stage::OpeningSupportInfo;
         return Turn::Busy;
     }
     growingId_ = toGrow_.front();
@@ -348,6 +420,33 @@ AutoPlayerFeature::Turn RosterAutoPlayer::Growing(AutoPlayContext& ctx) {
             stage_ = Stage::Attaching;
     } else {
         if (ctx.ui.Tap("CharaInfo/CharaInfoBackButton")) stage_ = Stage::ClosingInfo;
+    }
+    return Turn::Busy;
+}
+
+AutoPlayerFeature::Turn RosterAutoPlayer::GrowingSupport(AutoPlayContext& ctx) {
+    if (PopupControllerBase* top = TopPopup()) {
+        if (top->IsHiding()) return Turn::Busy;
+        const std::string name = top->Name();
+        if (auto* confirm = dynamic_cast<GrowthConfirmPopupController*>(top)) {
+            if (confirm->YesButton().InteractableInHierarchy() && ctx.ui.Tap(name + "/Window/YesButton")) {
+                if (name == "AwakeningConfirmPopupController") ++awakenings_;
+                if (name == "EvolutionConfirmPopupController") ++evolutions_;
+                return Turn::Busy;
+            }
+        } else if (name == "OKCancelPopupController" && ctx.ui.Tap(name + "/Window/OKButton")) {
+            return Turn::Busy;  // the evolving support leaves the character it attends
+        }
+        (void)ctx.ui.Tap(name + "/Window/CloseButton");
+        return Turn::Busy;
+    }
+    const SupportGrowth growth = SupportGrowthOf(growingSupportId_);
+    if (growth.awaken && ctx.ui.IsInteractable("SupportCharaInfo/AwakeningButton")) {
+        (void)ctx.ui.Tap("SupportCharaInfo/AwakeningButton");
+    } else if (growth.evolve && ctx.ui.IsInteractable("SupportCharaInfo/EvolutionButton")) {
+        (void)ctx.ui.Tap("SupportCharaInfo/EvolutionButton");
+    } else if (!Scene::SceneManager::Instance().IsLoaded("CharaInfo") || ctx.ui.Tap("CharaInfo/CharaInfoBackButton")) {
+        stage_ = Stage::ClosingInfo;
     }
     return Turn::Busy;
 }
@@ -442,6 +541,16 @@ void RosterAutoPlayer::Report(nlohmann::ordered_json& day) const {
     day["rosterSupportsAttached"] = supportsAttached_;
     day["rosterProtectionLvUps"] = protectionLvUps_;
     day["rosterRevives"] = revives_;
+    // The stored list: an evolved support character leaves the list the screens show.
+    int awakened = 0, evolved = 0;
+    for (const auto& own : game.StoredSupportCharaOwnList()) {
+        awakened += own.IsSecondEffectOpen() ? 1 : 0;
+        evolved += own.IsEvolved() ? 1 : 0;
+    }
+    day["supportsAwakened"] = awakened;
+    day["supportsEvolved"] = evolved;
+    day["rosterAwakenings"] = awakenings_;
+    day["rosterEvolutions"] = evolutions_;
 }
 
 }  // namespace Velmora::Sim

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleCharaData.h"
+#include "core/Define.h"
 #include "core/GameManager.h"
+#include "master/MasterDataManager.h"
+#include "platform/Runtime.h"
 #include "sim/GameSimulator.h"
 #include "support/HeadlessTest.h"
 #include "support/SimulatedDays.h"
@@ -14,6 +17,7 @@
 namespace Velmora {
 namespace {
 
+using CommonLibrary::Define;
 using CommonLibrary::GameManager;
 
 TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
@@ -85,6 +89,44 @@ TEST(RosterAutoPlayerTest, RevivesWhenItPaysOneOfThePairAtATime) {
     int low = 0;
     for (const auto& member : end["pair"]) low += member.value("lv", 0) < 150 ? 1 : 0;
     EXPECT_EQ(low, 1) << end["pair"].dump();
+}
+
+// A support character that can become a battle character, with its awakening item and the drops and keys
+// of its evolution: a short session awakens it, then evolves it, and the new battle character is owned.
+TEST(RosterAutoPlayerTest, AwakensAndEvolvesASupportCharacter) {
+    Testing::TempDir dir;
+    const auto save = dir.Path() / "save";
+    const DateTime start = DateTime::FromCivil(2026, 4, 1, 8, 0, 0);
+    int evolvesTo = 0;
+    Testing::PrepareSave(save, start, [&evolvesTo](GameManager& game) {
+        Testing::PastTheTutorial(game);
+        const auto& master = Master::MasterDataManager::Instance();
+        const auto* support = master.GetSupportCharaMasterById(3);
+        ASSERT_NE(support, nullptr);
+        evolvesTo = support->EvolveToCharaId();
+        ASSERT_GT(evolvesTo, 0);
+        game.AddSupportCharaOwnData(3);
+        // The pair's seals all released, so that its keys go nowhere else.
+        for (auto* chara : game.BattleCharaOwnList()) chara->SetSealReleasedCount(15);
+        game.AddItemOwnData(support->AwakeningItemId(), support->AwakeningItemQuantity());
+        game.AddItemOwnData(Define::EVOLUTION_ITEM_ID, Define::EVOLUTION_REQUIRED_ITEM_COUNT);
+        game.AddItemOwnData(master.GetBattleCharaMasterById(evolvesTo)->ReleaseSealItemId(),
+                            Define::EVOLUTION_RELEASESEAL_ITEM_COUNT);
+    });
+    GameSimulator::Options options;
+    options.dataDir = save;
+    options.autoPlay = true;
+    options.now = start;
+    options.seconds = 4 * 60;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    const auto end = nlohmann::json::parse(run->end().features);
+    EXPECT_GE(end.value("rosterAwakenings", -1), 1) << "others too, from the keys left over";
+    EXPECT_EQ(end.value("rosterEvolutions", -1), 1);
+    EXPECT_EQ(end.value("supportsEvolved", -1), 1);
+
+    auto runtime = Runtime::Headless(save, start, 1);
+    EXPECT_NE(GameManager::Instance().GetBattleCharaOwnDataById(evolvesTo), nullptr) << "the evolved character joins";
 }
 
 }  // namespace
