@@ -29,7 +29,7 @@ TEST(TextLayoutTest, BreaksJapaneseKeepingPunctuationAndBracketsInPlace) {
         // A small kana may not start a line either, nor the long-vowel mark or a wave dash.
         {"あいうえおっと", 5, {"あいうえ", "おっと"}},
         {"あいうえおーる", 5, {"あいうえ", "おーる"}},
-        {"あいうえお～", 5, {"あいうえ", "お～"}},
+        {"あいうえお～", 5, {"あいう", "えお～"}},
         // Closing marks in a row go down together with the character before them.
         {"あいうえ」。か", 4, {"あいう", "え」。か"}},
         // "「" may not end a line.
@@ -41,18 +41,29 @@ TEST(TextLayoutTest, BreaksJapaneseKeepingPunctuationAndBracketsInPlace) {
         // A word longer than the line is cut; where "。" follows it, a letter goes down with the mark.
         {"abcdefghijkl", 3, {"abcdef", "ghijkl"}},
         {"abcdefgh。", 4, {"abcdefg", "h。"}},
-        // A last character alone takes the one before it down with it...
-        {"あいうえおか", 5, {"あいうえ", "おか"}},
-        // ...or the two before it, where the one before it may not start a line.
+        // A last line of one or two characters takes company from the line above, to make three...
+        {"あいうえおか", 5, {"あいう", "えおか"}},
+        {"あいうえおかき", 5, {"あいうえ", "おかき"}},
         {"あいうえっか", 5, {"あいう", "えっか"}},
         // ...but not where the line above would keep fewer than two characters or cannot be cut.
         {"あいう", 2, {"あい", "う"}},
         {"あ」」」」え", 5, {"あ」」」」", "え"}},
+        // Between phrases: a word with the kana after it stays together, endings are never stranded.
+        {"ボーナスがもらえるよ。", 8, {"ボーナスが", "もらえるよ。"}},
+        {"今は召喚できません。", 8, {"今は", "召喚できません。"}},
+        {"名前を入力してください。", 10, {"名前を", "入力してください。"}},
+        {"このデータを削除しますか？", 10, {"このデータを", "削除しますか？"}},
+        {"敵を倒してスペルカードを放とう", 8, {"敵を倒して", "スペルカードを", "放とう"}},
+        // A katakana word stays whole where the line breaks between scripts instead; a last line of
+        // kanji may stand short.
+        {"スペルカード発動", 7, {"スペルカード", "発動"}},
+        // A phrase longer than the line is cut all the same.
+        {"スペルカードクールタイム", 5, {"スペルカー", "ドクールタ", "イム"}},
         // A Latin word alone on the last line stays as it is.
         {"one two x", 4, {"one two", "x"}},
         // Explicit new lines; each paragraph keeps its own last line.
         {"あ\nい", 10, {"あ", "い"}},
-        {"あいうえおか\nき", 5, {"あいうえ", "おか", "き"}},
+        {"あいうえおか\nき", 5, {"あいう", "えおか", "き"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
 }

@@ -37,20 +37,99 @@ bool CanBreakBetween(char32_t a, char32_t b, bool splitWords) {
     return splitWords || !IsWordChar(a) || !IsWordChar(b);
 }
 
+// The kinds of writing a Japanese phrase is made of.
+enum class Script : uint8_t { Kanji, Hiragana, Katakana, Latin, Other };
+
+Script ScriptOf(char32_t c) {
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々' ||
+        c == U'〆')
+        return Script::Kanji;
+    if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+    if ((c >= 0x30A1 && c <= 0x30FA) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F) || c == U'ヽ' ||
+        c == U'ヾ')
+        return Script::Katakana;
+    if ((c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) ||
+        (c >= 0xFF41 && c <= 0xFF5A))
+        return Script::Latin;
+    return Script::Other;
+}
+
+// The script of each glyph; the long-vowel mark belongs to the word it lengthens.
+std::vector<Script> ScriptsOf(std::span<const Glyph> glyphs) {
+    std::vector<Script> scripts(glyphs.size(), Script::Other);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const char32_t c = glyphs[i].cp;
+        scripts[i] = (c == U'ー' || c == U'ｰ') && i > 0 ? scripts[i - 1] : ScriptOf(c);
+    }
+    return scripts;
+}
+
+// Particles that end a phrase after a word: は が を も へ after any word, に で と の や after a
+// katakana or Latin one (after kanji they are as often the word's own ending).
+bool EndsPhraseAfter(char32_t particle, Script word) {
+    if (word == Script::Hiragana || word == Script::Other) return false;
+    if (std::u32string_view(U"はがをもへ").find(particle) != std::u32string_view::npos) return true;
+    return word != Script::Kanji && std::u32string_view(U"にでとのや").find(particle) != std::u32string_view::npos;
+}
+
+// Does a new phrase (文節) begin before glyph k? A phrase is a word in kanji, katakana or Latin letters
+// with the kana that follow it (its ending, particles, auxiliaries): "敵を" "倒すと" "スペルカードが"
+// "もらえるよ。". A line broken only there never splits a word nor strands an ending. Punctuation and
+// spaces end a phrase, opening brackets begin one, and a particle right after a word ends one.
+bool PhraseBreak(std::span<const Glyph> glyphs, std::span<const Script> scripts, size_t k) {
+    const Glyph& a = glyphs[k - 1];
+    const Glyph& b = glyphs[k];
+    const Script sa = scripts[k - 1], sb = scripts[k];
+    if (!CanBreakBetween(a.cp, b.cp, false)) return false;
+    if (a.cp == U' ' || a.cp == U'\u3000' || NoEnd(b.cp)) return true;
+    if (sa == Script::Other) return sb != Script::Other;
+    if (sa != Script::Hiragana) return false;
+    if (sb != Script::Hiragana) return true;
+    if (a.cp == U'を') return true;
+    return k >= 2 && EndsPhraseAfter(a.cp, scripts[k - 2]);
+}
+
 float Width(std::span<const Glyph> glyphs) {
     float width = 0;
     for (const Glyph& g : glyphs) width += g.advance;
     return width;
 }
 
+size_t CountVisible(std::span<const Glyph> glyphs) {
+    size_t n = 0;
+    for (const Glyph& g : glyphs) n += g.cp != U' ' ? 1 : 0;
+    return n;
+}
+
 void TrimTrailingSpaces(std::vector<Glyph>& line) {
     while (!line.empty() && line.back().cp == U' ') line.pop_back();
 }
 
-// Where a line too wide for the box is cut: the index of the first glyph that goes down. The last place
-// the rules allow; else one inside a Latin word; and where the line is all marks that may not start
-// one, before its last glyph rather than let it overflow.
-size_t BreakPoint(const std::vector<Glyph>& line) {
+bool IsKanaOrMark(Script s) { return s == Script::Hiragana || s == Script::Other; }
+
+// A line cut at k keeps enough to stand as a line: a word or three characters, and a quarter of the box.
+bool KeepsEnough(std::span<const Glyph> kept, std::span<const Script> scripts, float boxWidth) {
+    const bool word = std::any_of(scripts.begin(), scripts.end(), [](Script s) { return !IsKanaOrMark(s); });
+    return (word || CountVisible(kept) >= 3) && Width(kept) >= boxWidth / 4;
+}
+
+// Where a line too wide for the box is cut: the index of the first glyph that goes down. The last
+// phrase boundary that leaves the line full enough; else the last change of script (between a word's
+// kanji and its kana ending, say), so that a katakana word like スペルカード stays whole; else the last
+// place the rules allow; else one inside a Latin word; and where the line is all marks that may not
+// start one, before its last glyph rather than let it overflow.
+size_t BreakPoint(const std::vector<Glyph>& line, float boxWidth) {
+    const std::vector<Script> scripts = ScriptsOf(line);
+    const std::span<const Glyph> all(line);
+    const std::span<const Script> allScripts(scripts);
+    for (size_t k = line.size() - 1; k > 0; --k) {
+        if (PhraseBreak(all, allScripts, k) && KeepsEnough(all.first(k), allScripts.first(k), boxWidth)) return k;
+    }
+    for (size_t k = line.size() - 1; k > 0; --k) {
+        if (scripts[k - 1] != scripts[k] && CanBreakBetween(line[k - 1].cp, line[k].cp, false) &&
+            CountVisible(all.first(k)) >= 2)
+            return k;
+    }
     for (const bool splitWords : {false, true}) {
         for (size_t k = line.size() - 1; k > 0; --k) {
             if (CanBreakBetween(line[k - 1].cp, line[k].cp, splitWords)) return k;
@@ -59,20 +138,33 @@ size_t BreakPoint(const std::vector<Glyph>& line) {
     return line.size() - 1;
 }
 
-// A paragraph's last line holding one Japanese character alone takes the end of the line above with it,
-// where that line can give it (it keeps two characters, the break is allowed) and the two still fit.
-void KeepLastCharacterCompany(std::vector<Glyph>& above, std::vector<Glyph>& last, float boxWidth) {
+// A paragraph's last line of one or two kana ("よ。", "す") takes company from the end of the line
+// above: its last phrase, or else as few characters as make three (between scripts where it can), where
+// that line keeps two, the break is allowed and the moved part still fits.
+void KeepLastLineCompany(std::vector<Glyph>& above, std::vector<Glyph>& last, float boxWidth) {
     TrimTrailingSpaces(last);
-    if (last.size() != 1 || IsWordChar(last.front().cp) || above.size() < 3) return;
-    float moved = last.front().advance;
-    for (size_t k = above.size() - 1; k >= 2; --k) {
-        moved += above[k].advance;
-        if (moved > boxWidth + 0.01f) return;
-        if (CanBreakBetween(above[k - 1].cp, above[k].cp, false)) {
-            last.insert(last.begin(), above.begin() + static_cast<std::ptrdiff_t>(k), above.end());
-            above.resize(k);
-            TrimTrailingSpaces(above);
-            return;
+    if (last.empty() || CountVisible(last) > 2 || above.size() < 3) return;
+    const std::vector<Script> lastScripts = ScriptsOf(last);
+    if (!std::all_of(lastScripts.begin(), lastScripts.end(), IsKanaOrMark)) return;
+    if (std::any_of(last.begin(), last.end(), [](const Glyph& g) { return IsWordChar(g.cp); })) return;
+    const std::vector<Script> scripts = ScriptsOf(above);
+    const float lastWidth = Width(last);
+    const auto fits = [&](size_t k) {
+        return lastWidth + Width(std::span<const Glyph>(above).subspan(k)) <= boxWidth + 0.01f;
+    };
+    const auto move = [&](size_t k) {
+        last.insert(last.begin(), above.begin() + static_cast<std::ptrdiff_t>(k), above.end());
+        above.resize(k);
+        TrimTrailingSpaces(above);
+    };
+    const size_t needed = 3 - CountVisible(last);
+    for (size_t k = above.size() - 1; k >= 2 && fits(k); --k) {
+        if (PhraseBreak(above, scripts, k)) return move(k);
+    }
+    for (const bool betweenScripts : {true, false}) {
+        for (size_t k = above.size() - 1; k >= 2 && fits(k); --k) {
+            if (betweenScripts && scripts[k - 1] == scripts[k]) continue;
+            if (above.size() - k >= needed && CanBreakBetween(above[k - 1].cp, above[k].cp, false)) return move(k);
         }
     }
 }
@@ -84,7 +176,7 @@ std::vector<std::vector<Glyph>> BreakLines(const std::vector<Glyph>& glyphs, boo
     float width = 0;  // of the last line
     const auto endParagraph = [&] {
         if (wrap && lines.size() - paragraphStart >= 2) {
-            KeepLastCharacterCompany(lines[lines.size() - 2], lines.back(), boxWidth);
+            KeepLastLineCompany(lines[lines.size() - 2], lines.back(), boxWidth);
         }
     };
     for (const Glyph& g : glyphs) {
@@ -100,7 +192,7 @@ std::vector<std::vector<Glyph>> BreakLines(const std::vector<Glyph>& glyphs, boo
         // A space may hang past the edge; the next character breaks the line.
         while (wrap && g.cp != U' ' && lines.back().size() > 1 && width > boxWidth + 0.01f) {
             auto& line = lines.back();
-            const size_t breakAt = BreakPoint(line);
+            const size_t breakAt = BreakPoint(line, boxWidth);
             std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(breakAt), line.end());
             line.resize(breakAt);
             TrimTrailingSpaces(line);

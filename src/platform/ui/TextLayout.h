@@ -1,10 +1,12 @@
 #pragma once
 // Lays out rich text into lines of single-colour runs. Understands "<color=red>…</color>" (names or
 // #RRGGBB / #RRGGBBAA) and "<b>…</b>"; other tags stay as text. Lines break at "\n" and, when
-// wrapping, between any two Japanese characters or at spaces of Latin text, following the Japanese
-// rules that keep closing brackets, small kana, the long-vowel mark and punctuation off a line's start
-// and opening brackets off its end (a line of nothing but such marks is cut all the same), and that
-// give a paragraph's last character company from the line above rather than leave it alone.
+// wrapping, between phrases: a word in kanji, katakana or Latin letters with the kana that follow it
+// (so "スペルカード" and "できません。" stay whole), falling back to a change of script and then to any
+// two Japanese characters when a phrase is longer than the line. The Japanese rules keep closing
+// brackets, small kana, the long-vowel mark and punctuation off a line's start and opening brackets off
+// its end (a line of nothing but such marks is cut all the same), and a paragraph's last line of one or
+// two characters takes company from the line above.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,8 +1,9 @@
-// Every text the game shows stands out from what is drawn behind it: on each screen, and on the battle
-// field under every sky while the fight goes on (damage numbers, skill names, the level-up call), each
-// text run's colour is measured against the pixels under its characters. Body text needs a contrast
-// ratio of 4.5:1, large text 3:1 (the ratios readers with weaker sight need; large is 24 CSS pixels, or
-// 18.7 bold, on a phone that shows the 750-unit design 375 CSS pixels wide).
+// Every text the game shows reads well. It stands out from what is drawn behind it: on each screen, and
+// on the battle field under every sky while the fight goes on (damage numbers, skill names, the
+// level-up call), each text run's colour is measured against the pixels under its characters. Body
+// text needs a contrast ratio of 4.5:1, large text 3:1 (the ratios readers with weaker sight need; large
+// is 24 CSS pixels, or 18.7 bold, on a phone that shows the 750-unit design 375 CSS pixels wide). And
+// its lines break between phrases: no line of one or two kana, no katakana word cut in two.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@
 #include "summon/GachaProcessor.h"
 #include "platform/headless/SoftwareRenderer.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "support/MenuFlowTest.h"
 
 namespace Velmora {
@@ -44,7 +47,7 @@ struct Screen {
     std::function<::testing::AssertionResult(Testing::MenuFlowTest&)> open;
 };
 
-class TextContrastTest : public Testing::MenuFlowTest {
+class ScreenReadabilityTest : public Testing::MenuFlowTest {
 public:
     using MenuFlowTest::Settle;
     using MenuFlowTest::TapWhenReady;
@@ -64,10 +67,66 @@ public:
         }
         return faint;
     }
+
+    // The wrapped texts on screen now whose lines break badly, one line each.
+    std::vector<std::string> BadlyBrokenTexts() {
+        std::vector<std::string> bad;
+        auto& fonts = Rt().Platform().Renderer().Fonts();
+        for (UI::Node* root : UI::Stage::Instance().Canvases()) {
+            VisitTexts(*root, [&](UI::Text& text) {
+                if (!text.Style().wrap) return;
+                std::string_view rich = text.RichText();
+                // Each paragraph on its own: its last line is the one that may be stranded.
+                for (size_t start = 0; start <= rich.size();) {
+                    const size_t end = std::min(rich.find('\n', start), rich.size());
+                    const auto lines =
+                        UI::TextLayout::Layout(rich.substr(start, end - start), text.Style(), text.Box().size, fonts).lines;
+                    for (size_t i = 0; lines.size() > 1 && i < lines.size(); ++i) {
+                        if (IsStrandedKana(lines[i])) {
+                            bad.push_back(fmt::format("{}: line \"{}\" of \"{}\"", text.Path(), lines[i], text.PlainText()));
+                        }
+                        if (i + 1 < lines.size() && CutsKatakanaWord(lines[i], lines[i + 1])) {
+                            bad.push_back(fmt::format("{}: \"{}\" / \"{}\"", text.Path(), lines[i], lines[i + 1]));
+                        }
+                    }
+                    start = end + 1;
+                }
+            });
+        }
+        return bad;
+    }
+
+private:
+    template <class F>
+    static void VisitTexts(UI::Node& node, const F& visit) {
+        if (node.IsDestroyed() || !node.Visible() || node.Alpha() <= 0) return;
+        if (auto* text = dynamic_cast<UI::Text*>(&node)) visit(*text);
+        for (const auto& child : node.Children()) VisitTexts(*child, visit);
+    }
+    static bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x309F) || c == U'ー'; }
+    static bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー'; }
+    // A line of one or two hiragana (with their punctuation), like "よ。" or "す".
+    static bool IsStrandedKana(const std::string& line) {
+        int kana = 0, other = 0;
+        for (char32_t c : UI::TextLayout::Decode(line)) {
+            if (c == U' ') continue;
+            if (IsKana(c)) {
+                ++kana;
+            } else if (std::u32string_view(U"、。！？…」』）").find(c) == std::u32string_view::npos) {
+                ++other;
+            }
+        }
+        return other == 0 && kana > 0 && kana <= 2;
+    }
+    static bool CutsKatakanaWord(const std::string& line, const std::string& next) {
+        const auto a = UI::TextLayout::Decode(line);
+        const auto b = UI::TextLayout::Decode(next);
+        return !a.empty() && !b.empty() && IsKatakana(a.back()) && IsKatakana(b.front());
+    }
 };
 
 ::testing::AssertionResult Taps(Testing::MenuFlowTest& test, std::vector<std::string> paths) {
-    auto& t = static_cast<TextContrastTest&>(test);
+    auto& t = static_cast<ScreenReadabilityTest&>(test);
     for (const auto& path : paths) {
         if (auto tapped = t.TapWhenReady(path); !tapped) return tapped;
         t.Settle();
@@ -166,7 +225,7 @@ const std::vector<Screen>& Screens() {
     return screens;
 }
 
-TEST_F(TextContrastTest, EveryScreenReadsClearly) {
+TEST_F(ScreenReadabilityTest, EveryScreenReadsClearly) {
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);
         StartRuntime();
@@ -178,10 +237,21 @@ TEST_F(TextContrastTest, EveryScreenReadsClearly) {
     }
 }
 
+TEST_F(ScreenReadabilityTest, EveryScreenBreaksItsLinesBetweenPhrases) {
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        StartRuntime();
+        ASSERT_NO_FATAL_FAILURE(EnterBattle());
+        ASSERT_TRUE(screen.open(*this)) << screen.name;
+        Settle(1.0);
+        for (const auto& line : BadlyBrokenTexts()) ADD_FAILURE() << screen.name << ": " << line;
+    }
+}
+
 // The field under each sky while the fight goes on: the texts over it come and go, so the frames of a
 // few seconds are measured, each faint text reported once; a text is measured once it has faded in
 // (and until it fades out).
-TEST_F(TextContrastTest, TheFightReadsClearlyUnderEverySky) {
+TEST_F(ScreenReadabilityTest, TheFightReadsClearlyUnderEverySky) {
     for (const auto sky : {CommonLibrary::SkyboxType::Noon, CommonLibrary::SkyboxType::Evening,
                            CommonLibrary::SkyboxType::Night}) {
         for (int field = 1; field <= 5; ++field) {
