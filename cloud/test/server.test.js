@@ -26,8 +26,7 @@ after(async () => {
 });
 
 // A server of the test's own on a free loopback port, with `args` on its command line.
-async function startServer(args = []) {
-    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-cloud-test-'));
+async function startServer(args = [], data = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-cloud-test-'))) {
     const child = spawn(process.execPath, [SERVER, '--port', '0', '--data', data, ...args],
         { stdio: ['ignore', 'pipe', 'pipe'] });
     let errors = '';
@@ -165,6 +164,28 @@ test('no password lies on the disk in the clear, and only the operator may read 
         assert.ok(!db.includes(Buffer.from('"backUpPassword":"1234"')));
     }
     assert.ok(db.includes(Buffer.from('scrypt$')), 'the passwords are hashes');
+});
+
+test('a record an older server kept with its password in the clear is hashed on the next start and still opens', async () => {
+    const first = await startServer();
+    const admin = fs.readFileSync(path.join(first.data, 'admin-password'), 'utf8').trim();
+    const signin = await call(first, 'POST', '/auth/velmora/signin', { method: 'account', username: 'admin', password: admin });
+    const token = signin.json.access_token;
+    const old = { ...record('{"enemyLv":5,"backUpUserCode":"4455667788","backUpPassword":"8642"}'), Password: '8642' };
+    const written = await call(first, 'PUT', '/data/velmora/SaveData/4455667788', { val: old },
+        { Authorization: `Bearer ${token}` });
+    assert.equal(written.status, 200, written.text);
+    first.process.kill('SIGTERM');
+    await new Promise((resolve) => first.process.once('exit', resolve));
+
+    const again = await startServer([], first.data);
+    const opened = await call(again, 'POST', '/ext/velmora/backup/restore', { userCode: '4455667788', password: '8642', now: NOW });
+    assert.equal(opened.status, 200, opened.text);
+    assert.equal(opened.json.val.PlayerData, '{"enemyLv":5,"backUpUserCode":"4455667788","backUpPassword":""}');
+    const stored = await call(again, 'GET', '/data/velmora/SaveData/4455667788/Password', undefined,
+        { Authorization: `Bearer ${(await call(again, 'POST', '/auth/velmora/signin',
+            { method: 'account', username: 'admin', password: admin })).json.access_token}` });
+    assert.match(stored.text, /scrypt\$/);
 });
 
 test('fifty wrong passwords are slowed down as designed and the right one still works afterwards', async () => {
