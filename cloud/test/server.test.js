@@ -253,6 +253,7 @@ test('web pages of the configured origins may call the server, others get no lea
     const preflight = (origin) => call(server, 'OPTIONS', '/ext/velmora/backup/restore', undefined,
         { Origin: origin, 'Access-Control-Request-Method': 'POST' });
     const allowed = await preflight('https://play.velmora.example');
+    assert.equal(allowed.status, 200);
     assert.equal(allowed.headers.get('access-control-allow-origin'), 'https://play.velmora.example');
     const other = await preflight('https://elsewhere.example');
     assert.notEqual(other.headers.get('access-control-allow-origin'), 'https://elsewhere.example');
