@@ -12,10 +12,13 @@ using CommonLibrary::CharaType;
 using CommonLibrary::Define;
 
 namespace {
-// No wider than the portrait, so the marks of portraits side by side keep apart.
+// Under the portrait, clear of the face, and no wider than the portrait, so the marks of portraits
+// side by side keep apart. Room for the rarity and the name between the two.
 UI::Image& Badge(UI::Node& parent, const char* name, const char* text, Color color, float iconSize) {
     auto& badge = parent.Add<UI::Image>(name, color);
-    badge.Place({0.5f, 1}, {0, 6}, {std::min(112.0f, iconSize), 34});
+    badge.Place({0.5f, 1}, {0, 0}, {std::min(112.0f, iconSize), 34});
+    badge.SetPivot({0.5f, 0});
+    badge.SetPosition({0, GachaResultCharactorIconController::kMarkGap});
     badge.SetCornerRadius(17);
     UiTheme::Label(badge, "Text", text, 22, Color::Rgb(0xffffff), UI::HAlign::Center, true).Stretch();
     badge.SetVisible(false);

@@ -15,6 +15,8 @@ public:
     // What a result shows.
     enum class Mark { New, LimitBreak, BonusItem };
     static Mark MarkOf(const GachaResult& result);
+    // How far under the portrait the mark hangs.
+    static constexpr float kMarkGap = 78;
 
 private:
     UI::Image* newMark_;

@@ -48,8 +48,17 @@ TEST_F(SummonPicturesTest, ATenFoldResult) {
     Picture(
         "summon-ten",
         With({Tap("BattleUI/Menu/Footer/GachaButton"), Loaded("Gacha"), Tap("ConsecutiveGachaButton"),
-              Tap("GachaConsecutiveConfirmPopupController/YesButton"), Shown("GachaConsecutiveResultPopupController")}),
+              Tap("GachaConsecutiveConfirmPopupController/YesButton"), Shown("GachaConsecutiveResultPopupController"),
+              [this] { return ui.IsVisible("Result10"); }}),
         20);
+}
+
+TEST_F(SummonPicturesTest, ATenFoldResultComingOutOneByOne) {
+    Picture(
+        "summon-ten-coming",
+        With({Tap("BattleUI/Menu/Footer/GachaButton"), Loaded("Gacha"), Tap("ConsecutiveGachaButton"),
+              Tap("GachaConsecutiveConfirmPopupController/YesButton"), [this] { return ui.IsVisible("Result4"); }}),
+        4);
 }
 
 TEST_F(SummonPicturesTest, TheShop) {

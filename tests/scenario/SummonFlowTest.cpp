@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "services/ReviewManager.h"
 #include "summon/CharacterIconController.h"
+#include "summon/GachaConsecutiveResultPopupController.h"
 #include "summon/GachaGettableCharaListPopupController.h"
 #include "summon/GachaProcessor.h"
 #include "support/MenuFlowTest.h"
@@ -128,6 +129,13 @@ TEST_F(SummonFlowTest, ATenFoldSummonMarksNewFacesAndRaisedCaps) {
     Settle();
     EXPECT_EQ(game.PlayerInfo().CrystalCount(), 0);
     ASSERT_TRUE(ui.IsVisible("GachaConsecutiveResultPopupController"));
+    // They come out one by one; すべて表示 brings out the rest at once.
+    EXPECT_TRUE(ui.IsVisible("Result1"));
+    EXPECT_FALSE(ui.IsVisible("Result10"));
+    ASSERT_TRUE(TapWhenReady("GachaConsecutiveResultPopupController/Window/Content/RevealAllButton"));
+    EXPECT_TRUE(ui.IsVisible("Result10"));
+    EXPECT_FALSE(ui.IsVisible("GachaConsecutiveResultPopupController/Window/Content/RevealAllButton"));
+    Settle();  // past their coming-out pop
 
     // Each icon's mark follows what the player owned just before that draw: the batch's own earlier
     // draws count, so a face drawn twice is new the first time and a limit break the second.
@@ -171,6 +179,61 @@ TEST_F(SummonFlowTest, ATenFoldSummonMarksNewFacesAndRaisedCaps) {
     EXPECT_EQ(ui.Text("CharaInfoPopupController/Title"), "バトルキャラ");
     EXPECT_EQ(ui.Text("CharaInfoPopupController/Line1Text"),
               Master::MasterDataManager::Instance().GetBattleCharaMasterById(3)->Attack2Name());
+}
+
+// Left alone, the ten results come out one by one at their pace, each with its rarity and name, the
+// mark hanging under the portrait instead of over the face; a tap on the pop-up shows the rest.
+TEST_F(SummonFlowTest, TheTenResultsComeOutOneByOneWithRarityAndName) {
+    EnterBattle();
+    auto& game = GameManager::Instance();
+    game.PlayerInfo().IncreaseCrystal(400);
+    OpenSummoning();
+    const std::string popup = "GachaConsecutiveResultPopupController";
+    auto summonTen = [&] {
+        ASSERT_TRUE(TapWhenReady("ConsecutiveGachaButton"));
+        Settle();
+        ASSERT_TRUE(TapWhenReady("GachaConsecutiveConfirmPopupController/YesButton"));
+    };
+    summonTen();
+    int shown = 0;
+    for (int frame = 0; frame < 30 * 4 && shown < 10; ++frame) {
+        Rt().RunFrame();
+        int now = 0;
+        for (int i = 1; i <= 10; ++i) now += ui.IsVisible(fmt::format("Result{}", i)) ? 1 : 0;
+        EXPECT_LE(now, shown + 1) << "two came out in one frame";
+        shown = now;
+    }
+    EXPECT_EQ(shown, 10) << "all out within four seconds";
+    for (int i = 1; i <= 10; ++i) {
+        const std::string icon = fmt::format("Result{}", i);
+        auto* node = ui.FindAs<CharacterIconController>(icon);
+        ASSERT_NE(node, nullptr);
+        const std::string cell = ui.Find(icon)->Parent()->Path();
+        EXPECT_EQ(ui.Text(cell + "/RarityText"),
+                  GachaConsecutiveResultPopupController::RarityText(node->CharaKind(), node->CharaId()));
+        const auto& master = Master::MasterDataManager::Instance();
+        const std::string name = node->CharaKind() == CharaType::BattleChara
+                                     ? master.GetBattleCharaMasterById(node->CharaId())->ShortName()
+                                     : master.GetSupportCharaMasterById(node->CharaId())->Name();
+        EXPECT_EQ(ui.Text(cell + "/NameText"), name);
+        const Rect face = ui.Find(icon)->WorldRect();
+        for (const char* mark : {"NewMark", "LimitBreakMark"}) {
+            const UI::Node* m = ui.Find(icon + "/" + mark);
+            if (m != nullptr && m->VisibleInHierarchy()) {
+                EXPECT_FALSE(m->WorldRect().Overlaps(face)) << icon << "'s " << mark << " covers the portrait";
+                EXPECT_FALSE(m->WorldRect().Overlaps(ui.Find(cell + "/NameText")->WorldRect())) << icon;
+            }
+        }
+    }
+    ASSERT_TRUE(TapWhenReady(popup + "/Window/CloseButton"));
+    Settle();
+
+    // A second batch, skipped with a tap on the pop-up itself.
+    summonTen();
+    Rt().RunFrames(2);
+    EXPECT_FALSE(ui.IsVisible("Result10"));
+    ASSERT_TRUE(ui.Tap(popup + "/Window/Content/Results/RevealTapArea"));
+    EXPECT_TRUE(ui.IsVisible("Result10"));
 }
 
 TEST_F(SummonFlowTest, ASelectionSummonTakesATicketAndAsksForAReviewOnce) {
