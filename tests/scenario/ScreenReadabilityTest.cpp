@@ -217,7 +217,9 @@ const std::vector<Screen>& Screens() {
                                                : CommonLibrary::CharaType::BattleChara,
                                     1 + i % 4, i % 2 == 0, 0});
              }
-             PopupManager::Instance().GachaConsecutiveResultPopupController().SetUp(results);
+             auto& popup = PopupManager::Instance().GachaConsecutiveResultPopupController();
+             popup.SetUp(results);
+             popup.RevealAll();  // all out, as the player reads them
          })},
         {"place items", Opens([] { PopupManager::Instance().GettableItemListPopupController().SetUp(1); })},
         {"confirm", Opens([] { PopupManager::Instance().OKCancelPopupController().SetUp("確認", "本当によろしいですか？", [] {}); })},
