@@ -65,15 +65,23 @@ std::string Compress(std::string_view bytes) {
     return out;
 }
 
+// The last place `pattern` occurs in `text` at or after `from`, searched forward: string_view's rfind
+// compares at every position, which over megabytes is slow.
+size_t LastOf(std::string_view text, std::string_view pattern, size_t from = 0) {
+    size_t last = std::string_view::npos;
+    for (size_t at = text.find(pattern, from); at != std::string_view::npos; at = text.find(pattern, at + 1)) last = at;
+    return last;
+}
+
 // Where a save's text that had to be cut off was: "PlayerPrefsKeyPlayerInfo (member "backUpUserCode")".
 std::string WhereCut(std::string_view text) {
     constexpr std::string_view kKey = "PlayerPrefsKey";
-    const size_t key = text.rfind(kKey);
+    const size_t key = LastOf(text, kKey);
     if (key == std::string_view::npos) return "the file's start";
     std::string where(text.substr(key, std::min(text.find(' ', key), key + 64) - key));
     // The last member name begun in that entry, its colon escaped as the save file writes it.
-    const size_t colon = text.rfind("\"\\:");
-    if (colon != std::string_view::npos && colon > key) {
+    const size_t colon = LastOf(text, "\"\\:", key);
+    if (colon != std::string_view::npos) {
         const size_t open = text.rfind('"', colon - 1);
         if (open != std::string_view::npos && open > key && colon - open <= 64) {
             where += fmt::format(" (member \"{}\")", text.substr(open + 1, colon - open - 1));
