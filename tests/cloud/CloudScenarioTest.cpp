@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "cloud/CloudTest.h"
@@ -281,6 +282,38 @@ TEST_F(CloudScenarioTest, ARestoreTheDiskDoesNotTakeChangesNothingAndMayBeTriedA
     ASSERT_TRUE(WaitForScreen("Battle")) << ErrorMessage();
     EXPECT_EQ(GameManager::Instance().PlayerInfo().BackUpUserCode(), code);
     EXPECT_TRUE(RawRecord(code)->restoreDateTime.has_value());
+}
+
+TEST_F(CloudScenarioTest, AfterFiveWrongPasswordsTheCodeRestsAndTheTitleSaysSo) {
+    auto& cloud = CloudBackupManager::Instance();
+    std::string code, password;
+    cloud.Connect(
+        [&] {
+            cloud.CreateSaveData(
+                GameManager::Instance().CreateBackupSaveData(),
+                [&](std::string c, std::string p) { code = c, password = p; }, [](CloudErrorType) {});
+        },
+        [](CloudErrorType) {});
+    ASSERT_TRUE(RunUntil([&] { return !code.empty(); }));
+    cloud.Disconnect();
+    const std::string wrong = password == "0000" ? "0001" : "0000";
+
+    StartGame();
+    ASSERT_TRUE(WaitForScreen("Title"));
+    std::vector<std::string> messages;
+    for (int i = 0; i < 7; ++i) {
+        Restore(code, i < 6 ? wrong : password);
+        ASSERT_TRUE(WaitForCloud());
+        Rt().RunSeconds(0.6);
+        messages.push_back(ErrorMessage());
+        CloseMessage();
+    }
+    const std::string wrongMessage = "ユーザーコードもしくはパスワードが違います";
+    const std::string resting = "入力の誤りが続いています。\n時間をおいて再度お試しください";
+    EXPECT_EQ(messages, (std::vector<std::string>{wrongMessage, wrongMessage, wrongMessage, wrongMessage, wrongMessage,
+                                                  wrongMessage, resting}))
+        << "the sixth wrong password locks the code, and then even the right one waits";
+    EXPECT_TRUE(Scene::SceneManager::Instance().IsLoaded("Title"));
 }
 
 TEST_F(CloudScenarioTest, ABackupWithoutAServerSaysSoAndKeepsEverything) {
