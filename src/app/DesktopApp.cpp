@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -116,6 +117,22 @@ void InstallMusicRenderer(Sdl::SdlBackend& backend) {
         renderer, Synth::CachedMidiRenderer::DefaultFolder(), soundFont->string()));
 }
 
+// SDL falls back on its offscreen driver when there is no display (over SSH, DISPLAY unset): the game
+// would then run where nobody sees it. A run that ends by itself (frames, a screenshot, a script) may
+// draw off screen, and so may anyone who asks for that driver by name.
+std::optional<std::string> InvisibleWindow(const DesktopApp::Options& options, bool scripted) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") return std::nullopt;
+    if (options.frames > 0 || !options.screenshot.empty() || scripted) return std::nullopt;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && *chosen != '\0') return std::nullopt;
+    return fmt::format(
+        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set; SDL chose its {} driver). "
+        "Start the game on the desktop or over ssh -X; --frames N --screenshot FILE draws a picture without one.",
+        name);
+}
+
 }  // namespace
 
 int DesktopApp::Run(const Options& options, const std::function<void()>& startGame) {
@@ -168,6 +185,10 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
         return kNoWindow;
     }
     Sdl::SdlBackend& backend = **created;
+    if (const auto refused = InvisibleWindow(options, script.has_value())) {
+        std::fprintf(stderr, "velmora: %s\n", refused->c_str());
+        return kNoWindow;
+    }
     Runtime::Options runtimeOptions;
     runtimeOptions.backend = std::move(*created);
     runtimeOptions.dataDir = data.Root();

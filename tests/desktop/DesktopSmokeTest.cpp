@@ -1,7 +1,10 @@
 // The desktop game as `velmora --frames N --screenshot FILE` runs it: window, boot, title screen, PNG.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "DesktopTest.h"
 #include "app/DesktopApp.h"
@@ -80,6 +83,61 @@ TEST(DesktopSmokeTest, ASecondCopyOnTheSameSaveEndsBeforeTouchingIt) {
     EXPECT_EQ(DesktopApp::Run(options, [&] { started = true; }), DesktopApp::kDataInUse);
     EXPECT_FALSE(started);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "A.dat"));
+}
+
+// Sets the variable for the test's time and puts it back after, set or not.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DesktopSmokeTest, WithoutADisplayAPlayersRunSaysSoInsteadOfPlayingUnseen) {
+    UseOffscreenDrivers();
+    ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr), noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    ASSERT_EQ(SDL_VideoInit(nullptr), 0) << SDL_GetError();
+    const std::string fallback = SDL_GetCurrentVideoDriver();
+    SDL_VideoQuit();
+    if (fallback != "offscreen" && fallback != "dummy") GTEST_SKIP() << "SDL found a display here: " << fallback;
+
+    TempDir dir;
+    DesktopApp::Options options;
+    options.dataDir = dir.Path();
+    options.paced = false;
+    bool started = false;
+    Owner owner;
+    // Were the game to play on unseen, it closes its window after a few frames.
+    const auto start = [&] {
+        started = true;
+        Runtime::Current().Frames().EveryFrame(owner, [frames = 0]() mutable {
+            if (++frames == 3) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        });
+    };
+    testing::internal::CaptureStderr();
+    const int code = DesktopApp::Run(options, start);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, DesktopApp::kNoWindow);
+    EXPECT_FALSE(started);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "A.dat"));
+
+    // A run that ends by itself may draw off screen.
+    options.frames = 3;
+    EXPECT_EQ(DesktopApp::Run(options, start), DesktopApp::kOk);
+    EXPECT_TRUE(started);
 }
 
 TEST(DesktopSmokeTest, BadArgumentsAreRefusedWithTheUsageExitCode) {
