@@ -82,6 +82,21 @@ Result<PlayPlan, std::string> PlayPlan::ParseDaily(std::string_view text) {
             return Err{std::string("two sessions start at the same time of day")};
         }
     }
+    // Each session ends before the next one starts, the last one of the day before the first of the next.
+    const auto clockText = [](TimeSpan timeOfDay) {
+        const int64_t minutes = timeOfDay.Ticks() / TimeSpan::kTicksPerMinute;
+        return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
+    };
+    for (size_t i = 0; i < plan.daily_.size(); ++i) {
+        const Slot& slot = plan.daily_[i];
+        const bool last = i + 1 == plan.daily_.size();
+        const Slot& next = plan.daily_[last ? 0 : i + 1];
+        const int64_t nextStart = next.timeOfDay.Ticks() + (last ? TimeSpan::kTicksPerDay : 0);
+        if (slot.timeOfDay.Ticks() + slot.length.Ticks() > nextStart) {
+            return Err{fmt::format("the session at {} runs into the one at {}", clockText(slot.timeOfDay),
+                                   clockText(next.timeOfDay))};
+        }
+    }
     return plan;
 }
 

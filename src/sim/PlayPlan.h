@@ -30,7 +30,8 @@ public:
 
     // The sessions of `days` days from `from`: daily slots on the days of `from`'s date onwards that start
     // at or after `from`, or, repeating, the first at `from` and one every play + away, all starting
-    // before `from` + `days` days. A session that would run into the next one is cut short.
+    // before `from` + `days` days. A session that would run into the next one (a parsed plan has none)
+    // is cut short.
     std::vector<PlaySession> Sessions(DateTime from, int days) const;
 
 private:

@@ -508,7 +508,9 @@ TEST_P(PackedContentSources, ATrackPlaysFromTheBundles) {
     SoundManager::Instance().Initialize();
     CommonLibrary::BgmManager::Instance().PlayBgm(row->Id());
     ASSERT_TRUE(Wait([&] { return SoundManager::Instance().PlayingBgmData() != nullptr; }));
-    EXPECT_EQ(SoundManager::Instance().PlayingBgmData()->name, row->ResourceName());
+    const BgmDataAsset* playing = SoundManager::Instance().PlayingBgmData();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->name, row->ResourceName());
     Rt().RunFrames(30);
     SoundChannel* channel = SoundManager::Instance().CurrentBgmChannel();
     ASSERT_NE(channel, nullptr);

@@ -28,7 +28,9 @@ TEST(PlayPlanTest, Durations) {
 
 TEST(PlayPlanTest, DailyPlansThatAreRefused) {
     for (const char* text : {"30m", "30m@8", "30m@24:00", "30m@08:60", "30m@08:00,", "x@08:00", "25h@08:00",
-                             "10m@08:00,5m@08:00", "30m@08:00:00"}) {
+                             "10m@08:00,5m@08:00", "30m@08:00:00",
+                             // sessions that overlap, also over midnight
+                             "60m@08:00,30m@08:30", "12h@20:00,1h@06:00"}) {
         EXPECT_FALSE(PlayPlan::ParseDaily(text)) << text;
     }
 }
@@ -67,13 +69,13 @@ TEST(PlayPlanTest, DailySessionsStartFromTheFirstSlotAfterTheStart) {
     EXPECT_EQ(sessions[3].start, DateTime::FromCivil(2026, 4, 3, 8, 0, 0));
 }
 
-TEST(PlayPlanTest, ASessionThatRunsIntoTheNextIsCutShort) {
-    auto plan = PlayPlan::ParseDaily("12h@20:00,1h@06:00");
-    ASSERT_TRUE(plan);
-    const auto sessions = plan->Sessions(DateTime::FromCivil(2026, 4, 1), 2);
-    ASSERT_EQ(sessions.size(), 4u);
-    EXPECT_EQ(sessions[1].start, DateTime::FromCivil(2026, 4, 1, 20, 0, 0));
-    EXPECT_EQ(sessions[1].length, TimeSpan::FromHours(10));
+TEST(PlayPlanTest, SessionsMayEndJustAsTheNextStarts) {
+    auto plan = PlayPlan::ParseDaily("30m@08:00,30m@08:30,10h@22:00");
+    ASSERT_TRUE(plan) << plan.error();
+    EXPECT_EQ(plan->Sessions(DateTime::FromCivil(2026, 4, 1), 1).size(), 3u);
+    const auto refused = PlayPlan::ParseDaily("60m@08:00,30m@08:30");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "the session at 08:00 runs into the one at 08:30");
 }
 
 TEST(PlayPlanTest, RepeatingSessions) {
