@@ -34,7 +34,7 @@ void BM_SimGameMinute(benchmark::State& state) {
     options.autoPlay = state.range(0) != 0;
     std::optional<Velmora::GameSimulator> sim(std::in_place, options);
     if (auto started = sim->Start(); !started) {
-        state.SkipWithError(started.error().c_str());
+        state.SkipWithError(started.error().why.c_str());
         return;
     }
     for (auto _ : state) sim->Play(60);
@@ -57,7 +57,7 @@ std::unique_ptr<Velmora::GameSimulator> Fighting(const std::filesystem::path& di
     options.autoPlay = true;
     auto sim = std::make_unique<Velmora::GameSimulator>(options);
     if (auto started = sim->Start(); !started) {
-        state.SkipWithError(started.error().c_str());
+        state.SkipWithError(started.error().why.c_str());
         return nullptr;
     }
     sim->Play(60);
@@ -135,7 +135,7 @@ void BM_SimWeekOfSessions(benchmark::State& state) {
         auto run = Velmora::GameSimulator::Run(options);
         state.PauseTiming();
         if (!run) {
-            state.SkipWithError(run.error().c_str());
+            state.SkipWithError(run.error().why.c_str());
             break;
         }
         simulated += run->SimulatedSeconds();

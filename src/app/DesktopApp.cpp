@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "core/PlayerPrefs.h"
 #include "presentation/Credits.h"
 #include "platform/headless/UiAutomation.h"
@@ -60,27 +61,27 @@ std::variant<DesktopApp::Options, int> DesktopApp::ParseArguments(int argc, char
     Options options;
     std::string dataDir, size, now;
     CLI::App app{"Velmora — 放置型オートバトルRPG"};
-    app.add_option("--frames", options.frames, "run this many frames, then quit")->check(CLI::PositiveNumber);
-    app.add_option("--screenshot", options.screenshot, "write the last frame as a PNG file");
+    app.add_option("--frames", options.frames, "run this many frames, then quit")
+        ->check(CommandLine::WholeNumber(1, kMaxFrames, "a number of frames"));
+    app.add_option("--screenshot", options.screenshot, "write the last frame as a PNG file (its folder must exist)");
     app.add_option("--data-dir", dataDir, "folder of the save file (default: $XDG_DATA_HOME/velmora)");
     app.add_option("--size", size, "window size in points, WIDTHxHEIGHT")
         ->check(CLI::Validator(
             [](const std::string& s) {
-                return IsWindowSize(s) ? std::string() : std::string("WIDTHxHEIGHT");
+                return IsWindowSize(s) ? std::string()
+                                       : fmt::format("'{}' is not a window size: WIDTHxHEIGHT in points, each from 10 "
+                                                     "to 99999 (like 450x800)",
+                                                     s);
             },
             "WIDTHxHEIGHT"));
     app.add_option("--script", options.script, "play a UI script (one step a line), then quit");
     app.add_option("--record", options.record, "write what the player does as a script that velmora-sim replays");
-    app.add_option("--seed", options.seed, "seed of the random source")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "seed of the random source")
+        ->check(CommandLine::WholeNumber(1, std::numeric_limits<int64_t>::max(), "a seed"));
     app.add_option("--now", now, "local time the game's clock starts at, \"YYYY-MM-DD HH:MM:SS\"");
     bool credits = false;
     app.add_flag("--credits", credits, "print the credits (the makers, the libraries, the font, the sound font, their licences)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? 0 : static_cast<int>(kUsage);
-    }
+    if (const auto exitCode = CommandLine::Parse(app, "velmora", argc, argv)) return *exitCode;
     if (credits) {
         std::fputs(Credits::Text().c_str(), stdout);
         return 0;
@@ -142,22 +143,44 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
     const DataDirectory data(options.dataDir.value_or(DataDirectory::DefaultPath()));
     auto dataLock = data.LockExclusive();
     if (!dataLock) {
-        log.error("{}", dataLock.error());
-        std::fprintf(stderr, "velmora: %s\n", dataLock.error().c_str());
+        const ProgramFailure& failure = dataLock.error();
+        log.error("{}", failure.why);
+        std::fprintf(stderr, "velmora: %s\n", failure.why.c_str());
         const std::string text =
-            fmt::format("セーブデータのフォルダを使えません。\n別の Velmora が同じフォルダで動いていれば、\nそちらを終わらせてから起動してください。\n\n{}",
-                        dataLock.error());
+            failure.exitCode == kDataInUse
+                ? fmt::format("セーブデータのフォルダを使えません。\n別の Velmora が同じフォルダで動いていれば、\nそちらを終わらせてから起動してください。\n\n{}",
+                              failure.why)
+                : fmt::format("セーブデータのフォルダを使えません。\n\n{}", failure.why);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
-        return kDataInUse;
+        return failure.exitCode;
+    }
+    // A save that is there but may not be read (its permissions, a folder in its place) is left as it
+    // is: a new game would be saved over it.
+    if (auto save = data.Read(CommonLibrary::PlayerPrefs::kFileName); !save) {
+        log.error("{}", save.error());
+        std::fprintf(stderr, "velmora: %s; nothing was changed\n", save.error().c_str());
+        const std::string text = fmt::format(
+            "セーブデータを読み込めません。\nファイルには手を加えていません。\n読み込めるようにしてから起動してください。\n\n{}", save.error());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
+        return kNoInput;
     }
     std::optional<Sim::UiScript> script;
     if (!options.script.empty()) {
         auto loaded = Sim::UiScript::Load(options.script);
         if (!loaded) {
             std::fprintf(stderr, "velmora: %s\n", loaded.error().c_str());
-            return kUsage;
+            return std::ifstream(options.script) ? kScriptFailed : kNoInput;
         }
         script = std::move(*loaded);
+    }
+    // A mistyped folder fails before the run, not after it, and makes no folders of its own.
+    if (!options.screenshot.empty()) {
+        const auto folder = std::filesystem::absolute(options.screenshot).parent_path();
+        if (std::error_code ec; !std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "velmora: cannot write the screenshot %s: the folder %s does not exist\n",
+                         options.screenshot.string().c_str(), folder.string().c_str());
+            return kScreenshotFailed;
+        }
     }
     const bool recording = !options.record.empty();
     Sdl::SdlBackend::Options window;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/ExitCode.h"
 
 namespace Velmora {
 
@@ -27,16 +28,21 @@ public:
         uint64_t seed = 0;             // 0: from the wall clock
         std::optional<DateTime> now;   // the clock starts here and moves on with the frames
     };
+    // The programs' shared codes (platform/ExitCode.h) by what they mean here.
     enum ExitCode : int {
-        kOk = 0,
-        kUsage = 64,
-        kScriptFailed = 65,
-        kNoWindow = 70,
-        kGlErrors = 71,
-        kScreenshotFailed = 73,
-        kRecordFailed = 74,
-        kDataInUse = 75,
+        kOk = Velmora::ExitCode::kOk,
+        kUsage = Velmora::ExitCode::kUsage,
+        kScriptFailed = Velmora::ExitCode::kDataError,
+        kNoInput = Velmora::ExitCode::kNoInput,  // the save folder or the save cannot be read
+        kNoWindow = Velmora::ExitCode::kSoftware,
+        kGlErrors = Velmora::ExitCode::kOsError,
+        kCannotCreate = Velmora::ExitCode::kCannotCreate,  // the save folder cannot be made
+        kScreenshotFailed = Velmora::ExitCode::kCannotCreate,
+        kRecordFailed = Velmora::ExitCode::kIoError,
+        kDataInUse = Velmora::ExitCode::kInUse,
     };
+
+    static constexpr int64_t kMaxFrames = 1'000'000'000;  // over a year at 30 frames a second
 
     // Parses `velmora [--frames N] [--screenshot FILE] [--data-dir DIR] [--size WxH] [--script FILE]
     // [--record FILE] [--seed N] [--now "YYYY-MM-DD HH:MM:SS"]`. On --help or a bad argument, returns

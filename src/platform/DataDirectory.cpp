@@ -37,18 +37,25 @@ DataDirectory::Lock::~Lock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-Result<DataDirectory::Lock> DataDirectory::LockExclusive() const {
+Result<DataDirectory::Lock, ProgramFailure> DataDirectory::LockExclusive() const {
     std::error_code ec;
     fs::create_directories(root_, ec);
+    if (ec) return Err{ProgramFailure(fmt::format("cannot make {}: {}", root_.string(), ec.message()), ExitCode::kCannotCreate)};
     // The directory itself is locked, not a file in it: that works in a read-only directory too, and
     // leaves nothing behind.
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Err{fmt::format("cannot open {}: {}", root_.string(), std::strerror(errno))};
+    if (fd < 0) {
+        const int error = errno;
+        return Err{ProgramFailure(fmt::format("cannot open {}: {}", root_.string(), std::strerror(error)),
+                                  error == ENOTDIR ? ExitCode::kCannotCreate : ExitCode::kNoInput)};
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EWOULDBLOCK) return Err{fmt::format("{} is in use by another program", root_.string())};
-        return Err{fmt::format("cannot lock {}: {}", root_.string(), std::strerror(error))};
+        if (error == EWOULDBLOCK) {
+            return Err{ProgramFailure(fmt::format("{} is in use by another program", root_.string()), ExitCode::kInUse)};
+        }
+        return Err{ProgramFailure(fmt::format("cannot lock {}: {}", root_.string(), std::strerror(error)), ExitCode::kIoError)};
     }
     // Temporary files left by a program killed in the middle of a save: with the lock held, no write
     // of anyone else is under way.
@@ -64,10 +71,14 @@ Result<std::optional<std::string>> DataDirectory::Read(std::string_view name) co
     const fs::path path = PathOf(name);
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    // A folder that may not be looked into is no proof that the file is missing.
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return Err{fmt::format("cannot open {} for reading: {}", path.string(), ec.message())};
+    }
     if (!fs::exists(status)) return std::optional<std::string>{};
     if (!fs::is_regular_file(status)) return Err{fmt::format("{} is not a file", path.string())};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Err{fmt::format("cannot open {} for reading", path.string())};
+    if (!in) return Err{fmt::format("cannot open {} for reading: {}", path.string(), std::strerror(errno))};
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return Err{fmt::format("cannot read {}", path.string())};

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ExitCode.h"
 #include "platform/Result.h"
 
 namespace Velmora {
@@ -40,9 +41,11 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path PathOf(std::string_view name) const { return root_ / std::string(name); }
     bool Exists(std::string_view name) const;
-    // Creates the directory if needed and takes its lock; an error when another program holds it.
-    // Temporary files of saves cut short (a program killed while writing) go then.
-    Result<Lock> LockExclusive() const;
+    // Creates the directory if needed and takes its lock. Fails with ExitCode::kInUse when another
+    // program holds it, kNoInput when it cannot be read, kCannotCreate when it cannot be made (a file in
+    // its place, a read-only parent). Temporary files of saves cut short (a program killed while
+    // writing) go then.
+    Result<Lock, ProgramFailure> LockExclusive() const;
     // The whole file, or nothing when it does not exist; an error when it exists but cannot be read
     // (a directory in its place, say).
     Result<std::optional<std::string>> Read(std::string_view name) const;

@@ -35,6 +35,14 @@ namespace {
 using CommonLibrary::GameManager;
 using WallClock = std::chrono::steady_clock;
 
+// "cannot save in DIR: Permission denied": the folder and the system's reason, without the temporary
+// file's name the save's own message carries.
+ProgramFailure CannotSave(const std::filesystem::path& dataDir, const std::string& error) {
+    const size_t colon = error.rfind(": ");
+    const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+    return ProgramFailure(fmt::format("cannot save in {}: {}", dataDir.string(), reason), ExitCode::kCannotCreate);
+}
+
 constexpr double kStartTimeout = 20;  // game seconds from boot to the battle, at most
 // How often the simulated player looks at the screen for pop-ups to close: a quick player, but not
 // one that reads a pop-up in less than a fifth of a second.
@@ -107,35 +115,55 @@ bool GameSimulator::BattleReady() {
            !TransitionManager::Instance().IsFading();
 }
 
-Result<void, std::string> GameSimulator::CreateRuntime() {
+Result<void, ProgramFailure> GameSimulator::CreateRuntime() {
     std::error_code ec;
     const auto savePath = options_.dataDir / std::string(CommonLibrary::PlayerPrefs::kFileName);
+    if (std::filesystem::exists(options_.dataDir, ec) && !std::filesystem::is_directory(options_.dataDir, ec)) {
+        return Err{ProgramFailure(fmt::format("{} is not a folder", options_.dataDir.string()), ExitCode::kCannotCreate)};
+    }
     const bool hasSave = std::filesystem::exists(savePath, ec);
+    // A folder that may not be looked into is not a folder without a save.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        return Err{ProgramFailure(fmt::format("cannot read {}: {}", options_.dataDir.string(), ec.message()),
+                                  ExitCode::kNoInput)};
+    }
+    if (hasSave) {
+        if (auto readable = DataDirectory(options_.dataDir).Read(CommonLibrary::PlayerPrefs::kFileName); !readable) {
+            return Err{ProgramFailure(fmt::format("{}; it was left untouched and nothing was played", readable.error()),
+                                      ExitCode::kNoInput)};
+        }
+    }
     const Sim::UiScriptHeader* header = options_.script ? &options_.script->Header() : nullptr;
     std::optional<DateTime> start = options_.now;
     uint64_t seed = options_.seed;
     if (options_.replay) {
         if (hasSave) {
-            return Err{fmt::format("{} already holds a save; a replay starts from the save it recorded",
-                                   options_.dataDir.string())};
+            return Err{ProgramFailure(fmt::format("{} already holds a save; a replay starts from the save it recorded",
+                                                  options_.dataDir.string()),
+                                      ExitCode::kCannotCreate)};
         }
         if (!header->now || !header->seed || (!header->save && !header->newGame)) {
-            return Err{std::string("the recording lacks its @seed, @now or @save line")};
+            return Err{ProgramFailure("the recording lacks its @seed, @now or @save line", ExitCode::kDataError)};
         }
         start = header->now;
         seed = *header->seed;
     } else {
         if (options_.createNew && hasSave) {
-            return Err{fmt::format("{} already holds a save; --new would replace it", options_.dataDir.string())};
+            return Err{ProgramFailure(fmt::format("{} already holds a save; --new would replace it", options_.dataDir.string()),
+                                      ExitCode::kCannotCreate)};
         }
         if (!options_.createNew && !hasSave) {
-            return Err{fmt::format("no save in {}; start a new game with --new", options_.dataDir.string())};
+            return Err{ProgramFailure(fmt::format("no save in {}; start a new game with --new", options_.dataDir.string()),
+                                      ExitCode::kNoInput)};
         }
         if (header != nullptr && !start) start = header->now;
         if (header != nullptr && header->seed) seed = *header->seed;
     }
     std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec) return Err{fmt::format("cannot create {}: {}", options_.dataDir.string(), ec.message())};
+    if (ec) {
+        return Err{ProgramFailure(fmt::format("cannot save in {}: {}", options_.dataDir.string(), ec.message()),
+                                  ExitCode::kCannotCreate)};
+    }
     // Another copy of the game (or another simulator) on the same folder would save over this one.
     auto lock = DataDirectory(options_.dataDir).LockExclusive();
     if (!lock) return Err{lock.error()};
@@ -144,7 +172,10 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
         std::ofstream out(savePath, std::ios::binary | std::ios::trunc);
         out << *header->save;
         out.close();
-        if (!out) return Err{fmt::format("the recorded save could not be written to {}", savePath.string())};
+        if (!out) {
+            return Err{ProgramFailure(fmt::format("the recorded save could not be written to {}", savePath.string()),
+                                      ExitCode::kCannotCreate)};
+        }
     }
 
     runtime_ = Runtime::Headless(options_.dataDir, start.value_or(SystemClock().Now()), seed);
@@ -162,9 +193,11 @@ Result<void, std::string> GameSimulator::CreateRuntime() {
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.
-        return Err{fmt::format("the save in {} cannot be read ({}); it was left untouched and nothing was played",
-                               options_.dataDir.string(),
-                               CommonLibrary::SaveFileInspector::TerminalText(game.Store().UnreadableReason()))};
+        return Err{ProgramFailure(
+            fmt::format("the save in {} cannot be read ({}); it was left untouched and nothing was played",
+                        options_.dataDir.string(),
+                        CommonLibrary::SaveFileInspector::TerminalText(game.Store().UnreadableReason())),
+            ExitCode::kDataError)};
     }
     if (!start) {
         // No time away: the game resumes at the moment it was last left.
@@ -187,7 +220,7 @@ void GameSimulator::TakeBeginSnapshot() {
     nextMidnight_ = Rt().Now().Date() + TimeSpan::FromDays(1);
 }
 
-Result<void, std::string> GameSimulator::Start() {
+Result<void, ProgramFailure> GameSimulator::Start() {
     WallTimer timer(wallSeconds_);
     VELMORA_TRY_VOID(CreateRuntime());
     if (options_.script) {
@@ -199,11 +232,12 @@ Result<void, std::string> GameSimulator::Start() {
         if (options_.skipTutorial) game.PlayerInfo().SetIsTutorialEnd(true);
         // The first start's save: the new game's records as they stand.
         game.SaveData();
+        if (!game.SaveError().empty()) return Err{CannotSave(options_.dataDir, game.SaveError())};
     }
     // A plan's first session may lie ahead: the game is started then.
     if (options_.plan) {
         sessions_ = options_.plan->Sessions(Rt().Now(), options_.days);
-        if (sessions_.empty()) return Err{std::string("the plan has no session in the days to play")};
+        if (sessions_.empty()) return Err{ProgramFailure("the plan has no session in the days to play", ExitCode::kUsage)};
         Rt().Headless()->FakeWallClock().Set(sessions_.front().start);
     }
     TakeBeginSnapshot();
@@ -212,10 +246,13 @@ Result<void, std::string> GameSimulator::Start() {
     report_.loginBonusDue = game.IsLoginBonusProcessRequired();
     pendingResumeMinutes_ = game.ResumeBonusMinutes();
 
+    // A save that failed on the way shows its pop-up over the screens: that, not the screen, is the reason.
     if (!RunUntil(&GameSimulator::TitleReady, kStartTimeout)) {
+        if (game.FailedSaveCount() > 0) return Err{CannotSave(options_.dataDir, game.LastSaveFailure())};
         return Err{fmt::format("the title's start button could not be tapped:\n{}", ui_.DumpTree())};
     }
     if (!RunUntil(&GameSimulator::BattleReady, kStartTimeout)) {
+        if (game.FailedSaveCount() > 0) return Err{CannotSave(options_.dataDir, game.LastSaveFailure())};
         return Err{fmt::format("the battle screen did not come up:\n{}", ui_.DumpTree())};
     }
     return {};
@@ -405,15 +442,16 @@ GameSimulator::Outcome GameSimulator::RunAndReport(Options options) {
     const DateTime stoppedAt = sim.Rt().Now();
     Outcome outcome{sim.Finish(), {}};
     if (sim.SaveFailed()) {
-        outcome.failure = fmt::format("the game could not be saved at {}, so the run stopped there: {}",
-                                      stoppedAt.ToString(), GameManager::Instance().LastSaveFailure());
+        outcome.failure = ProgramFailure(fmt::format("the game could not be saved at {}, so the run stopped there: {}",
+                                                     stoppedAt.ToString(), GameManager::Instance().LastSaveFailure()),
+                                         ExitCode::kCannotCreate);
     }
     return outcome;
 }
 
-Result<GameSimulator::Report, std::string> GameSimulator::Run(Options options) {
+Result<GameSimulator::Report, ProgramFailure> GameSimulator::Run(Options options) {
     Outcome outcome = RunAndReport(std::move(options));
-    if (!outcome.failure.empty()) return Err{std::move(outcome.failure)};
+    if (outcome.failure) return Err{std::move(*outcome.failure)};
     return std::move(*outcome.played);
 }
 
@@ -421,7 +459,9 @@ Result<GameSimulator::Report, Sim::UiScriptRunner::Failure> GameSimulator::RunSc
     options.autoPlay = false;  // the script is the player
     options.plan.reset();
     GameSimulator sim(std::move(options));
-    if (auto started = sim.Start(); !started) return Err{Sim::UiScriptRunner::Failure{0, "", started.error()}};
+    if (auto started = sim.Start(); !started) {
+        return Err{Sim::UiScriptRunner::Failure{0, "", started.error().why, started.error().exitCode}};
+    }
     Sim::UiScriptRunner::Hooks hooks;
     hooks.advanceClock = [&sim](TimeSpan away) { sim.Rt().Headless()->FakeWallClock().Advance(away); };
     // The game exists once the first step has run frames: the report counts from there.
@@ -435,7 +475,8 @@ Result<GameSimulator::Report, Sim::UiScriptRunner::Failure> GameSimulator::RunSc
     }
     Report report = sim.Finish();
     if (auto failure = sim.SaveFailure()) {
-        return Err{Sim::UiScriptRunner::Failure{0, "", fmt::format("the game could not be saved: {}", *failure)}};
+        return Err{Sim::UiScriptRunner::Failure{0, "", fmt::format("the game could not be saved: {}", *failure),
+                                                ExitCode::kCannotCreate}};
     }
     return report;
 }

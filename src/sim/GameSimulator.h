@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ExitCode.h"
 #include "platform/DateTime.h"
 #include "platform/DataDirectory.h"
 #include "platform/Math.h"
@@ -63,7 +64,7 @@ public:
     GameSimulator& operator=(const GameSimulator&) = delete;
 
     // Creates the runtime (and with createNew the save), starts the game and taps into the battle.
-    Result<void, std::string> Start();
+    Result<void, ProgramFailure> Start();
     // Plays `seconds` game seconds, 30 frames each.
     void Play(double seconds);
     // Plays until the game's clock reads `end`.
@@ -77,12 +78,12 @@ public:
     // the run at once: what the game plays after it would be lost when the game closes.
     struct Outcome {
         std::optional<Report> played;  // none when the game did not start
-        std::string failure;           // empty when the run played to its end
+        std::optional<ProgramFailure> failure;  // none when the run played to its end
     };
     // Start, then one stretch (options.seconds) or the plan's sessions, then Finish.
     static Outcome RunAndReport(Options options);
     // The same, a failure as the error.
-    static Result<Report, std::string> Run(Options options);
+    static Result<Report, ProgramFailure> Run(Options options);
     // Start, options.script, Finish. A failure before the script's first step has line 0.
     static Result<Report, Sim::UiScriptRunner::Failure> RunScript(Options options);
 
@@ -94,7 +95,7 @@ public:
 
 private:
     // The save folder and the runtime, as the options (and a recording's header) say.
-    Result<void, std::string> CreateRuntime();
+    Result<void, ProgramFailure> CreateRuntime();
     bool RunUntil(bool (GameSimulator::*condition)(), double seconds);
     bool TitleReady();
     bool BattleReady();

@@ -90,13 +90,14 @@ public:
         // Checked between steps: the window was closed.
         std::function<bool()> stopRequested;
     };
+    static constexpr int kFailedExitCode = 65;  // ExitCode::kDataError: the script does not fit the game
     struct Failure {
         int line = 0;
         std::string step;
         std::string why;
+        int exitCode = kFailedExitCode;  // what the program ends with
         std::string Describe() const;
     };
-    static constexpr int kFailedExitCode = 65;
 
     UiScriptRunner(UiAutomation& ui, Hooks hooks) : ui_(ui), hooks_(std::move(hooks)) {}
     Result<void, Failure> Run(const UiScript& script);

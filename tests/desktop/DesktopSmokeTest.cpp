@@ -27,6 +27,12 @@ TEST(DesktopSmokeTest, TheTitleScreenIsDrawnWithoutGlErrorsAndWrittenAsAPicture)
     options.screenshot = dir.Path() / "shots" / "title.png";
     options.dataDir = dir.Path() / "data";
     options.paced = false;
+    // A folder that is not there is refused before anything runs.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DesktopApp::Run(options, [] { StartGame(); }), DesktopApp::kScreenshotFailed);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not exist"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "shots"));
+    std::filesystem::create_directory(dir.Path() / "shots");
     // Fails on no window (or GL context), on any OpenGL error and on a screenshot that was not written.
     ASSERT_EQ(DesktopApp::Run(options, [] { StartGame(); }), DesktopApp::kOk);
 

@@ -69,7 +69,8 @@ TEST(DataDirectoryTest, OneProgramAtATimeHoldsTheLock) {
     // Another open of the directory (another program, or the same one) is refused while it is held.
     const auto second = DataDirectory(dir.Path() / "save").LockExclusive();
     ASSERT_FALSE(second);
-    EXPECT_NE(second.error().find("in use by another program"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().why.find("in use by another program"), std::string::npos) << second.error();
+    EXPECT_EQ(second.error().exitCode, ExitCode::kInUse);
     // A program killed in the middle of a save leaves its temporary file; the next one to take the
     // lock clears it away, and nothing else.
     std::ofstream(dir.Path() / "save" / "A.dat.tmp-a1B2c3") << "half";

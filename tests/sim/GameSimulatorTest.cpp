@@ -66,12 +66,14 @@ TEST_F(GameSimulatorTest, RefusesToReplaceASaveOrToInventOne) {
     const DateTime start = DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
     auto missing = GameSimulator::Run(Make(1, start));
     ASSERT_FALSE(missing);
-    EXPECT_NE(missing.error().find("--new"), std::string::npos) << missing.error();
+    EXPECT_NE(missing.error().why.find("--new"), std::string::npos) << missing.error();
+    EXPECT_EQ(missing.error().exitCode, ExitCode::kNoInput);
 
     ASSERT_TRUE(GameSimulator::Run(Make(1, start, true)));
     auto again = GameSimulator::Run(Make(1, start, true));
     ASSERT_FALSE(again);
-    EXPECT_NE(again.error().find("already holds a save"), std::string::npos) << again.error();
+    EXPECT_NE(again.error().why.find("already holds a save"), std::string::npos) << again.error();
+    EXPECT_EQ(again.error().exitCode, ExitCode::kCannotCreate);
 }
 
 // What keeps a run from saving is the run's failure: another program on the folder, a save that cannot
@@ -83,16 +85,18 @@ TEST_F(GameSimulatorTest, ARunThatCannotSaveFails) {
         ASSERT_TRUE(held);
         auto refused = GameSimulator::Run(Make(1, start, true));
         ASSERT_FALSE(refused);
-        EXPECT_NE(refused.error().find("in use by another program"), std::string::npos) << refused.error();
+        EXPECT_NE(refused.error().why.find("in use by another program"), std::string::npos) << refused.error();
+        EXPECT_EQ(refused.error().exitCode, ExitCode::kInUse);
     }
 
     std::filesystem::create_directories(dir_.Path() / "save");
     std::ofstream(dir_.Path() / "save" / "A.dat") << "PlayerPrefsKeyPlayerInfo : {\"gold\"\\: : System.String";
     auto unreadable = GameSimulator::Run(Make(1, start));
     ASSERT_FALSE(unreadable);
-    EXPECT_NE(unreadable.error().find("cannot be read (PlayerPrefsKeyPlayerInfo: not valid JSON"), std::string::npos)
+    EXPECT_NE(unreadable.error().why.find("cannot be read (PlayerPrefsKeyPlayerInfo: not valid JSON"), std::string::npos)
         << unreadable.error();
-    EXPECT_NE(unreadable.error().find("left untouched"), std::string::npos) << unreadable.error();
+    EXPECT_NE(unreadable.error().why.find("left untouched"), std::string::npos) << unreadable.error();
+    EXPECT_EQ(unreadable.error().exitCode, ExitCode::kDataError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path() / "save"),
                             std::filesystem::directory_iterator()),
               1)

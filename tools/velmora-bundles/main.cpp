@@ -1,13 +1,14 @@
 // velmora-bundles: packs the game's content — the content folder and the built-in pictures and records —
 // into bundles and their manifest, laid out as the resource server and the data folder serve them:
-// OUT/<folder>/<version>/<platform>/….
+// OUT/<folder>/<version>/<platform>/…. Exit codes (platform/ExitCode.h): 64 usage, 65 content that
+// cannot be packed, 73 a bundle that cannot be written.
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 
+#include "app/CommandLine.h"
 #include "content/ContentPacker.h"
 #include "platform/DateTime.h"
 #include "platform/Runtime.h"
@@ -24,11 +25,15 @@ int main(int argc, char** argv) {
     app.add_option("content", content, "the content folder (data/content)")->required();
     app.add_option("out", out, "where the bundles go")->required();
     app.add_option("--folder", folder, "the bundles' folder name");
-    app.add_option("--version", version, "the content version");
+    app.add_option("--content-version", version, "the content version folder (default 1)");
     app.add_option("--platform", platform, "the platform folder");
     app.add_option("--extension", extension, "suffix of every bundle file");
     app.add_flag("--no-hash", noHash, "bundle file names without their content hash");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto exitCode = Velmora::CommandLine::Parse(app, "velmora-bundles", argc, argv)) return *exitCode;
+    if (std::error_code ec; !std::filesystem::is_directory(content, ec)) {
+        fmt::print(stderr, "velmora-bundles: the content folder {} does not exist\n", content);
+        return Velmora::ExitCode::kNoInput;
+    }
 
     // The built-in pictures are drawn by the game's own art code, on the headless back-end.
     const std::filesystem::path scratch =
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(scratch, ignored);
     if (!packed) {
         fmt::print(stderr, "velmora-bundles: {}\n", packed.error());
-        return 1;
+        return Velmora::ExitCode::kDataError;
     }
     const std::filesystem::path root = std::filesystem::path(out) / folder / version / platform;
     std::error_code error;
@@ -52,7 +57,7 @@ int main(int argc, char** argv) {
         stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!stream.flush()) {
             fmt::print(stderr, "velmora-bundles: cannot write {}\n", file.string());
-            return 1;
+            return Velmora::ExitCode::kCannotCreate;
         }
     }
     fmt::print("{} files in {}\n", packed->files.size(), root.string());

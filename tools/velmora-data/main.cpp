@@ -1,10 +1,11 @@
 // velmora-data: checks the master-data tables and prints a readable summary of them.
 //
-//   velmora-data check [--data-dir DIR]    every problem, one per line; exit status 1 if there is any
+//   velmora-data check [--data-dir DIR]    every problem, one per line; exit status 65 if there is any
 //   velmora-data report [--data-dir DIR]   row counts, ladder, level bands, summoning odds, chains
 //
 // Without --data-dir the tables built into this binary are used; with it, the CSV files in DIR, so a
-// changed copy can be checked without rebuilding.
+// changed copy can be checked without rebuilding. Exit codes (platform/ExitCode.h): 64 usage, 65 a
+// problem in the tables, 66 no such folder.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -12,13 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "VelmoraVersion.h"
 #include "core/MasterDataChecker.h"
+#include "platform/ExitCode.h"
 #include "master/MasterDataLoader.h"
 #include "master/MasterDataReport.h"
 
 namespace {
 
 using namespace Velmora::Master;
+namespace ExitCode = Velmora::ExitCode;
 
 MasterLoadResult LoadTables(const std::string& dataDir) {
     if (dataDir.empty()) return MasterDataLoader::LoadEmbedded();
@@ -34,13 +38,13 @@ int RunCheck(const std::string& dataDir) {
         // Checks across tables would only repeat the missing rows of the tables that did not load.
         fmt::print("{} file problem(s) in {}; the checks across tables were not run\n", loaded.errors.size(),
                    SourceName(dataDir));
-        return 1;
+        return ExitCode::kDataError;
     }
     const std::vector<std::string> problems = MasterDataChecker::Check(loaded.tables);
     for (const std::string& problem : problems) fmt::print("{}\n", problem);
     if (!problems.empty()) {
         fmt::print("{} problem(s) in {}\n", problems.size(), SourceName(dataDir));
-        return 1;
+        return ExitCode::kDataError;
     }
     fmt::print("{}: all tables loaded and every check passed\n", SourceName(dataDir));
     return 0;
@@ -51,7 +55,7 @@ int RunReport(const std::string& dataDir) {
     for (const MasterLoadError& error : loaded.errors) fmt::print(stderr, "{}\n", error.ToString());
     // A report of what did load is still useful while a table is being fixed.
     fmt::print("{}", MasterDataReport::Write(loaded.tables));
-    return loaded.ok() ? 0 : 1;
+    return loaded.ok() ? ExitCode::kOk : ExitCode::kDataError;
 }
 
 }  // namespace
@@ -59,7 +63,8 @@ int RunReport(const std::string& dataDir) {
 constexpr std::string_view kUsage =
     "usage: velmora-data check [--data-dir DIR]\n"
     "       velmora-data report [--data-dir DIR]\n"
-    "  check   verify everything the game needs the tables to hold; exit status 1 on any problem\n"
+    "       velmora-data --version\n"
+    "  check   verify everything the game needs the tables to hold; exit status 65 on any problem\n"
     "  report  print row counts, the ladder, the level bands, the summoning odds and achievement chains\n"
     "  --data-dir DIR  read the CSV files from DIR instead of the tables built into this program\n";
 
@@ -67,30 +72,38 @@ int main(int argc, char** argv) {
     // Two commands and one option: parsed by hand.
     std::string command;
     std::string dataDir;
+    const auto usageError = [](const std::string& why) {
+        fmt::print(stderr, "velmora-data: {}\n{}", why, kUsage);
+        return ExitCode::kUsage;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             fmt::print("{}", kUsage);
-            return 0;
+            return ExitCode::kOk;
         }
-        if (arg == "--data-dir" && i + 1 < argc) {
+        if (arg == "--version") {
+            fmt::print("velmora-data {}\n", Velmora::kVelmoraVersion);
+            return ExitCode::kOk;
+        }
+        if (arg == "--data-dir") {
+            if (i + 1 == argc) return usageError("--data-dir needs a folder");
             dataDir = argv[++i];
         } else if (arg.starts_with("--data-dir=")) {
             dataDir = std::string(arg.substr(11));
-        } else if (command.empty() && (arg == "check" || arg == "report")) {
+        } else if (arg == "check" || arg == "report") {
+            if (!command.empty()) return usageError(fmt::format("one command at a time: '{}' after '{}'", arg, command));
             command = arg;
+        } else if (arg.starts_with("-")) {
+            return usageError(fmt::format("unknown option '{}'", arg));
         } else {
-            fmt::print(stderr, "velmora-data: unexpected argument '{}'\n{}", arg, kUsage);
-            return 2;
+            return usageError(fmt::format("'{}' is not a command; the commands are check and report", arg));
         }
     }
-    if (command.empty()) {
-        fmt::print(stderr, "{}", kUsage);
-        return 2;
-    }
+    if (command.empty()) return usageError("a command is needed: check or report");
     if (!dataDir.empty() && !std::filesystem::is_directory(dataDir)) {
-        fmt::print(stderr, "velmora-data: '{}' is not a directory\n", dataDir);
-        return 2;
+        fmt::print(stderr, "velmora-data: '{}' is not a folder\n", dataDir);
+        return ExitCode::kNoInput;
     }
     return command == "check" ? RunCheck(dataDir) : RunReport(dataDir);
 }

@@ -7,12 +7,16 @@
 //   velmora-save export FILE                    prints the save as one line of text (a save code)
 //   velmora-save import CODE --data-dir DIR     replaces the save of DIR by a save code ("-": stdin)
 // The cloud commands run the game's own backup and restore, against the server of config.toml.
+// Exit codes (platform/ExitCode.h): 64 usage, 65 a save or code that does not read, 66 no save to read,
+// 69 the backup server failed, 73 the save cannot be written or would be replaced, 75 the folder is in
+// use (or the next backup is not due yet).
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "core/Define.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
@@ -35,19 +40,41 @@
 
 namespace {
 
+using Velmora::ExitCode::kCannotCreate;
+using Velmora::ExitCode::kDataError;
+using Velmora::ExitCode::kIoError;
+using Velmora::ExitCode::kNoInput;
+using Velmora::ExitCode::kUnavailable;
+using Velmora::ExitCode::kUsage;
+
+int Fail(const Velmora::ProgramFailure& failure) {
+    fmt::print(stderr, "velmora-save: {}\n", failure.why);
+    return failure.exitCode;
+}
+
 // The file's text, or why there is none to check: a directory or an empty file is no save.
-Velmora::Result<std::string> ReadSaveFile(const std::string& path) {
+Velmora::Result<std::string, Velmora::ProgramFailure> ReadSaveFile(const std::string& path) {
+    using Velmora::ProgramFailure;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return Velmora::Err{fmt::format("{}: no such file", path)};
-    if (std::filesystem::is_directory(status)) return Velmora::Err{fmt::format("{}: is a directory, not a save", path)};
-    if (!std::filesystem::is_regular_file(status)) return Velmora::Err{fmt::format("{}: is not a file", path)};
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return Velmora::Err{ProgramFailure(fmt::format("{}: cannot be read: {}", path, ec.message()), kNoInput)};
+    }
+    if (!std::filesystem::exists(status)) return Velmora::Err{ProgramFailure(fmt::format("{}: no such file", path), kNoInput)};
+    if (std::filesystem::is_directory(status)) {
+        return Velmora::Err{ProgramFailure(fmt::format("{}: is a directory, not a save", path), kNoInput)};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return Velmora::Err{ProgramFailure(fmt::format("{}: is not a file", path), kNoInput)};
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Velmora::Err{fmt::format("{}: cannot be opened", path)};
+    if (!in) {
+        return Velmora::Err{ProgramFailure(fmt::format("{}: cannot be opened: {}", path, std::strerror(errno)), kNoInput)};
+    }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return Velmora::Err{fmt::format("{}: cannot be read", path)};
-    if (text.str().empty()) return Velmora::Err{fmt::format("{}: is empty, not a save", path)};
+    if (in.bad()) return Velmora::Err{ProgramFailure(fmt::format("{}: cannot be read", path), kNoInput)};
+    if (text.str().empty()) return Velmora::Err{ProgramFailure(fmt::format("{}: is empty, not a save", path), kDataError)};
     return text.str();
 }
 
@@ -57,21 +84,18 @@ int New(const std::string& dataDir, const std::string& nowText) {
         const auto parsed = Velmora::DateTime::Parse(nowText);
         if (!parsed) {
             fmt::print(stderr, "velmora-save: --now wants \"YYYY-MM-DD HH:MM:SS\", got \"{}\"\n", nowText);
-            return 2;
+            return kUsage;
         }
         now = *parsed;
     }
     // A game playing from the folder would save over the new file.
     auto lock = Velmora::DataDirectory(dataDir).LockExclusive();
-    if (!lock) {
-        fmt::print(stderr, "velmora-save: {}\n", lock.error());
-        return 1;
-    }
+    if (!lock) return Fail(lock.error());
     auto runtime = Velmora::Runtime::Headless(dataDir, now);
     if (runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
         fmt::print(stderr, "velmora-save: {} already holds a save; not replacing it\n",
                    runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName).string());
-        return 1;
+        return kCannotCreate;
     }
     // The game's first start: creating the manager loads (here: makes the first-start records), then
     // the first save writes them.
@@ -80,7 +104,7 @@ int New(const std::string& dataDir, const std::string& nowText) {
     const auto path = runtime->Data().PathOf(CommonLibrary::PlayerPrefs::kFileName);
     if (!game.SaveError().empty()) {
         fmt::print(stderr, "velmora-save: could not write {}: {}\n", path.string(), game.SaveError());
-        return 1;
+        return kCannotCreate;
     }
     fmt::print("{}\n", path.string());
     return 0;
@@ -88,15 +112,12 @@ int New(const std::string& dataDir, const std::string& nowText) {
 
 int Dump(const std::string& file) {
     const auto text = ReadSaveFile(file);
-    if (!text) {
-        fmt::print(stderr, "velmora-save: {}\n", text.error());
-        return 2;
-    }
+    if (!text) return Fail(text.error());
     const CommonLibrary::SaveFileInspector inspector(*text);
     auto dump = inspector.Dump();
     if (!dump) {
         fmt::print(stderr, "velmora-save: {}: {}\n", file, dump.error());
-        return 1;
+        return kDataError;
     }
     std::fwrite(dump->data(), 1, dump->size(), stdout);
     return 0;
@@ -104,15 +125,12 @@ int Dump(const std::string& file) {
 
 int Check(const std::string& file) {
     const auto text = ReadSaveFile(file);
-    if (!text) {
-        fmt::print(stderr, "velmora-save: {}\n", text.error());
-        return 2;
-    }
+    if (!text) return Fail(text.error());
     const CommonLibrary::SaveFileInspector inspector(*text);
     for (const auto& problem : inspector.Problems()) {
         fmt::print(stderr, "{}: {}: {}\n", file, problem.entry, problem.why);
     }
-    if (!inspector.Problems().empty()) return 1;
+    if (!inspector.Problems().empty()) return kDataError;
     fmt::print("{}: every record reads\n", file);
     return 0;
 }
@@ -168,28 +186,28 @@ std::string CloudFailure(Velmora::CloudErrorType error, bool restoring) {
 }
 
 // The folder for the cloud commands, held against a game or another tool saving into it meanwhile.
-Velmora::Result<Velmora::DataDirectory::Lock> LockForCloud(const Velmora::DataDirectory& data) {
+Velmora::Result<Velmora::DataDirectory::Lock, Velmora::ProgramFailure> LockForCloud(const Velmora::DataDirectory& data) {
     auto lock = data.LockExclusive();
-    if (!lock) return Velmora::Err{fmt::format("{}; close the game playing from it first", lock.error())};
+    if (!lock && lock.error().exitCode == Velmora::ExitCode::kInUse) {
+        return Velmora::Err{Velmora::ProgramFailure(fmt::format("{}; close the game playing from it first", lock.error().why),
+                                                    Velmora::ExitCode::kInUse)};
+    }
     return lock;
 }
 
 int Backup(const std::string& dataDir) {
     const Velmora::DataDirectory data(dataDir);
     auto lock = LockForCloud(data);
-    if (!lock) {
-        fmt::print(stderr, "velmora-save: {}\n", lock.error());
-        return 1;
-    }
+    if (!lock) return Fail(lock.error());
     auto runtime = CloudRuntime(dataDir);
     if (!runtime->Data().Exists(CommonLibrary::PlayerPrefs::kFileName)) {
         fmt::print(stderr, "velmora-save: {} holds no save to back up\n", dataDir);
-        return 2;
+        return kNoInput;
     }
     auto& game = CommonLibrary::GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         fmt::print(stderr, "velmora-save: the save in {} does not read; not backing it up\n", dataDir);
-        return 1;
+        return kDataError;
     }
     const auto& player = game.PlayerInfo();
     if (player.IsWithInNextBackUpTime()) {
@@ -197,7 +215,7 @@ int Backup(const std::string& dataDir) {
         const int64_t seconds = (player.NextBackUpValidDateTime() - runtime->Now()).Ticks() / Velmora::TimeSpan::kTicksPerSecond;
         fmt::print(stderr, "velmora-save: the next backup is allowed 24 hours after the last: あと{0:02}:{1:02}:{2:02}\n",
                    (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
-        return 1;
+        return Velmora::ExitCode::kInUse;  // try again later
     }
     Velmora::Owner owner;
     bool done = false;
@@ -211,7 +229,7 @@ int Backup(const std::string& dataDir) {
     if (!RunUntilDone(*runtime, done)) error = Velmora::CloudErrorType::CannotConnect;
     if (error) {
         fmt::print(stderr, "{}\n", CloudFailure(*error, false));
-        return 1;
+        return kUnavailable;
     }
     game.SaveDataImmediately();
     // A write that failed leaves the store changed: flushing again says so.
@@ -252,32 +270,32 @@ Velmora::Result<std::string> PrepareForRestore(const Velmora::DataDirectory& dat
 int Restore(const std::string& userCode, const std::string& password, const std::string& dataDir) {
     if (userCode.empty() || password.empty()) {
         fmt::print(stderr, "velmora-save: a code and a password are needed: {}\n", Velmora::CloudMessages::kRequired);
-        return 1;
+        return kUsage;
     }
     if (!AreDigits(userCode, CommonLibrary::Define::BACKUP_USERCODE_LENGTH) ||
         !AreDigits(password, CommonLibrary::Define::BACKUP_PASSWORD_LENGTH)) {
         fmt::print(stderr, "velmora-save: a code is {} digits and a password {}: {}\n",
                    CommonLibrary::Define::BACKUP_USERCODE_LENGTH, CommonLibrary::Define::BACKUP_PASSWORD_LENGTH,
                    Velmora::CloudMessages::Restore(Velmora::CloudErrorType::PasswordIncorrect));
-        return 1;
+        return kUsage;
     }
     const Velmora::DataDirectory data(dataDir);
     auto lock = LockForCloud(data);
     if (!lock) {
-        fmt::print(stderr, "velmora-save: {}; nothing was asked of the server\n", lock.error());
-        return 1;
+        fmt::print(stderr, "velmora-save: {}; nothing was asked of the server\n", lock.error().why);
+        return lock.error().exitCode;
     }
     auto runtime = CloudRuntime(dataDir);
     auto& game = CommonLibrary::GameManager::Instance();
     if (game.PlayerInfo().IsTutorialEnd()) {
         // The title screen offers a restore only to a game that has not begun.
         fmt::print(stderr, "velmora-save: the game in {} is past its tutorial; a restore would replace it\n", dataDir);
-        return 1;
+        return kCannotCreate;
     }
     const auto aside = PrepareForRestore(data);
     if (!aside) {
         fmt::print(stderr, "velmora-save: {}; nothing was asked of the server\n", aside.error());
-        return 1;
+        return kCannotCreate;
     }
     Velmora::Owner owner;
     bool done = false;
@@ -294,7 +312,7 @@ int Restore(const std::string& userCode, const std::string& password, const std:
         std::error_code ec;
         if (!aside->empty()) std::filesystem::remove(data.PathOf(*aside), ec);
         fmt::print(stderr, "{}\n", CloudFailure(*error, true));
-        return 1;
+        return kUnavailable;
     }
     fmt::print("{}\n", data.PathOf(CommonLibrary::PlayerPrefs::kFileName).string());
     if (!aside->empty()) fmt::print("the save it replaced: {}\n", data.PathOf(*aside).string());
@@ -303,22 +321,19 @@ int Restore(const std::string& userCode, const std::string& password, const std:
 
 int Export(const std::string& file) {
     const auto text = ReadSaveFile(file);
-    if (!text) {
-        fmt::print(stderr, "velmora-save: {}\n", text.error());
-        return 2;
-    }
+    if (!text) return Fail(text.error());
     // A code is only worth handing on when the save in it reads.
     const CommonLibrary::SaveFileInspector inspector(*text);
     if (!inspector.Problems().empty()) {
         const auto& problem = inspector.Problems().front();
         fmt::print(stderr, "velmora-save: {}: {}: {}; not exporting it\n", file, problem.entry, problem.why);
-        return 1;
+        return kDataError;
     }
     // A code is handed on: it carries no cloud backup's code and password.
     const auto anonymous = Velmora::SaveImport::WithoutBackupIdentity(*text);
     if (!anonymous) {
         fmt::print(stderr, "velmora-save: {}: {}; not exporting it\n", file, anonymous.error());
-        return 1;
+        return kDataError;
     }
     fmt::print("{}\n", Velmora::SaveCode::Encode(*anonymous));
     return 0;
@@ -334,18 +349,15 @@ int Import(std::string code, const std::string& dataDir) {
     auto save = Velmora::SaveImport::Check(code);
     if (!save) {
         fmt::print(stderr, "velmora-save: {}; nothing was changed\n", save.error().why);
-        return 1;
+        return kDataError;
     }
     const Velmora::DataDirectory data(dataDir);
     auto lock = data.LockExclusive();
-    if (!lock) {
-        fmt::print(stderr, "velmora-save: {}\n", lock.error());
-        return 1;
-    }
+    if (!lock) return Fail(lock.error());
     auto old = data.Read(CommonLibrary::PlayerPrefs::kFileName);
     if (!old) {
         fmt::print(stderr, "velmora-save: {}; nothing was changed\n", old.error());
-        return 1;
+        return kNoInput;
     }
     std::string keptAt;
     if (*old) {
@@ -353,13 +365,13 @@ int Import(std::string code, const std::string& dataDir) {
         const std::string aside = Velmora::SaveImport::BeforeImportName(data, Velmora::SystemClock().Now());
         if (auto kept = data.WriteAtomic(aside, **old); !kept) {
             fmt::print(stderr, "velmora-save: the old save could not be kept aside ({}); nothing was changed\n", kept.error());
-            return 1;
+            return kCannotCreate;
         }
         keptAt = data.PathOf(aside).string();
     }
     if (auto written = data.WriteAtomic(CommonLibrary::PlayerPrefs::kFileName, *save); !written) {
         fmt::print(stderr, "velmora-save: {}; the old save is unchanged\n", written.error());
-        return 1;
+        return kCannotCreate;
     }
     fmt::print("{}\n", data.PathOf(CommonLibrary::PlayerPrefs::kFileName).string());
     if (!keptAt.empty()) fmt::print("the save it replaced: {}\n", keptAt);
@@ -409,7 +421,21 @@ int main(int argc, char** argv) {
     importCommand->add_option("CODE", importCode, "the code velmora-save export printed (- reads it from stdin)")->required();
     importCommand->add_option("--data-dir", importDir, "the data directory whose A.dat is replaced")->required();
 
-    CLI11_PARSE(app, argc, argv);
+    // CLI11 would answer an unknown command with "A subcommand is required".
+    if (argc > 1 && argv[1][0] != '-') {
+        std::string commands;
+        bool known = false;
+        for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+            commands += (commands.empty() ? "" : ", ") + command->get_name();
+            known = known || command->get_name() == argv[1];
+        }
+        if (!known) {
+            fmt::print(stderr, "velmora-save: '{}' is not a command; the commands are {}\nRun 'velmora-save --help' for the usage.\n",
+                       argv[1], commands);
+            return kUsage;
+        }
+    }
+    if (const auto exitCode = Velmora::CommandLine::Parse(app, "velmora-save", argc, argv)) return *exitCode;
     if (exportCommand->parsed()) return Export(exportFile);
     if (importCommand->parsed()) return Import(importCode, importDir);
     if (newCommand->parsed()) return New(dataDir, nowText);
