@@ -27,6 +27,7 @@ constexpr std::array kEntries{
     CreditEntry{Kind::Library, "GNU C Library", "C 標準ライブラリ", "LGPL-2.1-or-later", "libc.so libm.so"},
     CreditEntry{Kind::CompiledIn, "JSON for Modern C++ (nlohmann/json)", "セーブと記録の読み書き", "MIT License", ""},
     CreditEntry{Kind::CompiledIn, "CLI11", "コマンドラインの解析", "BSD-3-Clause", ""},
+    CreditEntry{Kind::CompiledIn, "UTF8-CPP", "データ表の文字の読み込み", "BSL-1.0", ""},
     CreditEntry{Kind::Font, "VL Gothic", "ゲーム内の文字", "BSD-3-Clause（M+ FONTS License の部分を含む）", ""},
     CreditEntry{Kind::SoundFont, "TimGM6mb", "音楽の音色", "GPL-2.0", ""},
 };
