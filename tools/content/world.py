@@ -84,7 +84,7 @@ ITEMS = [
     (512, "ねむり琥珀", "ItemSleepAmber", "小さな虫が夢を見たまま閉じこめられた琥珀。", 4, True, False),
     (513, "霜ふり水晶", "ItemFrostCrystal", "鉱山の奥で育つ、冷たい光を帯びた水晶。", 4, True, False),
     (514, "流れ星のかけら", "ItemShootingStar", "夜空から落ちてきた星のかけら。とても珍しい。", 5, True, False),
-    (515, "金の歯車", "ItemGoldenGear", "眠れる時計塔の心臓部にあったという歯車。", 5, True, False),
+    (515, "金の歯車", "ItemGoldenGear", "眠れる時計塔の心臓部にあったという歯車。交換所で転生の羽根と取りかえられる。", 5, True, False),
 ]
 
 KEY_BY_SPECIES = {HUMAN: 11, MONSTER: 12, VAMPIRE: 13, GHOST: 14, MAGICIAN: 15, GOD: 16}
