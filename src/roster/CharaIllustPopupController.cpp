@@ -4,6 +4,7 @@
 
 #include "master/MasterDataManager.h"
 #include "presentation/UiTheme.h"
+#include "presentation/art/CharaIllustArt.h"
 #include "roster/RosterArt.h"
 
 namespace Velmora {
@@ -16,12 +17,10 @@ CharaIllustPopupController::CharaIllustPopupController(std::string name)
     backdrop_ = &Content().Add<UI::Image>("Backdrop");
     backdrop_->Place({0.5f, 0}, {0, 0}, {600, 640});
     backdrop_->SetCornerRadius(24);
-    // A soft shadow under the portrait.
-    auto& shadow = backdrop_->Add<UI::Image>("Shadow", Color{0, 0, 0, 0.25f});
-    shadow.Place({0.5f, 1}, {0, -30}, {420, 60});
-    shadow.SetCornerRadius(30);
+    // The illustration fills the frame: her painted figure on a backdrop of her own colours.
     picture_ = &backdrop_->Add<UI::Image>("CharaImage");
-    picture_->Place({0.5f, 0.5f}, {0, -10}, {540, 540});
+    picture_->Place({0.5f, 0.5f}, {0, 0}, {580, 620});
+    picture_->SetCornerRadius(18);
     nameText_ = &UiTheme::Label(Content(), "NameText", "", 36, UiTheme::kInk, UI::HAlign::Center, true);
     nameText_->Place({0.5f, 0}, {0, 656}, {600, 50});
     cvText_ = &UiTheme::Label(Content(), "CvText", "", 26, UiTheme::kInk);
@@ -48,7 +47,10 @@ void CharaIllustPopupController::SetUp(CharaType charaType, int charaId) {
     const Color tint = RosterArt::CharaColor(charaType, charaId);
     backdrop_->SetGradient(Color{0.55f + tint.r * 0.45f, 0.55f + tint.g * 0.45f, 0.55f + tint.b * 0.45f, 1},
                            Color{tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, 1});
-    RosterArt::SetCharaPicture(*picture_, charaType, charaId, true);
+    picture_->SetColor(Color{1, 1, 1, 1});
+    // The square painting cut to the frame's shape at its sides.
+    constexpr float kShownWidth = 580.0f / 620.0f;
+    picture_->SetTexture(Art::CharaIllustArt::Texture(charaType, charaId), {(1 - kShownWidth) / 2, 0, kShownWidth, 1});
     nameText_->SetText(fullName);
     cvText_->SetText(fmt::format(fmt::runtime(kCvFormat), cv));
     cvText_->SetVisible(!cv.empty());

@@ -66,5 +66,24 @@ TEST_F(CharaIconArtTest, ACharacterNotYetMetIsItsDarkOutlineWithAQuestionMark) {
     EXPECT_GE(outlines.size(), 5u);
 }
 
+// Each support character is the spirit of something of its own (a lantern, a bell, a sleepy cat …): no
+// two share an outline, so they tell apart by shape and not by colour alone.
+TEST_F(CharaIconArtTest, EverySupportCharacterHasAShapeOfItsOwn) {
+    const auto& master = Master::MasterDataManager::Instance();
+    std::set<std::vector<bool>> outlines;
+    size_t count = 0;
+    for (const auto& row : master.SupportCharaMaster().param) {
+        const Render::TextureData t = CharaIconArt::PaintUnmet(CharaType::SupportChara, row.Id());
+        std::vector<bool> outline;
+        for (int y = 0; y < t.height; ++y) {
+            for (int x = 0; x < t.width; ++x) outline.push_back(Near(At(t, x, y), CharaIconArt::kUnmetFigure) < 30);
+        }
+        outlines.insert(outline);
+        ++count;
+    }
+    ASSERT_GE(count, 16u);
+    EXPECT_EQ(outlines.size(), count);
+}
+
 }  // namespace
 }  // namespace Velmora::Art

@@ -19,6 +19,9 @@ public:
 
     static Render::TextureData Paint(CommonLibrary::CharaType charaType, int charaId);
     static Render::TextureId Texture(CommonLibrary::CharaType charaType, int charaId);
+    // The portrait alone on a clear canvas of kSize, without the disc (the illustrations stand it on a
+    // painted backdrop).
+    static Render::TextureData PaintPortrait(CommonLibrary::CharaType charaType, int charaId);
     // The look of a character still to be met.
     static Render::TextureData PaintUnmet(CommonLibrary::CharaType charaType, int charaId);
     static Render::TextureId UnmetTexture(CommonLibrary::CharaType charaType, int charaId);

@@ -162,6 +162,31 @@ void TextureCanvas::Arc(Vec2 centre, Vec2 radius, float from, float to, float wi
     }
 }
 
+void TextureCanvas::DrawImage(Vec2 min, Vec2 max, const Render::TextureData& image) {
+    if (max.x <= min.x || max.y <= min.y || image.width <= 0 || image.height <= 0) return;
+    if (image.rgba.size() < static_cast<size_t>(image.width * image.height * 4)) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x * static_cast<float>(width_))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y * static_cast<float>(height_))));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(max.x * static_cast<float>(width_))));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(max.y * static_cast<float>(height_))));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float u = ((static_cast<float>(x) + 0.5f) / static_cast<float>(width_) - min.x) / (max.x - min.x);
+            const float v = ((static_cast<float>(y) + 0.5f) / static_cast<float>(height_) - min.y) / (max.y - min.y);
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            const int tx = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
+            const int ty = std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
+            const uint8_t* t = &image.rgba[static_cast<size_t>((ty * image.width + tx) * 4)];
+            const float k = static_cast<float>(t[3]) / 255.0f;
+            if (k <= 0) continue;
+            Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
+            const Color c{static_cast<float>(t[0]) / 255.0f, static_cast<float>(t[1]) / 255.0f,
+                          static_cast<float>(t[2]) / 255.0f, 1};
+            d = {d.r + (c.r - d.r) * k, d.g + (c.g - d.g) * k, d.b + (c.b - d.b) * k, d.a + (1 - d.a) * k};
+        }
+    }
+}
+
 Render::TextureData TextureCanvas::ToTexture() const {
     Render::TextureData t;
     t.width = width_;

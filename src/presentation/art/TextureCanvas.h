@@ -21,6 +21,9 @@ public:
     // The ellipse (centre, radius) less the same ellipse moved to `bite`: a crescent, with whatever was
     // painted before showing through the bite.
     void FillCrescent(Vec2 centre, Vec2 radius, Vec2 bite, Color color);
+    // `image` stretched over the box from `min` to `max`, blended by its own alpha (a painted figure
+    // stamped on a backdrop).
+    void DrawImage(Vec2 min, Vec2 max, const Render::TextureData& image);
     // The whole pixel row y blended with `color` (gradients are painted row by row).
     void FillRow(int y, Color color);
     // A stroke of `width` along the segment a–b, round at both ends.
