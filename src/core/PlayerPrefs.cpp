@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/SaveFileInspector.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -169,7 +170,8 @@ PlayerPrefs::Parsed PlayerPrefs::Deserialize(std::string_view text) {
         if (parts.size() < 3) {
             parsed.problems.push_back(
                 {true, true,
-                 fmt::format("PlayerPrefs::Deserialize() entry has {} elements, expected 3: {}", parts.size(), piece)});
+                 fmt::format("a part of the file is not a record (name : value : type): \"{}\"",
+                             SaveFileInspector::TerminalText(piece.substr(0, 40)))});
             continue;
         }
         if (parts.size() > 3) {

@@ -37,16 +37,42 @@ using Reader = Velmora::Result<std::string> (*)(std::string_view);
 
 std::string SaveFileInspector::TerminalText(std::string_view text) {
     constexpr size_t kMaxLength = 200;
-    size_t length = std::min(text.size(), kMaxLength);
-    // Cut between characters, not inside one.
-    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
     std::string out;
-    for (const char c : text.substr(0, length)) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += byte < 0x20 || byte == 0x7f ? '?' : c;
+    size_t at = 0;
+    while (at < text.size() && at < kMaxLength) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // A whole UTF-8 character passes; anything else is shown by its value.
+        const size_t length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 0;
+        bool whole = length > 0 && at + length <= text.size() && (length > 1 || (byte >= 0x20 && byte != 0x7f));
+        for (size_t i = 1; whole && i < length; ++i) whole = (static_cast<unsigned char>(text[at + i]) & 0xC0) == 0x80;
+        if (whole) {
+            out.append(text.substr(at, length));
+            at += length;
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
+            ++at;
+        }
     }
-    if (text.size() > kMaxLength) out += "…";
+    if (at < text.size()) out += "…";
     return out;
+}
+
+std::string_view SaveFileInspector::EntryTitle(std::string_view key) {
+    if (key == Define::PLAYERPREFS_KEY_SETTING) return "the settings";
+    if (key == Define::PLAYERPREFS_KEY_PLAYERINFO) return "the player's progress";
+    if (key == Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST) return "the battle characters";
+    if (key == Define::PLAYERPREFS_KEY_SUPPORTCHARAOWNLIST) return "the support characters";
+    if (key == Define::PLAYERPREFS_KEY_ITEMOWNLIST) return "the items";
+    if (key == Define::PLAYERPREFS_KEY_ACHIEVEDLIST) return "the achievements";
+    if (key == Define::PLAYERPREFS_KEY_UNLOCKEDLIST) return "the unlocked music";
+    if (key == Define::PLAYERPREFS_KEY_SUPPRESSIONLIST) return "the suppression bosses";
+    return key;
+}
+
+std::string SaveFileInspector::Problem::Where() const {
+    if (entry == "file") return "the file";
+    const std::string_view title = EntryTitle(entry);
+    return title == entry ? entry : fmt::format("{} ({})", title, entry);
 }
 
 namespace {
@@ -72,8 +98,14 @@ SaveFileInspector::SaveFileInspector(std::string_view fileText) {
     // The game never writes an empty file.
     if (fileText.empty()) problems_.push_back({"file", "the file is empty"});
     const PlayerPrefs::Parsed parsed = PlayerPrefs::Deserialize(fileText);
+    // Nothing in it reads as a record: one line says so, instead of one per record it lacks.
+    const bool noRecordAtAll = !fileText.empty() && parsed.entries.empty();
+    if (noRecordAtAll) {
+        problems_.push_back({"file", fmt::format("is not a Velmora save: it begins \"{}\"",
+                                                 TerminalText(fileText.substr(0, 32)))});
+    }
     for (const auto& problem : parsed.problems) {
-        if (problem.losesData) problems_.push_back({"file", TerminalText(problem.text)});
+        if (problem.losesData && !noRecordAtAll) problems_.push_back({"file", TerminalText(problem.text)});
     }
     for (const auto& [entryKey, entryReader] : Entries()) {
         // Named copies: a lambda may not capture a structured binding before C++20 in every compiler.
@@ -82,7 +114,7 @@ SaveFileInspector::SaveFileInspector(std::string_view fileText) {
         const auto entry = std::find_if(parsed.entries.begin(), parsed.entries.end(),
                                         [key](const PlayerPrefs::Entry& e) { return e.key == key; });
         if (entry == parsed.entries.end()) {
-            if (!fileText.empty()) problems_.push_back({std::string(key), "the entry is missing", true});
+            if (!fileText.empty() && !noRecordAtAll) problems_.push_back({std::string(key), "the entry is missing", true});
             readable_.emplace_back(key, std::string());
             continue;
         }

@@ -13,5 +13,8 @@ spdlog::logger& Get(std::string_view subsystem);
 // The most recent messages (text only, no prefix), oldest first.
 std::vector<std::string> Recent();
 void ClearRecent();
+// The text as the terminal shows it: rich-text tags (<color=…>, <size=…>, <b>, <i> and their ends)
+// taken out, everything else as it is.
+std::string WithoutMarkup(std::string_view text);
 
 }  // namespace Velmora::Log

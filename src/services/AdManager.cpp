@@ -170,10 +170,12 @@ void AdManager::ShowMovieAd(AdPlacement placement, std::function<void()> onCompl
         LocalRewardedVideoNetwork::Listener listener;
         listener.onEarned = [earned] { *earned = true; };
         listener.onClosed = [this, earned] {
+            isFallbackShowing_ = false;
             if (*earned && onMovieAdFinished_) onMovieAdFinished_();
             LoadFallbackRewarded(kFallbackReloadSeconds);
         };
         listener.onFailedToShow = [this] {
+            isFallbackShowing_ = false;
             RunError();
             LoadFallbackRewarded(kFallbackRetrySeconds);
         };
@@ -181,6 +183,7 @@ void AdManager::ShowMovieAd(AdPlacement placement, std::function<void()> onCompl
             // Nothing loaded on the fallback either: the network reports the show as failed.
             Runtime::Current().Frames().NextFrame(owner_, listener.onFailedToShow);
         } else {
+            isFallbackShowing_ = true;
             ledger_.Record(placement, Runtime::Current().Now());
         }
         return;
@@ -209,9 +212,16 @@ void AdManager::ShowInterstitial() {
     if (fallbackInitialized_) {
         nextInterstitialShowTime_ = next;
         LocalInterstitialNetwork::Listener listener;
-        listener.onClosed = [this] { LoadFallbackInterstitial(kFallbackReloadSeconds); };
-        listener.onFailedToShow = [this] { LoadFallbackInterstitial(kFallbackRetrySeconds); };
+        listener.onClosed = [this] {
+            isFallbackShowing_ = false;
+            LoadFallbackInterstitial(kFallbackReloadSeconds);
+        };
+        listener.onFailedToShow = [this] {
+            isFallbackShowing_ = false;
+            LoadFallbackInterstitial(kFallbackRetrySeconds);
+        };
         if (fallback_.interstitial.Show(std::move(listener))) {
+            isFallbackShowing_ = true;
             ledger_.Record(AdPlacement::Interstitial, Runtime::Current().Now());
         }
     }

@@ -71,7 +71,9 @@ public:
 
     bool IsMovieAdShowing() const { return isMovieAdShowing_; }
     bool IsInterstitialShowing() const { return isInterstitialShowing_; }
-    bool IsAdShowing() const { return IsMovieAdShowing() || IsInterstitialShowing(); }
+    // Any advertisement on screen, the fallback network's too (they do not mark themselves as the
+    // primary's shows do, but the sound falls silent for every one).
+    bool IsAdShowing() const { return IsMovieAdShowing() || IsInterstitialShowing() || isFallbackShowing_; }
     bool IsInterstitialAvailable() const;
 
     LocalRewardedVideoNetwork& RewardedNetwork() { return primary_.rewarded; }
@@ -103,6 +105,7 @@ private:
     bool fallbackInitialized_ = false;
     bool isMovieAdShowing_ = false;
     bool isInterstitialShowing_ = false;
+    bool isFallbackShowing_ = false;
     DateTime nextInterstitialShowTime_;
     Owner owner_;
 };

@@ -27,7 +27,7 @@ Result<std::string, SaveImport::Refused> SaveImport::Check(std::string_view code
     if (!inspector.Problems().empty()) {
         const auto& problem = inspector.Problems().front();
         return Err{Refused{Refusal::SaveDoesNotRead,
-                           fmt::format("the save in the code does not read ({}: {})", problem.entry, problem.why)}};
+                           fmt::format("the save in the code does not read ({}: {})", problem.Where(), problem.why)}};
     }
     auto anonymous = WithoutBackupIdentity(*save);
     if (!anonymous) return Err{Refused{Refusal::SaveDoesNotRead, anonymous.error()}};

@@ -86,7 +86,7 @@ TEST(PlayerPrefsTextTest, ReportsEntriesItCannotRead) {
     const Case cases[] = {
         {"k : v : System.String : extra", "PlayerPrefs::Deserialize() parameterContent has 4 elements", false, 1},
         {"k : v : System.Decimal", "Unsupported type: System.Decimal", true, 1},
-        {"k : v", "PlayerPrefs::Deserialize() entry has 2 elements, expected 3: k : v", true, 0},
+        {"k : v", "a part of the file is not a record (name : value : type): \"k : v\"", true, 0},
         {"k : 12x : System.Int32", "PlayerPrefs::Deserialize() System.Int32 value of k does not convert", true, 1},
     };
     for (const auto& c : cases) {

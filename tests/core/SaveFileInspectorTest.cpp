@@ -91,5 +91,38 @@ TEST_F(SaveFileInspectorTest, CheckNamesTheBrokenEntryAndWhy) {
     EXPECT_FALSE(inspector.Dump());
 }
 
+// Bytes that are no save at all: one short line, escaped, instead of the file echoed to the terminal and
+// a line for every record it lacks.
+TEST_F(SaveFileInspectorTest, AFileOfGarbageIsToldInOneShortEscapedLine) {
+    std::string garbage;
+    for (int i = 0; i < 9000; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+    const SaveFileInspector inspector(garbage);
+    ASSERT_EQ(inspector.Problems().size(), 1u);
+    const auto& problem = inspector.Problems()[0];
+    EXPECT_EQ(problem.Where(), "the file");
+    EXPECT_EQ(problem.why.rfind("is not a Velmora save: it begins \"\\x07", 0), 0u) << problem.why;
+    EXPECT_LT(problem.why.size(), 200u);
+    for (const char c : problem.why) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << problem.why;
+}
+
+TEST_F(SaveFileInspectorTest, ProblemsNameTheRecordInAPlayersWords) {
+    const SaveFileInspector inspector("PlayerPrefsKeyItemOwnList : {\"target\"\\:[]} : System.String");
+    EXPECT_EQ(inspector.Problems()[0].Where(), "the settings (PlayerPrefsKeySetting)");
+    EXPECT_EQ(inspector.Problems()[1].Where(), "the player's progress (PlayerPrefsKeyPlayerInfo)");
+}
+
+TEST(SaveFileInspectorTextTest, TerminalTextEscapesWhatIsNoPrintableUtf8) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"plain", "plain"},
+        {"敵レベル", "敵レベル"},
+        {std::string("a\x01b\x7f"), "a\\x01b\\x7f"},
+        {std::string("\xff\xc3"), "\\xff\\xc3"},           // no UTF-8, and a character cut short
+        {std::string(250, 'x'), std::string(200, 'x') + "…"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveFileInspector::TerminalText(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace CommonLibrary

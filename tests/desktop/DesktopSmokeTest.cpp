@@ -12,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/PngFile.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -91,25 +92,10 @@ TEST(DesktopSmokeTest, ASecondCopyOnTheSameSaveEndsBeforeTouchingIt) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "A.dat"));
 }
 
-// Sets the variable for the test's time and puts it back after, set or not.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(DesktopSmokeTest, WithoutADisplayAPlayersRunSaysSoInsteadOfPlayingUnseen) {
     UseOffscreenDrivers();
-    ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr), noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv noDriver("SDL_VIDEODRIVER", std::nullopt), noX("DISPLAY", std::nullopt),
+        noWayland("WAYLAND_DISPLAY", std::nullopt);
     ASSERT_EQ(SDL_VideoInit(nullptr), 0) << SDL_GetError();
     const std::string fallback = SDL_GetCurrentVideoDriver();
     SDL_VideoQuit();

@@ -76,9 +76,11 @@ TEST_F(AdManagerTest, AVideoClosedEarlyOnEitherNetworkPaysNothingAndShowsNoError
     // The primary video is loading again: the fallback's plays.
     Request();
     EXPECT_FALSE(Ads().IsMovieAdShowing()) << "the fallback network does not mark its videos";
+    EXPECT_TRUE(Ads().IsAdShowing()) << "but the sound falls silent for it too";
     ASSERT_TRUE(ui.IsVisible("FallbackRewardedVideo/Card"));
     Rt().RunSeconds(5);
     ASSERT_TRUE(ui.Tap("FallbackRewardedVideo/CloseButton"));
+    EXPECT_FALSE(Ads().IsAdShowing());
     Rt().RunSeconds(kVideo);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(errors + notReady, 0);
@@ -157,6 +159,7 @@ TEST_F(AdManagerTest, InterstitialsArePacedButThePacingNeverBlocksAShow) {
     // The primary one is loading again: the fallback's shows, without marking itself.
     Ads().ShowInterstitial();
     EXPECT_FALSE(Ads().IsInterstitialShowing());
+    EXPECT_TRUE(Ads().IsAdShowing()) << "the sound falls silent for the fallback's card too";
     ASSERT_TRUE(ui.IsVisible("FallbackInterstitial/Card"));
     ASSERT_TRUE(ui.Tap("FallbackInterstitial/CloseButton"));
 

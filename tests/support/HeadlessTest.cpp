@@ -6,6 +6,18 @@
 #include "core/GameManager.h"
 
 namespace Velmora::Testing {
+namespace {
+
+// The pictures tests keep with VELMORA_TEST_PICTURES=DIR go into DIR, made when it is not there yet.
+[[maybe_unused]] const bool kPicturesFolderMade = [] {
+    if (const char* dir = std::getenv("VELMORA_TEST_PICTURES"); dir != nullptr && *dir != '\0') {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+    }
+    return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();

@@ -128,7 +128,7 @@ int Check(const std::string& file) {
     if (!text) return Fail(text.error());
     const CommonLibrary::SaveFileInspector inspector(*text);
     for (const auto& problem : inspector.Problems()) {
-        fmt::print(stderr, "{}: {}: {}\n", file, problem.entry, problem.why);
+        fmt::print(stderr, "{}: {}: {}\n", file, problem.Where(), problem.why);
     }
     if (!inspector.Problems().empty()) return kDataError;
     fmt::print("{}: every record reads\n", file);
@@ -326,7 +326,7 @@ int Export(const std::string& file) {
     const CommonLibrary::SaveFileInspector inspector(*text);
     if (!inspector.Problems().empty()) {
         const auto& problem = inspector.Problems().front();
-        fmt::print(stderr, "velmora-save: {}: {}: {}; not exporting it\n", file, problem.entry, problem.why);
+        fmt::print(stderr, "velmora-save: {}: {}: {}; not exporting it\n", file, problem.Where(), problem.why);
         return kDataError;
     }
     // A code is handed on: it carries no cloud backup's code and password.
