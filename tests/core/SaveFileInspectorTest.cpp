@@ -117,7 +117,7 @@ TEST(SaveFileInspectorTextTest, TerminalTextEscapesWhatIsNoPrintableUtf8) {
     } cases[] = {
         {"plain", "plain"},
         {"敵レベル", "敵レベル"},
-        {std::string("a\x01b\x7f"), "a\\x01b\\x7f"},
+        {std::string("a\x01" "b\x7f"), "a\\x01b\\x7f"},
         {std::string("\xff\xc3"), "\\xff\\xc3"},           // no UTF-8, and a character cut short
         {std::string(250, 'x'), std::string(200, 'x') + "…"},
     };
