@@ -111,6 +111,8 @@ TEST_F(SummonFlowTest, TheFirstSummonOfANewGameBringsBattleCharacterThree) {
 }
 
 TEST_F(SummonFlowTest, ATenFoldSummonMarksNewFacesAndRaisedCaps) {
+    // A seed whose batch draws one of the pool's new faces twice.
+    StartRuntime(DefaultStart(), 2);
     EnterBattle();
     auto& game = GameManager::Instance();
     game.PlayerInfo().IncreaseCrystal(200);

@@ -12,8 +12,13 @@ GOLD, EXP, CRYSTAL = 1, 2, 3
 # they join the pool once owned, and their duplicates then bring limit breaks. Characters 17-20 are missing on
 # purpose: they come only from evolving a support character.
 
-IF_YOU_HAVE_BATTLE = {1, 2, 4, 7, 16}
-IF_YOU_HAVE_SUPPORT = {1, 2, 7, 12}
+# The login calendar brings ten characters (CALENDAR_CHARAS below), one every two to four days, so a player who
+# comes back daily meets someone new through the whole month whatever the length of the sessions; they too are
+# IfYouHave rows.
+CALENDAR_CHARAS = {3: (BATTLE, 8), 6: (SUPPORT, 13), 8: (BATTLE, 10), 11: (SUPPORT, 15), 14: (BATTLE, 12),
+                   16: (SUPPORT, 17), 19: (BATTLE, 13), 23: (SUPPORT, 19), 25: (BATTLE, 15), 28: (SUPPORT, 20)}
+IF_YOU_HAVE_BATTLE = {1, 2, 4, 7, 16} | {cid for kind, cid in CALENDAR_CHARAS.values() if kind == BATTLE}
+IF_YOU_HAVE_SUPPORT = {1, 2, 7, 12} | {sid for kind, sid in CALENDAR_CHARAS.values() if kind == SUPPORT}
 GACHA = []
 for cid in range(1, 17):
     GACHA.append((1, cid, 2 if cid in IF_YOU_HAVE_BATTLE else 1, 6 if cid in (14, 15) else 10))
@@ -88,6 +93,10 @@ LOGIN_BONUS = [
     (ITEM, 41, 30), (ITEM, CRYSTAL, 80), (ITEM, GOLD, 50000), (ITEM, 401, 3), (ITEM, 35, 5),
     (ITEM, CRYSTAL, 100), (ITEM, 34, 5), (ITEM, 301, 1), (ITEM, GOLD, 80000), (ITEM, 302, 1),
 ]
+# The calendar's characters take the place of that day's gift (never a crystal, feather or 羽化の雫 day).
+for day, (kind, chara) in CALENDAR_CHARAS.items():
+    assert LOGIN_BONUS[day - 1][1] not in (CRYSTAL, 302, 41), day
+    LOGIN_BONUS[day - 1] = (kind, chara, 1)
 
 # ---------------------------------------------------------------------------------------------------------------
 # Achievements. Chains are built by `chain`: each step names the one before it as its prerequisite, so the list
