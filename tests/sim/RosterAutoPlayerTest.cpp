@@ -20,6 +20,18 @@ namespace {
 using CommonLibrary::Define;
 using CommonLibrary::GameManager;
 
+// Four minutes of auto play on the prepared save: the features' figures at the end (empty on a failure).
+nlohmann::json PlayFourMinutes(const std::filesystem::path& save, DateTime start) {
+    GameSimulator::Options options;
+    options.dataDir = save;
+    options.autoPlay = true;
+    options.now = start;
+    options.seconds = 4 * 60;
+    auto run = GameSimulator::Run(options);
+    EXPECT_TRUE(run) << run.error();
+    return run ? nlohmann::json::parse(run->end().features) : nlohmann::json();
+}
+
 TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
     Testing::TempDir dir;
     const auto save = dir.Path() / "save";
@@ -37,14 +49,8 @@ TEST(RosterAutoPlayerTest, GrowsThePairThroughTheCharacterScreens) {
             game.AddItemOwnData(item.ItemId(), item.RequiredQuantity());  // its first protection jewel
         }
     });
-    GameSimulator::Options options;
-    options.dataDir = save;
-    options.autoPlay = true;
-    options.now = start;
-    options.seconds = 4 * 60;
-    auto run = GameSimulator::Run(options);
-    ASSERT_TRUE(run) << run.error();
-    const auto end = nlohmann::json::parse(run->end().features);
+    const auto end = PlayFourMinutes(save, start);
+    ASSERT_FALSE(end.empty());
     ASSERT_TRUE(end.contains("pair"));
     for (const auto& member : end["pair"]) EXPECT_GT(member.value("lv", 0), 10) << member.dump();
     EXPECT_GT(end.value("rosterLevelUps", 0), 20);
@@ -76,14 +82,8 @@ TEST(RosterAutoPlayerTest, RevivesWhenItPaysOneOfThePairAtATime) {
         game.AddItemOwnData(11, 300);   // keys of each of the pair's species
         game.AddItemOwnData(15, 300);
     });
-    GameSimulator::Options options;
-    options.dataDir = save;
-    options.autoPlay = true;
-    options.now = start;
-    options.seconds = 4 * 60;
-    auto run = GameSimulator::Run(options);
-    ASSERT_TRUE(run) << run.error();
-    const auto end = nlohmann::json::parse(run->end().features);
+    const auto end = PlayFourMinutes(save, start);
+    ASSERT_FALSE(end.empty());
     EXPECT_EQ(end.value("revives", -1), 1);
     ASSERT_TRUE(end.contains("pair"));
     int low = 0;
@@ -113,14 +113,8 @@ TEST(RosterAutoPlayerTest, AwakensAndEvolvesASupportCharacter) {
         game.AddItemOwnData(master.GetBattleCharaMasterById(evolvesTo)->ReleaseSealItemId(),
                             Define::EVOLUTION_RELEASESEAL_ITEM_COUNT);
     });
-    GameSimulator::Options options;
-    options.dataDir = save;
-    options.autoPlay = true;
-    options.now = start;
-    options.seconds = 4 * 60;
-    auto run = GameSimulator::Run(options);
-    ASSERT_TRUE(run) << run.error();
-    const auto end = nlohmann::json::parse(run->end().features);
+    const auto end = PlayFourMinutes(save, start);
+    ASSERT_FALSE(end.empty());
     EXPECT_GE(end.value("rosterAwakenings", -1), 1) << "others too, from the keys left over";
     EXPECT_EQ(end.value("rosterEvolutions", -1), 1);
     EXPECT_EQ(end.value("supportsEvolved", -1), 1);
