@@ -9,8 +9,11 @@ namespace Velmora {
 
 class ItemGrid {
 public:
-    ItemGrid(UI::ScrollList& list, float width)
-        : grid_(list.Content(), width, {ItemIconButtonController::kWidth, ItemIconButtonController::kHeight}) {}
+    // With `named` each cell has room for the item's name under its icon.
+    ItemGrid(UI::ScrollList& list, float width, bool named = false)
+        : grid_(list.Content(), width,
+                {ItemIconButtonController::kWidth,
+                 ItemIconButtonController::kHeight + (named ? ItemIconButtonController::kNameHeight : 0.0f)}) {}
 
     void Clear() { grid_.Clear(); }
     ItemIconButtonController& Add(int itemId) {

@@ -15,7 +15,7 @@ ItemIconButtonController::ItemIconButtonController(std::string name) : UI::Butto
     // The count sits on a dark tag of its own, so it reads on the cream pop-ups and the dark lists alike
     // (and the short count's red with it).
     quantityTag_ = &Add<UI::Image>("QuantityTag", UiTheme::kNightDeep);
-    quantityTag_->Place({0.5f, 1}, {0, -2}, {kWidth - 8, 34});
+    quantityTag_->Place({0.5f, 0}, {0, kHeight - 36}, {kWidth - 8, 34});
     quantityTag_->SetCornerRadius(17);
     UI::TextStyle style;
     style.size = 26;
@@ -23,7 +23,7 @@ ItemIconButtonController::ItemIconButtonController(std::string name) : UI::Butto
     style.wrap = false;
     style.color = UiTheme::kPaper;
     quantityText_ = &Add<UI::Text>("QuantityText", "", style);
-    quantityText_->Place({0.5f, 1}, {0, -2}, {kWidth, 34});
+    quantityText_->Place({0.5f, 0}, {0, kHeight - 36}, {kWidth, 34});
 }
 
 std::string ItemIconButtonController::OwnedQuantityText(int quantity) { return fmt::format("x{0}", quantity); }
@@ -43,6 +43,19 @@ void ItemIconButtonController::SetUp(int itemId, std::string quantityText, std::
         SoundEffectManager::Instance().PlayOkButtonSound();
         if (onCompleted) onCompleted();
     });
+}
+
+void ItemIconButtonController::ShowName(const std::string& name) {
+    if (nameText_ == nullptr) {
+        // As wide as the icon and half the gaps beside it: seven characters a line.
+        nameText_ = &UiTheme::Label(*this, "NameText", "", 17, UiTheme::kPaper, UI::HAlign::Center, true);
+        nameText_->Place({0.5f, 0}, {0, kHeight}, {kWidth + 8, kNameHeight});
+        UI::TextStyle style = nameText_->Style();
+        style.vAlign = UI::VAlign::Top;
+        style.lineSpacing = 0.95f;
+        nameText_->SetStyle(style);
+    }
+    nameText_->SetText(name);
 }
 
 void ItemIconButtonController::SetUpAsOwnedItem(int itemId, int quantity, std::function<void()> onCompleted) {

@@ -16,6 +16,8 @@ class ItemIconButtonController : public UI::Button {
 public:
     static constexpr float kWidth = 116;
     static constexpr float kHeight = 146;
+    // Below the icon where the item's name is shown (two lines of it).
+    static constexpr float kNameHeight = 52;
 
     explicit ItemIconButtonController(std::string name);
 
@@ -31,6 +33,8 @@ public:
 
     UI::Image& Icon() { return *icon_; }
     UI::Text& QuantityText() { return *quantityText_; }
+    // The item's name under its icon (the item screen, where icons stand without their pop-ups' words).
+    void ShowName(const std::string& name);
     std::string Describe() const override { return "ItemIcon"; }
 
 private:
@@ -39,6 +43,7 @@ private:
     UI::Image* icon_;
     UI::Image* quantityTag_;
     UI::Text* quantityText_;
+    UI::Text* nameText_ = nullptr;
 };
 
 }  // namespace Velmora

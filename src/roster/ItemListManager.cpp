@@ -42,7 +42,7 @@ ItemListManager::ItemListManager() : MenuManagerBase(kSceneName), frame_(Root(),
     auto& list = body.Add<UI::ScrollList>("ItemScrollList", 10);
     list.Stretch(0, 104, 0, 0);
     list.SetPadding(4);
-    grid_ = std::make_unique<ItemGrid>(list, 750 - 2 * 14 - 2 * 18 - 8);
+    grid_ = std::make_unique<ItemGrid>(list, 750 - 2 * 14 - 2 * 18 - 8, true);
     frame_.CloseButton().SetOnClick([this] { OnCloseButtonClicked(); });
     model_.OnShopOrExchangeClosed = [this] { CreateItemList(); };
 }
@@ -66,7 +66,9 @@ void ItemListManager::CreateItemList() {
         if (!row.IsCommon() || !row.IsEnabled()) continue;
         const int id = row.Id();
         const int quantity = game.GetItemOwnDataById(id).Quantity();
-        grid_->Add(id).SetUpAsOwnedItem(id, quantity, [id] {
+        auto& icon = grid_->Add(id);
+        icon.ShowName(row.Name());
+        icon.SetUpAsOwnedItem(id, quantity, [id] {
             const auto* master = Master::MasterDataManager::Instance().GetItemMasterById(id);
             if (master == nullptr) return;
             PopupManager::Instance().ItemInfoPopupController().SetUp(
