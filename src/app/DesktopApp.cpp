@@ -21,6 +21,7 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlHands.h"
 #include "platform/synth/CachedMidiRenderer.h"
 #include "platform/synth/FluidSynthRenderer.h"
 
@@ -243,6 +244,22 @@ int DesktopApp::Run(const Options& options, const std::function<void()>& startGa
         hooks.screenshot = [&backend](const std::filesystem::path& file) { return WriteScreenshot(backend, file); };
         if (SteppedClock* clock = backend.Stepped()) hooks.advanceClock = [clock](TimeSpan away) { clock->AddAway(away); };
         hooks.stopRequested = [&backend] { return backend.QuitRequested(); };
+        // The script's hands are the player's: clicks, keys and text go through SDL's event queue.
+        Sdl::SdlHands hands(backend);
+        auto click = [&ui, &hands](const std::string& node) -> Result<void, std::string> {
+            VELMORA_TRY(const Vec2 point, ui.Reachable(node, {0.5f, 0.5f}));
+            return hands.Click(point);
+        };
+        hooks.tap = click;
+        hooks.type = [click, &hands](const std::string& node, const std::string& text) -> Result<void, std::string> {
+            VELMORA_TRY_VOID(click(node));
+            return hands.Type(text);
+        };
+        hooks.key = [&hands](const std::string& name) -> Result<void, std::string> {
+            const auto key = Sdl::SdlHands::ParseKey(name);
+            if (!key) return Err{"no key \"" + name + "\" on this keyboard"};
+            return hands.PressKey(key->first, key->second);
+        };
         auto played = Sim::UiScriptRunner(ui, std::move(hooks)).Run(*script);
         if (!played) {
             std::fprintf(stderr, "velmora: %s: %s\n", options.script.string().c_str(), played.error().Describe().c_str());

@@ -116,6 +116,11 @@ Result<UiScriptStep, std::string> ParseStep(std::string_view line) {
         step.node = w[0];
         step.text = w.size() > 1 ? std::string(w[1]) : std::string();
         if (step.kind == Kind::Type && step.text.empty()) return Err{std::string("usage: type NODE TEXT")};
+    } else if (verb == "key") {
+        VELMORA_TRY(auto w, expectArgs(1, 1, "key NAME"));
+        if (!UiAutomation::IsKeyName(w[0])) return Err{fmt::format("\"{}\" is not a key this script knows", w[0])};
+        step.kind = Kind::Key;
+        step.text = std::string(w[0]);
     } else if (verb == "away") {
         VELMORA_TRY(auto w, expectArgs(1, 1, "away LENGTH (like 2h, 90s, or seconds)"));
         step.kind = Kind::Away;
@@ -255,13 +260,15 @@ Result<void, std::string> UiScriptRunner::RunStep(const UiScriptStep& step) {
                                              : fmt::format("{} not found within {} s", step.node, seconds)};
         }
         case Kind::Tap:
-            return ui_.Tap(step.node);
+            return hooks_.tap ? hooks_.tap(step.node) : ui_.Tap(step.node);
         case Kind::Hold:
             return ui_.PressAndHold(step.node, static_cast<double>(step.frames) / FrameRuntime::kFrameRate);
         case Kind::Drag:
             return ui_.Drag(step.node, {step.dx, step.dy}, static_cast<int>(std::max<int64_t>(1, step.frames)));
         case Kind::Type:
-            return ui_.TypeText(step.node, step.text);
+            return hooks_.type ? hooks_.type(step.node, step.text) : ui_.TypeText(step.node, step.text);
+        case Kind::Key:
+            return hooks_.key ? hooks_.key(step.text) : ui_.PressKey(step.text);
         case Kind::Expect: {
             if (!ui_.Exists(step.node)) return Err{fmt::format("{} not found", step.node)};
             const std::string shown = ui_.Text(step.node);

@@ -13,6 +13,8 @@
 //   hold Chara1SkillButton 1.5
 //   drag ScrollView 0 -300 [SECONDS]
 //   type NameField ひより
+//   key ctrl+v                       a key: escape, enter, backspace, delete, left, right, home, end,
+//                                    1–4, ctrl+a, ctrl+v (shift+ and ctrl+ in front)
 //   expect HeaderManager/Gold 1200
 //   away 2h                          the game goes to the background and comes back that much later
 //   dump [FILE]                      the UI tree with names, paths, texts and states
@@ -38,12 +40,12 @@ class UiAutomation;
 namespace Velmora::Sim {
 
 struct UiScriptStep {
-    enum class Kind { Wait, WaitFor, Tap, Hold, Drag, Type, Expect, Away, Dump, Screenshot };
+    enum class Kind { Wait, WaitFor, Tap, Hold, Drag, Type, Key, Expect, Away, Dump, Screenshot };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;  // the line as written
     std::string node;
-    std::string text;       // type, expect; the file of dump and screenshot
+    std::string text;       // type, expect, key; the file of dump and screenshot
     int64_t frames = 0;     // wait, hold, drag; the timeout of wait-for
     TimeSpan away;          // away
     float dx = 0, dy = 0;   // drag
@@ -85,6 +87,11 @@ public:
         std::function<Result<void, std::string>(const std::filesystem::path&)> screenshot;
         // Moves the wall clock on while the game is away; without it the game comes back at once.
         std::function<void(TimeSpan)> advanceClock;
+        // Taps, typing and keys by other hands than UI automation's (the desktop sends them as SDL
+        // events); without them UI automation does them.
+        std::function<Result<void, std::string>(const std::string& node)> tap;
+        std::function<Result<void, std::string>(const std::string& node, const std::string& text)> type;
+        std::function<Result<void, std::string>(const std::string& key)> key;
         // Called after each step that succeeded.
         std::function<void(const UiScriptStep&)> afterStep;
         // Checked between steps: the window was closed.

@@ -59,6 +59,22 @@ TEST(DesktopScriptTest, TheSettingsScriptPlaysOnTheDesktopAndAFailingStepEndsThe
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The restore pop-up typed into by mouse and keyboard: the script's taps, keys and text reach the game
+// as SDL events, and its expect steps check what the fields took.
+TEST(DesktopScriptTest, TheRestoreScriptTypesThroughSdlEvents) {
+    UseOffscreenDrivers();
+    TempDir dir;
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    auto options = Desktop(dir, std::filesystem::path(source) / "docs/scripts/restore-typed.txt");
+    options.width = 300;  // software rendering pays for every pixel
+    options.height = 534;
+    testing::internal::CaptureStderr();
+    const int code = DesktopApp::Run(options, [] { StartGame(); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, DesktopApp::kOk) << said;
+}
+
 // What a player does in a few minutes: the tutorial's first words and its skip, into the battle, both
 // shots, the settings pop-up, two hours away, the resume reward, a held spell card, and the fight going on.
 constexpr const char* kPlayer = R"(wait-for Title/StartButton 10

@@ -66,6 +66,9 @@ TEST(UiScriptParseTest, MistakesNameTheirLine) {
         {"drag X 1\n", "usage: drag"},
         {"drag X a b\n", "is not a distance"},
         {"type X\n", "usage: type NODE TEXT"},
+        {"key\n", "usage: key NAME"},
+        {"key f13\n", "\"f13\" is not a key this script knows"},
+        {"key shift+escape\n", "is not a key"},
         {"screenshot\n", "usage: screenshot FILE"},
         {"away\n", "usage: away"},
         {"away soon\n", "\"soon\" is not a length"},
@@ -140,6 +143,16 @@ TEST_F(UiScriptRunTest, TheSettingsScriptPlaysThroughTheGame) {
         << dumped;
     EXPECT_EQ(dumped.find("SettingsPopupController"), std::string::npos) << "the pop-up was closed";
     EXPECT_EQ(played->end().pauses, 1) << "the run ends in the background, which saves";
+}
+
+// The same typing headless: taps and text through UI automation, the keys as the keyboard hands them over.
+TEST_F(UiScriptRunTest, TheRestoreScriptTypesAndEditsTheCode) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "VELMORA_SOURCE_DIR is set by ctest";
+    auto script = UiScript::Load(std::filesystem::path(source) / "docs/scripts/restore-typed.txt");
+    ASSERT_TRUE(script) << script.error();
+    auto played = Play(std::move(*script));
+    ASSERT_TRUE(played) << played.error().Describe();
 }
 
 TEST_F(UiScriptRunTest, AFailingStepStopsTheRunAndSaysWhy) {

@@ -200,6 +200,54 @@ Result<void, std::string> UiAutomation::TypeText(std::string_view path, std::str
     return {};
 }
 
+namespace {
+
+struct KeyName {
+    std::string_view name;
+    bool edit;
+    EditKey editKey;
+    ShortcutKey shortcut;
+};
+constexpr KeyName kKeyNames[] = {
+    {"escape", false, EditKey::Backspace, ShortcutKey::Back},    {"1", false, EditKey::Backspace, ShortcutKey::Skill1},
+    {"2", false, EditKey::Backspace, ShortcutKey::Skill2},       {"3", false, EditKey::Backspace, ShortcutKey::Skill3},
+    {"4", false, EditKey::Backspace, ShortcutKey::Skill4},       {"backspace", true, EditKey::Backspace, ShortcutKey::Back},
+    {"delete", true, EditKey::Delete, ShortcutKey::Back},        {"left", true, EditKey::Left, ShortcutKey::Back},
+    {"right", true, EditKey::Right, ShortcutKey::Back},          {"home", true, EditKey::Home, ShortcutKey::Back},
+    {"end", true, EditKey::End, ShortcutKey::Back},              {"enter", true, EditKey::Submit, ShortcutKey::Back},
+    {"ctrl+a", true, EditKey::SelectAll, ShortcutKey::Back},     {"ctrl+v", true, EditKey::Paste, ShortcutKey::Back},
+};
+
+const KeyName* FindKey(std::string_view name, bool& shift) {
+    shift = name.rfind("shift+", 0) == 0;
+    if (shift) name.remove_prefix(6);
+    for (const KeyName& k : kKeyNames) {
+        if (k.name == name) return shift && !k.edit ? nullptr : &k;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool UiAutomation::IsKeyName(std::string_view name) {
+    bool shift = false;
+    return FindKey(name, shift) != nullptr;
+}
+
+Result<void, std::string> UiAutomation::PressKey(std::string_view name) {
+    bool shift = false;
+    const KeyName* key = FindKey(name, shift);
+    if (key == nullptr) return Err{fmt::format("no key \"{}\"", name)};
+    auto& input = Runtime::Current().Platform().Input();
+    if (key->edit) {
+        input.PushEditKey(key->editKey, shift);
+    } else {
+        input.PushKey(key->shortcut);
+    }
+    if (!Runtime::Current().InFrame()) Runtime::Current().RunFrame();
+    return {};
+}
+
 std::string UiAutomation::DumpTree(bool withPaths) const {
     std::string out;
     for (UI::Node* root : UI::Stage::Instance().Canvases()) Dump(*root, 0, withPaths, out);

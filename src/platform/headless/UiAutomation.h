@@ -43,6 +43,12 @@ public:
     // Taps an input field and types into it, as the platform's text input would.
     Result<void, std::string> TypeText(std::string_view path, std::string_view text);
 
+    // Presses a key as the platform's keyboard hands it to the game: "escape" (the back key), "1"–"4"
+    // (the skill keys), and while a field has focus "backspace", "delete", "left", "right", "home",
+    // "end", "enter", "ctrl+a", "ctrl+v" (also "shift+left" and the like); runs the frame.
+    Result<void, std::string> PressKey(std::string_view name);
+    static bool IsKeyName(std::string_view name);
+
     // Where a tap at a fraction of the node's box (0..1 from its top-left) would land, when it would
     // reach the node there: on the screen and not covered.
     Result<Vec2, std::string> Reachable(std::string_view path, Vec2 fraction) const;

@@ -154,6 +154,15 @@ Vec2 SdlBackend::ToDesign(int windowX, int windowY) const {
     return fit.ToDesign({static_cast<float>(windowX) * sx, static_cast<float>(windowY) * sy});
 }
 
+Vec2 SdlBackend::ToWindowPoints(Vec2 design) const {
+    int pointsW = 1, pointsH = 1;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const auto& fit = renderer_->Fit();
+    const Vec2 pixels = fit.ToPixels(design);
+    return {pixels.x * static_cast<float>(pointsW) / static_cast<float>(std::max(fit.WindowWidth(), 1)),
+            pixels.y * static_cast<float>(pointsH) / static_cast<float>(std::max(fit.WindowHeight(), 1))};
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -321,16 +330,11 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
 void SdlBackend::StartTextInput(const TextInputRequest& request) {
     Backend::StartTextInput(request);
     // The field in window points, for the input method's candidate window to open beside it.
-    int pointsW = 1, pointsH = 1;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
-    const auto& fit = renderer_->Fit();
-    const float sx = static_cast<float>(std::max(pointsW, 1)) / static_cast<float>(std::max(fit.WindowWidth(), 1));
-    const float sy = static_cast<float>(std::max(pointsH, 1)) / static_cast<float>(std::max(fit.WindowHeight(), 1));
-    const Vec2 topLeft = fit.ToPixels({request.area.x, request.area.y});
-    const Vec2 bottomRight = fit.ToPixels({request.area.x + request.area.w, request.area.y + request.area.h});
-    SDL_Rect rect{static_cast<int>(topLeft.x * sx), static_cast<int>(topLeft.y * sy),
-                  std::max(1, static_cast<int>((bottomRight.x - topLeft.x) * sx)),
-                  std::max(1, static_cast<int>((bottomRight.y - topLeft.y) * sy))};
+    const Vec2 topLeft = ToWindowPoints({request.area.x, request.area.y});
+    const Vec2 bottomRight = ToWindowPoints({request.area.x + request.area.w, request.area.y + request.area.h});
+    SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  std::max(1, static_cast<int>(bottomRight.x - topLeft.x)),
+                  std::max(1, static_cast<int>(bottomRight.y - topLeft.y))};
     SDL_SetTextInputRect(&rect);
     if (SDL_IsTextInputActive() == SDL_FALSE) SDL_StartTextInput();
 }

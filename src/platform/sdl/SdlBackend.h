@@ -70,6 +70,8 @@ public:
     bool IsNetworkReachable() const override;
 
     GlRenderer& Gl() { return *renderer_; }
+    // A point in design units as the window's points the mouse reports (the way back of the mouse's mapping).
+    Vec2 ToWindowPoints(Vec2 design) const;
     bool HasAudioDevice() const { return hasAudioDevice_; }
     // Handles one SDL event: window lifecycle, resizing, the mouse as a touch, the keys.
     void HandleEvent(const SDL_Event& event);
