@@ -155,6 +155,17 @@ TEST_F(UiScriptRunTest, TheRestoreScriptTypesAndEditsTheCode) {
     ASSERT_TRUE(played) << played.error().Describe();
 }
 
+// A new game's first half hour as the script plays it: the whole tutorial as the guide asks, a summon
+// with the boss's crystals and the newcomer sent on the first expedition (its last step checks she is away).
+TEST_F(UiScriptRunTest, TheFirstExpeditionScriptPlaysTheTutorialAndSendsTheNewcomerOut) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "VELMORA_SOURCE_DIR is set by ctest";
+    auto script = UiScript::Load(std::filesystem::path(source) / "docs/scripts/first-expedition.txt");
+    ASSERT_TRUE(script) << script.error();
+    auto played = Play(std::move(*script));
+    ASSERT_TRUE(played) << played.error().Describe();
+}
+
 TEST_F(UiScriptRunTest, AFailingStepStopsTheRunAndSaysWhy) {
     const struct {
         const char* script;
