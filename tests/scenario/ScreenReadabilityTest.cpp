@@ -68,6 +68,9 @@ public:
         return faint;
     }
 
+    // Opens each screen in a fresh game and reports what `problems` finds there.
+    void CheckEveryScreen(const std::function<std::vector<std::string>()>& problems);
+
     // The wrapped texts on screen now whose lines break badly, one line each.
     std::vector<std::string> BadlyBrokenTexts() {
         std::vector<std::string> bad;
@@ -227,27 +230,24 @@ const std::vector<Screen>& Screens() {
     return screens;
 }
 
-TEST_F(ScreenReadabilityTest, EveryScreenReadsClearly) {
+void ScreenReadabilityTest::CheckEveryScreen(const std::function<std::vector<std::string>()>& problems) {
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);
         StartRuntime();
         ASSERT_NO_FATAL_FAILURE(EnterBattle());
         ASSERT_TRUE(screen.open(*this)) << screen.name;
         Settle(1.0);
-        // A settled screen: whatever shows at all is there to be read (a dimmed row too).
-        for (const auto& line : FaintTexts(0.05f)) ADD_FAILURE() << screen.name << ": " << line;
+        for (const auto& line : problems()) ADD_FAILURE() << screen.name << ": " << line;
     }
 }
 
+TEST_F(ScreenReadabilityTest, EveryScreenReadsClearly) {
+    // A settled screen: whatever shows at all is there to be read (a dimmed row too).
+    CheckEveryScreen([this] { return FaintTexts(0.05f); });
+}
+
 TEST_F(ScreenReadabilityTest, EveryScreenBreaksItsLinesBetweenPhrases) {
-    for (const Screen& screen : Screens()) {
-        SCOPED_TRACE(screen.name);
-        StartRuntime();
-        ASSERT_NO_FATAL_FAILURE(EnterBattle());
-        ASSERT_TRUE(screen.open(*this)) << screen.name;
-        Settle(1.0);
-        for (const auto& line : BadlyBrokenTexts()) ADD_FAILURE() << screen.name << ": " << line;
-    }
+    CheckEveryScreen([this] { return BadlyBrokenTexts(); });
 }
 
 // The field under each sky while the fight goes on: the texts over it come and go, so the frames of a
