@@ -51,5 +51,13 @@ TEST_F(RosterPicturesTest, TheCharacterDetailWithItsFigure) {
     Picture("charainfo", script, 40);
 }
 
+TEST_F(RosterPicturesTest, TheIllustration) {
+    auto script = ToTheList();
+    script.push_back(Tap("BattleCharaButton1"));
+    script.push_back(Tap("CharaInfo/IllustButton"));
+    script.push_back([this] { return ui.IsVisible("CharaIllustPopupController/Window/Content/NameText"); });
+    Picture("illust", script, 40);
+}
+
 }  // namespace
 }  // namespace Velmora::Testing
