@@ -1,6 +1,8 @@
 #include "sim/ExpeditionAutoPlayer.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "battle/BattleCharaData.h"
 #include "core/GameManager.h"
@@ -72,10 +74,33 @@ int ExpeditionAutoPlayer::PlaceToReturnEarly() const {
     return place;
 }
 
+namespace {
+
+// The species a suppression boss within the ladder's reach admits alone, when the player owns the two
+// characters of it that the fight needs: those stay home, a second team for that boss.
+std::set<int> SpeciesKeptHome() {
+    auto& game = GameManager::Instance();
+    std::map<int, int> owned;  // species -> characters
+    for (const auto* chara : game.BattleCharaOwnList()) {
+        if (const auto* master = BattleCharaData(chara->Id()).Master()) ++owned[master->Species()];
+    }
+    std::set<int> kept;
+    for (const auto& boss : Master::MasterDataManager::Instance().SuppressionEnemyMaster().param) {
+        if (!boss.IsEnabled() || boss.ValidSpecies() == 0 || boss.RecommendLv() > game.PlayerInfo().EnemyLv()) continue;
+        if (owned[boss.ValidSpecies()] >= 2) kept.insert(boss.ValidSpecies());
+    }
+    return kept;
+}
+
+}  // namespace
+
 int ExpeditionAutoPlayer::CharaToSend(int placeId) {
     int chosen = 0;
+    const std::set<int> keptHome = SpeciesKeptHome();
     for (auto* chara : GameManager::Instance().BattleCharaOwnList()) {
         if (!IsIdle(*chara)) continue;
+        const auto* master = BattleCharaData(chara->Id()).Master();
+        if (master != nullptr && keptHome.contains(master->Species())) continue;
         if (BattleCharaData(chara->Id()).IsExpeditionPlaceAdvantage(placeId)) return chara->Id();
         if (chosen == 0) chosen = chara->Id();
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The simulated player's expeditions: every little while it opens the 探索 list, collects what came
 // back and sends idle characters (not fighting, not away) to the free places, a character with the
-// place's advantage first. Twice a day it watches a video to bring home at once the character with the
-// longest way still to go, when that is hours.
+// place's advantage first; two characters of a species that a suppression boss within reach admits
+// alone stay home for it. While the game offers the video (its daily limit), it brings home at once the
+// character with the longest way still to go, when that is hours.
 #include <vector>
 
 #include "sim/AutoPlayerFeature.h"
