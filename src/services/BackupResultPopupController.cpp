@@ -19,6 +19,9 @@ BackupResultPopupController::BackupResultPopupController(std::string name)
     passwordText_ = &CloudCodeRow(Content(), "PasswordRow", "PasswordText", "パスワード", 240);
     copyButton_ = &UiTheme::SubButton(Content(), "CopyButton", "コピーする", {320, 72});
     copyButton_->Place({0.5f, 0}, {0, 340}, {320, 72});
+    // Said once the code and password are on the clipboard, so the player knows the tap did something.
+    copiedText_ = &UiTheme::Label(Content(), "CopiedText", "", 24, UiTheme::kInk, UI::HAlign::Center, true);
+    copiedText_->Place({0.5f, 0}, {0, 420}, {560, 40});
     CloseButton().SetLabel("OK");
 }
 
@@ -27,9 +30,11 @@ void BackupResultPopupController::SetUp() {
     const auto& player = CommonLibrary::GameManager::Instance().PlayerInfo();
     userCodeText_->SetText(player.BackUpUserCode());
     passwordText_->SetText(player.BackUpPassword());
+    copiedText_->SetText("");
     copyButton_->SetOnClick([this] {
         Runtime::Current().Platform().SetClipboardText(
             fmt::format("ユーザーコード: {}\nパスワード: {}", userCodeText_->PlainText(), passwordText_->PlainText()));
+        copiedText_->SetText("ユーザーコードとパスワードをコピーしました");
     });
 }
 

@@ -19,6 +19,7 @@ public:
 private:
     UI::Text* userCodeText_;
     UI::Text* passwordText_;
+    UI::Text* copiedText_;
     UI::Button* copyButton_;
 };
 

@@ -130,8 +130,11 @@ TEST_F(CloudScenarioTest, APlayedGameBackedUpFromTheSettingsComesBackOnAnotherDe
     const std::string password = ui.Text("BackupResultPopupController/Window/Content/PasswordRow/PasswordText");
     EXPECT_TRUE(std::regex_match(code, std::regex("[0-9]{10}"))) << code;
     EXPECT_TRUE(std::regex_match(password, std::regex("[0-9]{4}"))) << password;
+    EXPECT_EQ(ui.Text("BackupResultPopupController/Window/Content/CopiedText"), "");
     Tap("BackupResultPopupController/Window/Content/CopyButton");
     EXPECT_NE(Rt().Platform().ClipboardText().find(code), std::string::npos);
+    EXPECT_EQ(ui.Text("BackupResultPopupController/Window/Content/CopiedText"), "ユーザーコードとパスワードをコピーしました")
+        << "the tap says what it did";
     Tap("BackupResultPopupController/Window/CloseButton");
     Rt().RunSeconds(0.6);
 
