@@ -23,6 +23,9 @@ public:
     static constexpr std::string_view PLAYERPREFS_KEY_ACHIEVEDLIST = "PlayerPrefsKeyAchievedList";
     static constexpr std::string_view PLAYERPREFS_KEY_UNLOCKEDLIST = "PlayerPrefsKeyUnlockedList";
     static constexpr std::string_view PLAYERPREFS_KEY_SUPPRESSIONLIST = "PlayerPrefsKeySuppressionList";
+    // Present ("true") only while a counted login day's gift has not been shown: a game closed before the
+    // battle screen opened the calendar still opens it at the next start.
+    static constexpr std::string_view PLAYERPREFS_KEY_LOGINBONUSDUE = "PlayerPrefsKeyLoginBonusDue";
 
     // Advertising. The network identifiers are machine settings (config.toml), not constants.
     static constexpr int INTERSTITIAL_PACING = 5;

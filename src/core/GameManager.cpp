@@ -165,6 +165,7 @@ void GameManager::LoadData() {
         ReadList<UnlockedData>(Define::PLAYERPREFS_KEY_UNLOCKEDLIST).value_or(std::deque<UnlockedData>());
     suppressionInfoList =
         ReadList<SuppressionInfo>(Define::PLAYERPREFS_KEY_SUPPRESSIONLIST).value_or(std::deque<SuppressionInfo>());
+    isLoginBonusProcessRequired = store.GetString(Define::PLAYERPREFS_KEY_LOGINBONUSDUE) == "true";
 
     // A file cut short (or emptied) reads what it holds, and is kept aside like an unreadable one.
     if (store.FileFound() && !store.IsUnreadable()) {
@@ -214,6 +215,15 @@ std::vector<std::pair<std::string, std::string>> GameManager::SaveEntries() cons
     return entries;
 }
 
+void GameManager::WriteEntriesToStore() {
+    for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+    if (isLoginBonusProcessRequired) {
+        store.SetString(Define::PLAYERPREFS_KEY_LOGINBONUSDUE, "true");
+    } else {
+        store.DeleteKey(Define::PLAYERPREFS_KEY_LOGINBONUSDUE);
+    }
+}
+
 void GameManager::SaveData() {
     if (Velmora::Runtime::Current().Now() < saveValidDateTime) return;
     SaveDataImmediately();
@@ -222,7 +232,7 @@ void GameManager::SaveData() {
 void GameManager::SaveDataImmediately() {
     const Velmora::DateTime now = Velmora::Runtime::Current().Now();
     saveValidDateTime = now + Velmora::TimeSpan::FromSeconds(Define::SAVE_VALID_DURATION);
-    for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+    WriteEntriesToStore();
     // The records stay in memory and the next save tries again; the desktop tells the player, the
     // simulator fails its run.
     if (auto flushed = store.Flush(); !flushed) {
@@ -319,7 +329,7 @@ void GameManager::SaveDataImmediately() {
 
 ::Velmora::Result<void> GameManager::ReplaceSaveFile(std::string_view saveText, std::string_view asideName) {
     const auto& data = Velmora::Runtime::Current().Data();
-    for (auto& [key, text] : SaveEntries()) store.SetString(key, std::move(text));
+    WriteEntriesToStore();
     if (auto kept = data.WriteAtomic(asideName, PlayerPrefs::Serialize(store.Entries())); !kept) {
         return ::Velmora::Err{fmt::format("the save could not be kept aside: {}", kept.error())};
     }

@@ -151,6 +151,8 @@ public:
 private:
     void Initialize();
     void RunInitializedEvent();
+    // The records' entries, and the gift-due mark while a login day's gift waits to be shown.
+    void WriteEntriesToStore();
     void UpdateMemoryClear();
     // The record stored under `key`, or nothing when the key is absent or its text cannot be read
     // (which marks the file to be kept aside).

@@ -257,6 +257,14 @@ void PlayerPrefs::SetString(std::string_view key, std::string value) {
     entries_.push_back({std::string(key), std::move(value)});
 }
 
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (Find(key) == nullptr) return;
+    std::erase_if(entries_, [key](const Entry& entry) { return entry.key == key; });
+    index_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+    changed_ = true;
+}
+
 void PlayerPrefs::DeleteAll() {
     Start();
     entries_.clear();

@@ -49,6 +49,7 @@ public:
     bool HasKey(std::string_view key);
     std::optional<std::string> GetString(std::string_view key);
     void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
     void DeleteAll();
     // Rewrites the whole file once anything has changed since start. A file that could not be read in
     // full is first kept aside, so that nothing the player had is overwritten.

@@ -125,6 +125,37 @@ TEST_F(ResumeRewardFlowTest, LoginBonusFirstThenTheResumeRewardThenItsVideo) {
     EXPECT_EQ(player.Exp(), exp0 + 2 * exp) << "paid once";
 }
 
+TEST_F(ResumeRewardFlowTest, TheDaysGiftStaysDueWhenTheGameIsClosedAtTheTitle) {
+    PlayedAndLeft(TimeSpan::FromHours(26));  // the next day: a login day
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Scene::SceneManager::Instance().IsLoaded("Title"); }, 5));
+    Testing::FinishTutorialOfNewGame();
+    ASSERT_EQ(GameManager::Instance().PlayerInfo().TotalLoginCount(), 2) << "counted on the title";
+    const int crystal0 = GameManager::Instance().PlayerInfo().CrystalCount();
+    GameManager::Instance().OnApplicationPause(true);  // closed at the title
+
+    // Started again ten minutes later, the same day: the calendar still opens, and gives its gift once.
+    StartRuntime(DefaultStart() + TimeSpan::FromHours(26) + TimeSpan::FromMinutes(10));
+    InstallBattleStandIns();
+    EnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kLoginPopup); }, 2)) << ui.DumpTree();
+    auto& player = GameManager::Instance().PlayerInfo();
+    EXPECT_EQ(player.TotalLoginCount(), 2);
+    const auto& gift = Master::MasterDataManager::Instance().LoginBonusMaster().param.at(1);
+    EXPECT_EQ(player.CrystalCount(), crystal0 + gift.Quantity());
+    EXPECT_FALSE(GameManager::Instance().IsLoginBonusProcessRequired());
+
+    // Once shown, a third start that day opens no calendar.
+    GameManager::Instance().OnApplicationPause(true);
+    StartRuntime(DefaultStart() + TimeSpan::FromHours(26) + TimeSpan::FromMinutes(20));
+    InstallBattleStandIns();
+    EnterBattle();
+    Rt().Frames().SetTimeScale(1);
+    Rt().RunSeconds(2);
+    EXPECT_FALSE(ui.Exists(kLoginPopup));
+    EXPECT_EQ(GameManager::Instance().PlayerInfo().CrystalCount(), crystal0 + gift.Quantity());
+}
+
 TEST_F(ResumeRewardFlowTest, SkippingTheVideoPaysNothingMore) {
     PlayedAndLeft(TimeSpan::FromSeconds(7 * 60 + 30));  // same day: no login bonus
     InstallBattleStandIns();
