@@ -26,9 +26,11 @@ BattleSkillButtonController::BattleSkillButtonController(UI::Node& parent, std::
     button.Label().SetFontSize(26);
     button.Label().SetPosition({0, -38});
     button_ = &button;
+    // One sound per accepted tap, whether it reserves or cancels; redrawing the labels is silent.
     button.SetOnClick([this] {
         if (!isSkillUsable_) return;
         if (onButtonClicked_) onButtonClicked_();
+        SoundEffectManager::Instance().PlaySkillReservedSound();
     });
     auto& ready = button.Animations();
     ready.AddState("Ready", {0.3, {{P::Scale, 1.15f, 1, Tweening::EaseType::EaseOut}}, false});
@@ -128,7 +130,6 @@ void BattleSkillButtonController::SetReservation(int place) {
         reservationText_->SetVisible(false);
         return;
     }
-    if (!reservationText_->Visible()) SoundEffectManager::Instance().PlaySkillReservedSound();
     const std::string text = fmt::format("予約 {}", place);
     reservationText_->SetText(text);
     reservationFadeText_->SetText(text);

@@ -114,8 +114,7 @@ void EnemyManager::PresentLoadedEnemy(int shownLv, std::function<void()> onDead)
         },
         [this, onDead = std::move(onDead)](const int& hp) {
             const CurrentEnemyData* current = BattleModel::Instance().GetCurrentEnemyData();
-            if (overlay_ != nullptr && current != nullptr)
-                overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
+            if (overlay_ != nullptr && current != nullptr) overlay_->UpdateEnemyInfoGauge(current->HpRate(), hp <= 0);
             if (hp <= 0 && onDead) onDead();
         });
 }
@@ -165,8 +164,9 @@ void EnemyManager::Die() {
         AfterDeath();
         return;
     }
-    SoundEffectManager::Instance().PlayEnemyDefeatedSound();
+    // The sound comes with the drop label, once the death has played.
     enemyController_->PlayDeath([this, reward] {
+        SoundEffectManager::Instance().PlayEnemyDefeatedSound();
         if (overlay_ != nullptr) overlay_->ShowDrop(reward.exp, reward.gold, reward.crystal, reward.isExpUp);
         Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this] { AfterDeath(); });
     });
@@ -265,8 +265,8 @@ void EnemyManager::GetSuppressionRewardItemAndReturn(bool beated) {
 
     Runtime::Current().Frames().Delay(*this, NEXT_ENEMY_DELAY, [this, beated, rewards] {
         auto showResult = [rewards] {
-            PopupManager::Instance().SuppressionResultItemListPopupController().SetUp(
-                rewards, [] { MoveToNormalBattle(); });
+            PopupManager::Instance().SuppressionResultItemListPopupController().SetUp(rewards,
+                                                                                      [] { MoveToNormalBattle(); });
         };
         if (overlay_ != nullptr) {
             overlay_->ShowSuppressionResult(beated, showResult);
@@ -284,12 +284,9 @@ void EnemyManager::MoveToNormalBattle() {
         SuppressionHeaderManager::Instance().Remove();
         BattleLogicProcessor::Instance().ClearValidEffectFilter();
         PopupManager::Instance().ClearAll();
-        Scene::SceneManager::Instance().LoadScene(std::string(CommonLibrary::Define::SCENE_NAME_BATTLE),
-                                                  Scene::LoadMode::Single, [] {
-                                                      CommonLibrary::GameManager::Instance()
-                                                          .PlayerInfo()
-                                                          .RestoreNormalBattleChara();
-                                                  });
+        Scene::SceneManager::Instance().LoadScene(
+            std::string(CommonLibrary::Define::SCENE_NAME_BATTLE), Scene::LoadMode::Single,
+            [] { CommonLibrary::GameManager::Instance().PlayerInfo().RestoreNormalBattleChara(); });
     });
 }
 

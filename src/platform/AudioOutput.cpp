@@ -6,6 +6,7 @@ namespace Velmora {
 
 VoiceId SilentAudioOutput::Start(std::shared_ptr<const AudioClip> clip, const VoiceStart& start) {
     ++playCount_;
+    ++playsByClip_[clip.get()];
     const VoiceId id = ++last_;
     if (clip && clip->Frames() > 0 && start.startFrame < clip->Frames()) {
         voices_.push_back({id, std::move(clip), start, static_cast<double>(std::max<int64_t>(start.startFrame, 0))});

@@ -4,6 +4,7 @@
 // never stop the game: the desktop then falls back to the silent output.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Velmora {
@@ -71,6 +72,11 @@ public:
     bool IsPaused() const override { return paused_; }
     bool PlaysSamples() const override { return false; }
     int PlayCount() const { return playCount_; }
+    // How often one clip has been started (a sound effect's, say).
+    int PlayCountOf(const AudioClip* clip) const {
+        const auto it = playsByClip_.find(clip);
+        return it == playsByClip_.end() ? 0 : it->second;
+    }
     // The volume a playing voice is at (0 when it is not playing).
     float Volume(VoiceId voice) const;
     size_t VoiceCount() const { return voices_.size(); }
@@ -86,6 +92,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId last_ = 0;
     int playCount_ = 0;
+    std::unordered_map<const AudioClip*, int> playsByClip_;
     bool paused_ = false;
 };
 

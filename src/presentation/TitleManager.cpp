@@ -165,6 +165,7 @@ void TitleManager::OnStartButtonClicked() {
     const bool tutorialReady = Scene::SceneManager::Instance().IsRegistered(Define::SCENE_NAME_TUTORIALSTART);
     const std::string_view next =
         !tutorialEnd && tutorialReady ? Define::SCENE_NAME_TUTORIALSTART : Define::SCENE_NAME_BATTLE;
+    SoundEffectManager::Instance().PlayOkButtonSound();
     TransitionManager::Instance().FadeOut(std::string(next));
 }
 

@@ -14,7 +14,7 @@ ReviveConfirmPopupController::ReviveConfirmPopupController(std::string name)
 }
 
 void ReviveConfirmPopupController::SetUp(const BattleCharaData& charaData, std::function<void()> onYesButtonClicked) {
-    SetUpYes(std::move(onYesButtonClicked), false);
+    SetUpYes(std::move(onYesButtonClicked));
     const auto* own = charaData.OwnData();
     const auto* master = charaData.Master();
     if (own == nullptr || master == nullptr) {

@@ -219,6 +219,48 @@ TEST_F(BattleScenarioTest, SkillButtonsReserveInOrderAndPlayTheirSkills) {
     EXPECT_TRUE(battle->CharaManager()->SkillPlayQueue().empty());
 }
 
+TEST_F(BattleScenarioTest, EveryAcceptedSkillTapSoundsOnceAndAQueuedSkillStartsSilently) {
+    EnterBattle(true);
+    ASSERT_TRUE(RunUntil([&] { return Charged("Chara1SkillButton") && Charged("Chara2SpecialSkillButton"); }, 3));
+    const int before = EffectPlays("skillReserved");
+    int taps = 0;
+    for (const char* button :
+         {"Chara1SkillButton", "Chara1SpecialSkillButton", "Chara2SkillButton", "Chara2SpecialSkillButton"}) {
+        ASSERT_TRUE(Tap(button)) << button;
+        EXPECT_EQ(EffectPlays("skillReserved") - before, ++taps) << button;
+    }
+    (void)Tap("Chara1SkillButton");  // inside the gate: dropped, silent
+    EXPECT_EQ(EffectPlays("skillReserved") - before, 4);
+    Rt().RunSeconds(0.6);
+    ASSERT_TRUE(Tap("Chara1SkillButton"));  // cancels its reservation; the other three move up
+    EXPECT_EQ(Reservation("Chara1SpecialSkillButton"), "予約 1");
+    EXPECT_EQ(EffectPlays("skillReserved") - before, 5);
+
+    // The fight goes on and the queue plays its first skill: no tap, no sound.
+    Rt().Frames().SetTimeScale(1);
+    ASSERT_TRUE(RunUntil([&] { return !Charged("Chara1SpecialSkillButton"); }, 10));
+    EXPECT_EQ(Reservation("Chara2SkillButton"), "予約 1");
+    EXPECT_EQ(EffectPlays("skillReserved") - before, 5);
+}
+
+TEST_F(BattleScenarioTest, TheTitlesStartSoundsOkAndAFallenEnemySoundsWithItsDropLabel) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Loaded("Title"); }, 5));
+    Testing::FinishTutorialOfNewGame();
+    const int ok = EffectPlays("ok");
+    ASSERT_TRUE(TapWhenReady("Title/StartButton", 3));
+    EXPECT_EQ(EffectPlays("ok"), ok + 1);
+    ASSERT_TRUE(RunUntil([] { return Loaded("BattleUI"); }, 3));
+
+    // The reward is paid as the death starts; the sound waits for the label.
+    auto& player = GameManager::Instance().PlayerInfo();
+    ASSERT_TRUE(RunUntil([&] { return player.Exp() > 0; }, 60));
+    EXPECT_FALSE(ui.Exists("BattleUI/Labels/DropLabel"));
+    EXPECT_EQ(EffectPlays("enemyDefeated"), 0);
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists("BattleUI/Labels/DropLabel"); }, 5));
+    EXPECT_EQ(EffectPlays("enemyDefeated"), 1);
+}
+
 TEST_F(BattleScenarioTest, TheCopyCharacterPlaysHerPartnersShotOnHerself) {
     auto& game = GameManager::Instance();
     game.AddBattleCharaOwnData(14);

@@ -168,7 +168,9 @@ TEST_F(CharaInfoScenarioTest, ReviveAndProtectionJewelsKeepYesOffUntilEveryCondi
     }
     Own(1).SetBelongingsLv(7);
     Own(1).SetProtectionLv(3);
+    const int ok = EffectPlays("ok");
     ASSERT_TRUE(ui.Tap(revive + "/Window/YesButton"));
+    EXPECT_EQ(EffectPlays("ok"), ok + 1) << "Yes sounds OK";
     EXPECT_EQ(Own(1).Lv(), 1);
     EXPECT_EQ(Own(1).ReviveCount(), 1);
     EXPECT_EQ(Own(1).LimitBreakCount(), 25) << "a revive keeps the rest";

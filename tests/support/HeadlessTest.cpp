@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "presentation/sound/SoundEffectManager.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -34,5 +35,11 @@ TempDir::~TempDir() {
 void FinishTutorialOfNewGame() { MarkTutorialEnd(true); }
 
 void MarkTutorialEnd(bool finished) { CommonLibrary::GameManager::Instance().PlayerInfo().SetIsTutorialEnd(finished); }
+
+int HeadlessTest::EffectPlays(std::string_view effect) {
+    const SoundData* sound = SoundEffectManager::Instance().EffectNamed(effect);
+    EXPECT_NE(sound, nullptr) << effect;
+    return sound == nullptr ? 0 : Rt().Headless()->SilentAudio().PlayCountOf(sound->clip.get());
+}
 
 }  // namespace Velmora::Testing

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
@@ -54,6 +55,9 @@ protected:
         }
         return condition();
     }
+
+    // How often one of the game's sound effects ("ok", "skillReserved" ...) has started in this run.
+    int EffectPlays(std::string_view effect);
 
     Runtime& Rt() { return *runtime_; }
     FakeClock& Clock() { return runtime_->Headless()->FakeWallClock(); }

@@ -20,6 +20,7 @@ public:
     Render::Renderer& Renderer() override { return renderer_; }
     InputQueue& Input() override { return input_; }
     AudioOutput& Audio() override { return audio_; }
+    const SilentAudioOutput& SilentAudio() const { return audio_; }
     double WaitNextFrame() override;
     // Tests play a device with a given graphics chip.
     std::string GpuName() const override { return gpuName_; }

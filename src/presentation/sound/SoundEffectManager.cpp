@@ -34,6 +34,15 @@ SoundEffectManager::SoundEffectManager()
       bossAppearedSound_(Effect("bossAppeared", 1.0f)),
       enemyDefeatedSound_(Effect("enemyDefeated", 0.7f)) {}
 
+const SoundData* SoundEffectManager::EffectNamed(std::string_view name) const {
+    for (const SoundData* effect :
+         {&okButtonSound_, &cancelButtonSound_, &lvupSound_, &releaseSealSound_, &belongingsLvupSound_,
+          &skillChargedSound_, &skillReservedSound_, &bossAppearedSound_, &enemyDefeatedSound_}) {
+        if (effect->name == name) return effect;
+    }
+    return nullptr;
+}
+
 void SoundEffectManager::PlayOkButtonSound() { SoundManager::Instance().PlaySe(okButtonSound_); }
 void SoundEffectManager::PlayCancelButtonSound() { SoundManager::Instance().PlaySe(cancelButtonSound_); }
 void SoundEffectManager::PlayLvupSound() { SoundManager::Instance().PlaySe(lvupSound_); }

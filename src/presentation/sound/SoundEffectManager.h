@@ -2,6 +2,8 @@
 // The interface and battle effects every screen plays: OK and cancel, level-ups, seal releases, belongings,
 // a skill charged or reserved, a boss appearing, an enemy defeated. Each is a sound description of its own,
 // synthesised once.
+#include <string_view>
+
 #include "presentation/sound/SoundData.h"
 
 namespace Velmora {
@@ -20,6 +22,9 @@ public:
     void PlaySkillReservedSound();
     void PlayBossAppearedSound();
     void PlayEnemyDefeatedSound();
+
+    // One of the effects above by its sound's name ("ok", "skillReserved" ...); nullptr for another name.
+    const SoundData* EffectNamed(std::string_view name) const;
 
     // A skill's effect by its camera-work clip name ("bell_hit"), synthesised on first use.
     SoundData SkillSound(const std::string& clip, bool isLoop, float localVolume, float localPitch);
