@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DecimalText.h"
 #include "core/Define.h"
 #include "platform/Runtime.h"
 #include "presentation/UiTheme.h"
@@ -131,10 +132,10 @@ void BattleCharaInfoUIController::UpdateInfo(const BattleCharaData& charaData) {
     const bool copy = charaData.IsCopyShotSpellcardChara();
     shotNameText_->SetText(copy ? std::string(Define::COPY_SKILL_NAME) : master->Attack2Name());
     shotLvText_->SetText(fmt::format("Lv.{0}/{1}", own->Attack2Lv(), Define::SKILL_MAX_LV));
-    shotRateText_->SetText(fmt::format("x{0:.1f}", charaData.SkillAttackRate()));
+    shotRateText_->SetText("x" + CommonLibrary::OneDecimalText(charaData.SkillAttackRate()));
     spellNameText_->SetText(copy ? std::string(Define::COPY_SKILL_NAME) : master->Attack3Name());
     spellLvText_->SetText(fmt::format("Lv.{0}/{1}", own->Attack3Lv(), Define::SKILL_MAX_LV));
-    spellRateText_->SetText(fmt::format("x{0:.1f}", charaData.SpecialSkillAttackRate()));
+    spellRateText_->SetText("x" + CommonLibrary::OneDecimalText(charaData.SpecialSkillAttackRate()));
     sealText_->SetText(fmt::format("{0}/{1}", own->SealReleasedCount(), Define::MAX_RELEASE_SEAL_LV));
     belongingsText_->SetText(fmt::format("Lv.{0}/{1}", own->BelongingsLv(), Define::MAX_BELONGINGS_LV));
     protectionText_->SetText(fmt::format("Lv.{0}/{1}", own->ProtectionLv(), Define::MAX_PROTECTION_LV));

@@ -69,9 +69,11 @@ protected:
 TEST_F(CharaInfoScenarioTest, ASealReleaseSpendsItsKeysAndStopsAtFifteen) {
     EnterBattle();
     SetItems(11, 7);
+    Own(1).SetAttack2Lv(25);  // her shot's multiplier is 1.5 + 0.03 × 25 = 2.25
     OpenCharaList();
     OpenInfo("BattleCharaButton1");
     EXPECT_EQ(ui.Text("BattleCharaInfo/NameText"), "ひより");
+    EXPECT_EQ(ui.Text("BattleCharaInfo/ShotRateText"), "x2.3") << "the half rounds up";
     EXPECT_EQ(ui.Text("BattleCharaInfo/LvText"), "Lv.1/100");
     EXPECT_EQ(ui.Text("BattleCharaInfo/AttackElementText").rfind("攻撃属性:", 0), 0u);
     const int attack = BattleCharaData(1).Attack();
