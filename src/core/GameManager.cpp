@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AppLifecycle.h"
+#include "core/BattleCharaCheck.h"
 #include "core/GameStateMessages.h"
 #include "core/RecordList.h"
 #include "core/SaveData.h"
@@ -278,8 +279,9 @@ void GameManager::SaveDataImmediately() {
         if (!list) return Err{named("SuppressionDataList", list.error())};
         suppressions = std::move(list).value();
     }
-    // The battle needs its two characters: a backup without any is not one the game wrote.
-    if (battleCharas->empty()) return Err{std::string("BattleCharaOwnList: no battle characters")};
+    // The battle needs its two characters, and ones this game has: a backup without them would never
+    // fight.
+    if (auto fights = CheckBattleCharas(*player, *battleCharas); !fights) return fights;
 
     // What the device had, put back should the disk not take the restored save.
     auto previousSettings = settingInfo;

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/BattleCharaCheck.h"
 #include "core/Define.h"
 #include "core/PlayerInfo.h"
 #include "core/PlayerPrefs.h"
+#include "core/RecordList.h"
 #include "core/SaveFileInspector.h"
 #include "services/SaveCode.h"
 
@@ -18,9 +20,9 @@ Result<std::string, SaveImport::Refused> SaveImport::Check(std::string_view code
     if (!save) {
         const std::string& why = save.error();
         // SaveCode's reasons name what failed; the player is told which of three kinds it was.
-        const Refusal kind = why.find("newer") != std::string::npos               ? Refusal::NewerVersion
+        const Refusal kind = why.find("newer") != std::string::npos                     ? Refusal::NewerVersion
                              : why.find("not a Velmora save code") != std::string::npos ? Refusal::NotACode
-                                                                                         : Refusal::Damaged;
+                                                                                        : Refusal::Damaged;
         return Err{Refused{kind, why}};
     }
     const CommonLibrary::SaveFileInspector inspector(*save);
@@ -29,9 +31,30 @@ Result<std::string, SaveImport::Refused> SaveImport::Check(std::string_view code
         return Err{Refused{Refusal::SaveDoesNotRead,
                            fmt::format("the save in the code does not read ({}: {})", problem.Where(), problem.why)}};
     }
+    if (auto fights = CheckBattleCharasOf(*save); !fights) {
+        return Err{Refused{Refusal::SaveDoesNotRead,
+                           fmt::format("the save in the code cannot be played ({})", fights.error())}};
+    }
     auto anonymous = WithoutBackupIdentity(*save);
     if (!anonymous) return Err{Refused{Refusal::SaveDoesNotRead, anonymous.error()}};
     return std::move(anonymous).value();
+}
+
+Result<void> SaveImport::CheckBattleCharasOf(std::string_view saveText) {
+    using CommonLibrary::Define;
+    const auto parsed = CommonLibrary::PlayerPrefs::Deserialize(saveText);
+    const std::string* player = nullptr;
+    const std::string* charas = nullptr;
+    for (const auto& entry : parsed.entries) {
+        if (entry.key == Define::PLAYERPREFS_KEY_PLAYERINFO) player = std::get_if<std::string>(&entry.value);
+        if (entry.key == Define::PLAYERPREFS_KEY_BATTLECHARAOWNLIST) charas = std::get_if<std::string>(&entry.value);
+    }
+    if (player == nullptr || charas == nullptr) return Err{std::string("no player record or no battle characters")};
+    auto playerInfo = CommonLibrary::PlayerInfo::FromJson(*player);
+    if (!playerInfo) return Err{fmt::format("PlayerData: {}", playerInfo.error())};
+    auto owned = CommonLibrary::RecordList::FromJson<CommonLibrary::BattleCharaOwnData>(*charas);
+    if (!owned) return Err{fmt::format("BattleCharaOwnList: {}", owned.error())};
+    return CommonLibrary::CheckBattleCharas(*playerInfo, *owned);
 }
 
 Result<std::string> SaveImport::WithoutBackupIdentity(std::string_view saveText) {
@@ -54,7 +77,8 @@ Result<std::string> SaveImport::WithoutBackupIdentity(std::string_view saveText)
 std::string SaveImport::Message(Refusal kind) {
     switch (kind) {
         case Refusal::Empty:
-            return "クリップボードにセーブコードがありません。\n書き出したコードをコピーしてから\nもう一度お試しください。";
+            return "クリップボードにセーブコードがありません。\n書き出したコードをコピーしてから\nもう一度お試しくださ"
+                   "い。";
         case Refusal::NotACode:
             return "クリップボードの内容はセーブコードではありません。\n書き出したコードをそのままコピーしてください。";
         case Refusal::NewerVersion:

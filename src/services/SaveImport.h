@@ -26,6 +26,9 @@ public:
     // it: a code pasted into a chat must not hand over the backup, and the importer's next backup
     // must become a backup of its own instead of overwriting the exporter's.
     static Result<std::string> WithoutBackupIdentity(std::string_view saveText);
+    // Whether the save's battle characters exist and its battle slots hold owned ones (a save that
+    // fails would load and never fight); the reason names the record.
+    static Result<void> CheckBattleCharasOf(std::string_view saveText);
     // What the settings pop-up tells the player of a refusal.
     static std::string Message(Refusal kind);
     // "A.dat.before-import-YYYYMMDD-HHMMSS" (then "-2", "-3" …): a name beside the save taken by no file.

@@ -2,6 +2,8 @@
 // read changes nothing, and the save file is written once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveData.h"
@@ -96,6 +98,38 @@ TEST_F(CloudRestoreApplyTest, ABackupWithAnyTextThatDoesNotReadChangesNothing) {
         EXPECT_FALSE(game.ApplyRestoreSaveData(backup)) << text;
         EXPECT_EQ(game.SaveEntries(), before) << text;
         EXPECT_EQ(Rt().Data().Read(CommonLibrary::PlayerPrefs::kFileName).value(), *fileBefore) << text;
+    }
+}
+
+TEST_F(CloudRestoreApplyTest, ABackupWhoseBattleCouldNeverFightIsRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        std::function<void(GameManager&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an owned character the game does not have", [](GameManager& g) { g.AddBattleCharaOwnData(999); },
+         "BattleCharaOwnList: battle character 999 is not one of this game's"},
+        {"a slot holding a character not owned", [](GameManager& g) { g.PlayerInfo().SetBattleCharaId2(7); },
+         "PlayerData: battle slot 2 holds character 7, who is not owned"},
+    };
+    Testing::TempDir devices[std::size(cases)];  // a new game of its own for each case
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        StartRuntimeAt(devices[i].Path());
+        c.spoil(GameManager::Instance());
+        const SaveData backup = GameManager::Instance().CreateBackupSaveData();
+        StartOtherDevice();
+        auto& game = GameManager::Instance();
+        game.SaveDataImmediately();
+        const auto before = game.SaveEntries();
+        const auto fileBefore = Rt().Data().Read(CommonLibrary::PlayerPrefs::kFileName);
+        const auto applied = game.ApplyRestoreSaveData(backup);
+        ASSERT_FALSE(applied);
+        EXPECT_EQ(applied.error(), c.reason);
+        EXPECT_EQ(game.SaveEntries(), before);
+        EXPECT_EQ(Rt().Data().Read(CommonLibrary::PlayerPrefs::kFileName).value(), fileBefore.value());
     }
 }
 

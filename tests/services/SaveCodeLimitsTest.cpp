@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/Define.h"
@@ -48,8 +49,7 @@ TEST_F(SaveCodeLimitsTest, FieldsBeyondTheirSizesAreRefusedByName) {
     } cases[] = {
         {"a user code of eleven digits", Replaced(save, userCode, "\"", "01234567890"), "backUpUserCode"},
         {"a password of five digits", Replaced(save, "\"backUpPassword\"\\:\"", "\"", "12345"), "backUpPassword"},
-        {"a user code of five megabytes", Replaced(save, userCode, "\"", std::string(5u << 20, '7')),
-         "backUpUserCode"},
+        {"a user code of five megabytes", Replaced(save, userCode, "\"", std::string(5u << 20, '7')), "backUpUserCode"},
         {"ten thousand and one unlock records", Replaced(save, unlocks, "]", UnlockRecords(10'001)),
          "PlayerPrefsKeyUnlockedList"},
         {"unlock records of more than four megabytes", Replaced(save, unlocks, "]", UnlockRecords(150'000)),
@@ -63,6 +63,34 @@ TEST_F(SaveCodeLimitsTest, FieldsBeyondTheirSizesAreRefusedByName) {
     // What the game writes still reads: the limits leave room above it.
     EXPECT_TRUE(SaveImport::Check(SaveCode::Encode(Replaced(save, userCode, "\"", "0123456789"))).ok());
     EXPECT_TRUE(SaveImport::Check(SaveCode::Encode(Replaced(save, unlocks, "]", UnlockRecords(500)))).ok());
+}
+
+TEST_F(SaveCodeLimitsTest, ACodeWhoseBattleCouldNeverFightIsRefusedWithItsReason) {
+    using CommonLibrary::GameManager;
+    struct Case {
+        const char* what;
+        std::function<void(GameManager&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an owned character the game does not have", [](GameManager& g) { g.AddBattleCharaOwnData(999); },
+         "BattleCharaOwnList: battle character 999 is not one of this game's"},
+        {"a slot holding a character not owned", [](GameManager& g) { g.PlayerInfo().SetBattleCharaId2(7); },
+         "PlayerData: battle slot 2 holds character 7, who is not owned"},
+    };
+    Testing::TempDir devices[std::size(cases)];  // a new game of its own for each case
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        StartRuntimeAt(devices[i].Path());
+        c.spoil(GameManager::Instance());
+        GameManager::Instance().SaveDataImmediately();
+        const auto checked = SaveImport::Check(SaveCode::Encode(**Rt().Data().Read("A.dat")));
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error().kind, SaveImport::Refusal::SaveDoesNotRead);
+        EXPECT_NE(checked.error().why.find(c.reason), std::string::npos) << checked.error().why;
+    }
+    StartRuntime();  // off the cases' folders before they go
 }
 
 }  // namespace
