@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         auto run = Velmora::GameSimulator::RunAndReport(std::move(options));
         if (!run.played) return Fail(run.failure->why, run.failure->exitCode);
         result = std::move(*run.played);
-        // What was played is reported even when a save stopped the run; the run still failed.
+        // What was played is reported even when the run stopped early (a save that failed, a player
+        // stuck behind a pop-up); the run still failed.
         failure = std::move(run.failure);
     }
     auto write = [](const std::string& file, const std::string& text) {

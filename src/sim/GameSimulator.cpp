@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/GameApp.h"
+#include "battle/BattleModel.h"
 #include "core/GameManager.h"
 #include "core/PlayerPrefs.h"
 #include "core/ResumeReward.h"
@@ -47,6 +48,8 @@ constexpr double kStartTimeout = 20;  // game seconds from boot to the battle, a
 // How often the simulated player looks at the screen for pop-ups to close: a quick player, but not
 // one that reads a pop-up in less than a fifth of a second.
 constexpr int64_t kPopupLookInterval = 6;
+// A game minute in which neither the player nor the game moves: the player is stuck.
+constexpr int64_t kStuckFrames = 60 * FrameRuntime::kFrameRate;
 
 // The amount a pop-up shows ("{0}"); 0 for anything else.
 int ParseAmount(const std::string& text) {
@@ -66,6 +69,21 @@ int CountBosses(int position, int defeats) {
         position = position % length + 1;
     }
     return bosses;
+}
+
+// When the save was last left (its pause or its last login), read from its text without starting the game.
+std::optional<DateTime> LeftAt(std::string_view saveText) {
+    const auto parsed = CommonLibrary::PlayerPrefs::Deserialize(saveText);
+    for (const auto& entry : parsed.entries) {
+        if (entry.key != CommonLibrary::Define::PLAYERPREFS_KEY_PLAYERINFO) continue;
+        const auto* json = std::get_if<std::string>(&entry.value);
+        if (json == nullptr) return std::nullopt;
+        const auto player = CommonLibrary::PlayerInfo::FromJson(*json);
+        if (!player) return std::nullopt;
+        const int64_t left = std::max(player->BackGroundTime(), player->LastLoginTime());
+        return left > 0 ? std::optional<DateTime>(DateTime(left)) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 class WallTimer {
@@ -104,6 +122,9 @@ bool GameSimulator::RunUntil(bool (GameSimulator::*condition)(), double seconds)
 
 bool GameSimulator::TitleReady() {
     if (!Scene::SceneManager::Instance().IsLoaded(CommonLibrary::Define::SCENE_NAME_TITLE)) return false;
+    // A pop-up of the start (an advertising network's error, say) covers the button: a player closes
+    // it first.
+    if (ClosePopups()) return false;
     // Refused while the title is still covered by its fade: try again next frame.
     return static_cast<bool>(ui_.Tap("Title/StartButton"));
 }
@@ -187,7 +208,17 @@ Result<void, ProgramFailure> GameSimulator::CreateRuntime() {
     // not the game, set the pace. Saves stay atomic.
     Rt().Data().SetFlushToDisk(false);
     // A script starts the game exactly as the desktop does: nothing of the game exists before it.
-    if (options_.script) return {};
+    if (options_.script) {
+        // Without a time of its own it resumes the save where it was left, as a run without --now does:
+        // no time away, so no resume reward and no login day the save did not have.
+        if (!start && !options_.createNew && !options_.replay) {
+            const auto text = Rt().Data().Read(CommonLibrary::PlayerPrefs::kFileName);
+            if (text && text->has_value()) {
+                if (auto left = LeftAt(**text)) Rt().Headless()->FakeWallClock().Set(*left);
+            }
+        }
+        return {};
+    }
     // Nothing is drawn: labels over the field need no place on the screen.
     UI::Stage::Instance().SetPlacesOnlyWhenDrawn(true);
     auto& game = GameManager::Instance();
@@ -224,6 +255,13 @@ Result<void, ProgramFailure> GameSimulator::Start() {
     WallTimer timer(wallSeconds_);
     VELMORA_TRY_VOID(CreateRuntime());
     if (options_.script) {
+        // A new game's player who has been through the tutorial before starts in the battle, as without
+        // a script.
+        if (options_.createNew && options_.skipTutorial) {
+            auto& game = GameManager::Instance();
+            game.PlayerInfo().SetIsTutorialEnd(true);
+            game.SaveData();
+        }
         StartGame();
         return {};  // the script runs every frame from here on
     }
@@ -261,18 +299,68 @@ Result<void, ProgramFailure> GameSimulator::Start() {
 void GameSimulator::Play(double seconds) {
     WallTimer timer(wallSeconds_);
     const int64_t end = Rt().Frames().FrameCount() + std::llround(seconds * FrameRuntime::kFrameRate);
-    while (Rt().Frames().FrameCount() < end && !SaveFailed()) PlayFrame();
+    while (Rt().Frames().FrameCount() < end && !Stopped()) PlayFrame();
 }
 
 void GameSimulator::PlayUntil(DateTime end) {
     WallTimer timer(wallSeconds_);
-    while (Rt().Now() < end && !SaveFailed()) PlayFrame();
+    while (Rt().Now() < end && !Stopped()) PlayFrame();
 }
 
 void GameSimulator::PlayFrame() {
     Rt().RunFrame();
     PlayerStep();
+    WatchForStall();
     if (Rt().Now() >= nextMidnight_) CloseDay();
+}
+
+void GameSimulator::WatchForStall() {
+    const int64_t frame = Rt().Frames().FrameCount();
+    const auto& player = GameManager::Instance().PlayerInfo();
+    const CurrentEnemyData* enemy = BattleModel::Instance().GetCurrentEnemyData();
+    const std::array<int64_t, 6> progress = {
+        static_cast<int64_t>(ui_.GesturesMade()), player.EnemyLv(), player.Exp(), player.Gold(), player.CrystalCount(),
+        enemy != nullptr ? enemy->Hp() : -1};
+    if (progress != lastProgress_ || lastProgressFrame_ == 0) {
+        lastProgress_ = progress;
+        lastProgressFrame_ = frame;
+        return;
+    }
+    if (frame - lastProgressFrame_ < kStuckFrames) return;
+    stuck_ = fmt::format(
+        "the simulated player is stuck: for a game minute nothing it tried reached the screen and the game "
+        "stood still (enemy level {}). In the way: {}",
+        player.EnemyLv(), WhatIsInTheWay());
+}
+
+std::string GameSimulator::WhatIsInTheWay() const {
+    std::vector<std::string> parts;
+    const auto& popups = PopupManager::Instance().ActivePopups();
+    if (!popups.empty()) {
+        std::string names;
+        for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+            names += names.empty() ? (*it)->Name() : ", over " + (*it)->Name();
+        }
+        parts.push_back(fmt::format("the pop-up {}", names));
+    }
+    if (const TutorialManager* tutorial = TutorialManager::Instance(); TutorialManager::IsValid()) {
+        if (const UI::Button* button = tutorial->WaitingButton()) {
+            parts.push_back(fmt::format("the tutorial's guide, waiting for a tap on {}", button->Name()));
+        } else if (tutorial->IsWaitingForUserOperation()) {
+            parts.push_back(fmt::format("the tutorial's guide, waiting for {}", tutorial->WaitingEventName()));
+        } else {
+            parts.push_back("the tutorial's guide, waiting for a tap on its message");
+        }
+    }
+    if (TransitionManager::Instance().IsFading()) parts.push_back("a fade that does not end");
+    std::string screens;
+    for (const std::string& name : Scene::SceneManager::Instance().LoadedNames()) {
+        screens += screens.empty() ? name : ", " + name;
+    }
+    parts.push_back(fmt::format("the screens {}", screens.empty() ? "(none)" : screens));
+    std::string text;
+    for (const std::string& part : parts) text += text.empty() ? part : "; " + part;
+    return text;
 }
 
 void GameSimulator::PlayerStep() {
@@ -432,19 +520,23 @@ GameSimulator::Outcome GameSimulator::RunAndReport(Options options) {
     if (auto started = sim.Start(); !started) return {std::nullopt, started.error()};
     if (sim.options_.plan) {
         const auto& sessions = sim.sessions_;
-        for (size_t i = 0; i < sessions.size() && !sim.SaveFailed(); ++i) {
+        for (size_t i = 0; i < sessions.size() && !sim.Stopped(); ++i) {
             sim.PlayUntil(sessions[i].start + sessions[i].length);
-            if (i + 1 < sessions.size() && !sim.SaveFailed()) sim.LeaveUntil(sessions[i + 1].start);
+            if (i + 1 < sessions.size() && !sim.Stopped()) sim.LeaveUntil(sessions[i + 1].start);
         }
     } else {
         sim.Play(sim.options_.seconds);
     }
     const DateTime stoppedAt = sim.Rt().Now();
+    // What was played is saved and reported, also when the run stopped early.
     Outcome outcome{sim.Finish(), {}};
     if (sim.SaveFailed()) {
         outcome.failure = ProgramFailure(fmt::format("the game could not be saved at {}, so the run stopped there: {}",
                                                      stoppedAt.ToString(), GameManager::Instance().LastSaveFailure()),
                                          ExitCode::kCannotCreate);
+    } else if (sim.stuck_) {
+        // The simulated player itself went wrong: it met a screen it does not know how to get past.
+        outcome.failure = ProgramFailure(*sim.stuck_, ExitCode::kSoftware);
     }
     return outcome;
 }

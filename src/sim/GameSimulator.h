@@ -5,6 +5,7 @@
 // pause save), time passing on the fake clock, the return (login day, resume reward, login bonus).
 // A simulated player closes whatever pop-up opens and, in auto mode, plays through the auto player's
 // features. At the end the game goes to the background, so the save holds the fight.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -92,6 +93,11 @@ public:
     // Why the game could not be saved, when any save of the run failed.
     std::optional<std::string> SaveFailure();
     bool SaveFailed() const;
+    // Set when for a game minute no gesture of the player reached the screen and the game stood still:
+    // what is in the way (the pop-ups, the tutorial's guide, the screens). Play stops then.
+    const std::optional<std::string>& Stuck() const { return stuck_; }
+    // The play stops early when a save failed or the player got stuck.
+    bool Stopped() const { return SaveFailed() || stuck_.has_value(); }
 
 private:
     // The save folder and the runtime, as the options (and a recording's header) say.
@@ -106,6 +112,10 @@ private:
     bool ClosePopups();
     // The auto player's features; the one that is busy with a flow of its own, if any.
     void StepFeatures();
+    // After each frame of play: notes whether the player or the game moved, and stops the play when
+    // neither has for a game minute.
+    void WatchForStall();
+    std::string WhatIsInTheWay() const;
     void GoToBackground();
     Sim::Snapshot TakeSnapshot(DateTime date) const;
     // The figures the report counts from, and the first day's end.
@@ -129,6 +139,10 @@ private:
     int pendingResumeMinutes_ = 0;
     std::weak_ptr<const void> notedResumePopup_;
     double wallSeconds_ = 0;
+    // What moved last (gestures made, the battle's figures), and in which frame.
+    std::array<int64_t, 6> lastProgress_{};
+    int64_t lastProgressFrame_ = 0;
+    std::optional<std::string> stuck_;
 };
 
 }  // namespace Velmora

@@ -33,12 +33,17 @@ void TutorialAutoPlayer::Move(AutoPlayContext& ctx) {
     auto tap = [&](const std::string& path) {
         if (ctx.ui.Tap(path)) ++moves_;
     };
-    // A greeting of the first battle (the login calendar) waits under the guide: it is closed first.
+    // A greeting of the first battle (the login calendar, the resume reward) may open with the guide:
+    // it is closed when it can be reached, and whatever opened over it (the calendar's gift) before it,
+    // from the top. While the guide's message covers them, the guide goes on first.
     for (const char* greeting : {"LoginBonusPopupController", "GetResumeRewardPopupController"}) {
-        if (ctx.ui.IsVisible(std::string(kPopups) + greeting)) {
-            tap(std::string(kPopups) + greeting + "/Window/CloseButton");
+        if (!ctx.ui.IsVisible(std::string(kPopups) + greeting)) continue;
+        const auto& popups = PopupManager::Instance().ActivePopups();
+        if (!popups.empty() && ctx.ui.Tap(std::string(kPopups) + popups.back()->Name() + "/Window/CloseButton")) {
+            ++moves_;
             return;
         }
+        break;
     }
     if (const UI::Button* button = tutorial->WaitingButton()) {
         tap(button->Name());

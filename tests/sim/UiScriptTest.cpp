@@ -1,13 +1,13 @@
 // UI scripts: what the parser takes and refuses, and scripts played headless through the game's UI,
 // from the title into the battle, with the failures a bug report needs to read.
-#include "sim/UiScript.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "sim/GameSimulator.h"
+#include "sim/UiScript.h"
 #include "support/HeadlessTest.h"
+#include "support/ScopedEnv.h"
 
 namespace Velmora::Sim {
 namespace {
@@ -186,6 +186,60 @@ TEST_F(UiScriptRunTest, AFailingStepStopsTheRunAndSaysWhy) {
         EXPECT_EQ(played.error().line, c.line) << c.script;
         EXPECT_EQ(played.error().why, c.why) << c.script;
     }
+}
+
+TEST_F(UiScriptRunTest, ASkippedTutorialStartsTheScriptsNewGameInTheBattle) {
+    auto script =
+        UiScript::Parse("wait-for Title/StartButton 10\nwait 2\ntap Title/StartButton\nwait-for BattleUI 10\n");
+    ASSERT_TRUE(script) << script.error();
+    GameSimulator::Options options;
+    options.dataDir = dir_.Path() / "save";
+    options.createNew = true;
+    options.skipTutorial = true;
+    options.now = DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
+    options.script = std::move(*script);
+    auto played = GameSimulator::RunScript(std::move(options));
+    ASSERT_TRUE(played) << played.error().Describe();
+}
+
+// Without --now a script takes up the save where it was left: no time away, so no login day is counted
+// that the save did not have (and nothing is paid for an absence).
+TEST_F(UiScriptRunTest, WithoutATimeTheScriptResumesWhereTheSaveWasLeft) {
+    GameSimulator::Options first;
+    first.dataDir = dir_.Path() / "save";
+    first.createNew = true;
+    first.skipTutorial = true;
+    first.now = DateTime::FromCivil(2025, 6, 1, 9, 0, 0);
+    first.seconds = 60;
+    auto made = GameSimulator::Run(first);
+    ASSERT_TRUE(made) << made.error();
+
+    auto script =
+        UiScript::Parse("wait-for Title/StartButton 10\nwait 2\ntap Title/StartButton\nwait-for BattleUI 10\nwait 3\n");
+    ASSERT_TRUE(script) << script.error();
+    GameSimulator::Options options;
+    options.dataDir = first.dataDir;
+    options.script = std::move(*script);
+    auto played = GameSimulator::RunScript(std::move(options));
+    ASSERT_TRUE(played) << played.error().Describe();
+    EXPECT_LT(played->begin.at, DateTime::FromCivil(2025, 6, 1, 9, 2, 0)) << "not the system's clock";
+    EXPECT_EQ(played->end().loginDays, made->end().loginDays);
+}
+
+// The advertising network that fails to load shows its error at the start, over the title: the player
+// closes it and starts the game.
+TEST(BootErrorTest, TheStartsErrorPopUpIsClosedAsAPlayerWould) {
+    Testing::TempDir dir;
+    const Testing::ScopedConfigFile config(dir.Path() / "config", "[ads.primary]\nfail_load = true\n");
+    GameSimulator::Options options;
+    options.dataDir = dir.Path() / "save";
+    options.createNew = true;
+    options.skipTutorial = true;
+    options.now = DateTime::FromCivil(2026, 4, 1, 9, 0, 0);
+    options.seconds = 60;
+    auto run = GameSimulator::Run(options);
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_GT(run->end().enemyLv, 1);
 }
 
 }  // namespace

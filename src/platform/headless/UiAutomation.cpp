@@ -136,6 +136,7 @@ Result<Vec2, std::string> UiAutomation::Reachable(std::string_view path, Vec2 fr
 }
 
 void UiAutomation::TapPoint(Vec2 point) {
+    ++gesturesMade_;
     auto& input = Runtime::Current().Platform().Input();
     input.Push(Event(PointerEvent::Phase::Down, point));
     input.Push(Event(PointerEvent::Phase::Up, point));
@@ -159,6 +160,7 @@ Result<void, std::string> UiAutomation::TapAt(std::string_view path, Vec2 fracti
 Result<void, std::string> UiAutomation::PressAndHold(std::string_view path, double seconds) {
     VELMORA_TRY_VOID(OutsideAFrame("a hold"));
     VELMORA_TRY(const Vec2 point, Reachable(path, {0.5f, 0.5f}));
+    ++gesturesMade_;
     auto& runtime = Runtime::Current();
     runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, point));
     runtime.RunFrame();
@@ -171,6 +173,7 @@ Result<void, std::string> UiAutomation::PressAndHold(std::string_view path, doub
 Result<void, std::string> UiAutomation::Drag(std::string_view path, Vec2 delta, int frames) {
     VELMORA_TRY_VOID(OutsideAFrame("a drag"));
     VELMORA_TRY(const Vec2 start, Reachable(path, {0.5f, 0.5f}));
+    ++gesturesMade_;
     auto& runtime = Runtime::Current();
     runtime.Platform().Input().Push(Event(PointerEvent::Phase::Down, start));
     runtime.RunFrame();

@@ -6,6 +6,7 @@
 // A path's first part names a node anywhere in the canvases (a screen's or overlay's root, or any node
 // below it), searched from the topmost canvas down, depth first; the rest is a path below that node:
 // "Title/StartButton", "StartButton", "OKCancelPopupController/Window/OKButton".
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,14 @@ public:
     // per level: name, kind and state, its own text in quotes, and with `withPaths` its path.
     std::string DumpTree(bool withPaths = false) const;
 
+    // Taps, holds and drags that reached the screen so far (a simulated player's sign of life).
+    uint64_t GesturesMade() const { return gesturesMade_; }
+
 private:
     // Gestures that take frames of their own are refused inside a frame.
     static Result<void, std::string> OutsideAFrame(std::string_view gesture);
+
+    uint64_t gesturesMade_ = 0;
 };
 
 }  // namespace Velmora
