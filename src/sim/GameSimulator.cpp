@@ -372,7 +372,10 @@ void GameSimulator::PlayerStep() {
     // The features come first: one that answers a pop-up itself (the resume reward's video) gets the
     // chance before the closer. A feature in the middle of a flow answers its own pop-ups.
     StepFeatures();
-    if (busyFeature_ == nullptr && frame % kPopupLookInterval == 0) ClosePopups();
+    // A pop-up that opened over a feature's flow (the login calendar over a menu) and has held everything
+    // still for half a minute is closed as well, as a player would.
+    const bool waitedLong = frame - lastProgressFrame_ >= kStuckFrames / 2;
+    if ((busyFeature_ == nullptr || waitedLong) && frame % kPopupLookInterval == 0) ClosePopups();
 }
 
 void GameSimulator::NoteResumeReward() {
