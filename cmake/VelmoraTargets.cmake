@@ -11,8 +11,10 @@ endfunction()
 # A full ./test builds three trees side by side, and a test machine's disk may be small: debug
 # information is stored compressed, the dynamic relocations of the (position-independent) programs
 # packed, and the static libraries are thin archives that name the objects instead of copying them.
-add_compile_options(-gz)
-add_link_options(-gz)
+if(NOT EMSCRIPTEN)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
@@ -20,15 +22,19 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # the fall-back where lld is not installed.
 include(CheckLinkerFlag)
 find_program(VELMORA_LLD NAMES ld.lld)
-if(VELMORA_LLD AND NOT DEFINED CACHE{VELMORA_USE_LLD})
-  check_linker_flag(CXX "-fuse-ld=lld" VELMORA_LLD_WORKS)
-  set(VELMORA_USE_LLD ${VELMORA_LLD_WORKS} CACHE BOOL "Link with lld")
-endif()
-if(VELMORA_USE_LLD)
-  # (lld 14's packed relocations lack the version tag glibc wants, so they stay unpacked there.)
-  add_link_options(-fuse-ld=lld)
+if(EMSCRIPTEN)
+  # The browser build links with emscripten's own wasm-ld.
 else()
-  add_link_options(-Wl,-z,pack-relative-relocs)
+  if(VELMORA_LLD AND NOT DEFINED CACHE{VELMORA_USE_LLD})
+    check_linker_flag(CXX "-fuse-ld=lld" VELMORA_LLD_WORKS)
+    set(VELMORA_USE_LLD ${VELMORA_LLD_WORKS} CACHE BOOL "Link with lld")
+  endif()
+  if(VELMORA_USE_LLD)
+    # (lld 14's packed relocations lack the version tag glibc wants, so they stay unpacked there.)
+    add_link_options(-fuse-ld=lld)
+  else()
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
 endif()
 
 # A developer with ccache installed shares compiled objects between work trees and rebuilds.
@@ -53,14 +59,19 @@ if(VELMORA_SANITIZE)
 endif()
 
 # One library per group of subsystem folders; sources are picked up by folder so that new files need
-# no build edits. Static, so that the installed programs stand alone; the sanitizer preset links them
-# shared instead (VELMORA_SHARED_LIBS), so that its score of test programs share one copy of the game.
+# no build edits (EXCLUDE names the few a build leaves out of a folder it shares). Static, so that the
+# installed programs stand alone; the sanitizer preset links them shared instead (VELMORA_SHARED_LIBS),
+# so that its score of test programs share one copy of the game.
 function(velmora_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${dir_sources})
+  endforeach()
+  # EXCLUDE: files (paths below src/) of a shared folder that one build leaves out.
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${file})
   endforeach()
   if(NOT sources)
     # A group whose folders hold only headers so far.

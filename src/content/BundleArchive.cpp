@@ -1,7 +1,8 @@
 #include "content/BundleArchive.h"
 
+#include "content/Md5.h"
+
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -246,11 +247,8 @@ Velmora::Result<AssetBundleManifest> ParseManifest(std::string_view text) {
 }
 
 std::string ContentHash(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
     std::string hex;
-    for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+    for (const uint8_t byte : Md5(bytes)) hex += fmt::format("{:02x}", byte);
     return hex;
 }
 

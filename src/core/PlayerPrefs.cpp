@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <type_traits>
 
 #include "core/SaveFileInspector.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -47,7 +49,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;
-    const auto result = std::from_chars(begin, end, value);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>) {
+        result = Velmora::FloatFromChars(begin, end, value);
+    } else {
+        result = std::from_chars(begin, end, value);
+    }
     if (result.ec != std::errc() || result.ptr != end || begin == end) return std::nullopt;
     return value;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/FloatChars.h"
+
 namespace Velmora::Master {
 
 Result<void> MasterCell::Parse(std::string_view text, int& out) {
@@ -26,7 +28,7 @@ Result<void> MasterCell::Parse(std::string_view text, int& out) {
 Result<void> MasterCell::Parse(std::string_view text, float& out) {
     float value = 0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    const auto [ptr, ec] = Velmora::FloatFromChars(text.data(), end, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         return Err{fmt::format("'{}' is outside the float range", text)};
     }

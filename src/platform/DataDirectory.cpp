@@ -102,6 +102,18 @@ Result<void> WriteAll(int fd, std::string_view content, const fs::path& path) {
 }
 }  // namespace
 
+namespace {
+std::function<void()>& ChangeObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+void TellChanged() {
+    if (ChangeObserver()) ChangeObserver()();
+}
+}  // namespace
+
+void DataDirectory::SetChangeObserver(std::function<void()> observer) { ChangeObserver() = std::move(observer); }
+
 Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view content) const {
     std::error_code ec;
     fs::create_directories(root_, ec);
@@ -129,11 +141,13 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
         return Err{fmt::format("renaming {} over {} failed: {}", temp.string(), target.string(), why)};
     }
     // Make the rename itself durable.
-    if (!flushToDisk_) return {};
-    if (const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (flushToDisk_) {
+        if (const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
     }
+    TellChanged();
     return {};
 }
 
@@ -160,6 +174,7 @@ Result<fs::path> DataDirectory::KeepAside(std::string_view name, std::string_vie
     for (int n = 1; fs::exists(to, ec); ++n) to = PathOf(fmt::format("{}.{}-{}", name, suffix, n));
     fs::rename(from, to, ec);
     if (ec) return Err{fmt::format("cannot keep {} aside as {}: {}", from.string(), to.string(), ec.message())};
+    TellChanged();
     return to;
 }
 

@@ -4,6 +4,7 @@
 // leaves half a file. A program that plays from the directory holds its lock for as long as it runs,
 // so that two programs never save over each other.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ public:
     void SetFlushToDisk(bool flush) { flushToDisk_ = flush; }
     // Renames the file to a new name beside it (never replacing another file); returns the new path.
     Result<std::filesystem::path> KeepAside(std::string_view name, std::string_view suffix) const;
+
+    // Called after every write or rename that went through, in any data directory: the browser copies
+    // its files to the page's lasting storage then. Empty: nobody is told.
+    static void SetChangeObserver(std::function<void()> observer);
 
 private:
     std::filesystem::path root_;

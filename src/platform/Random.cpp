@@ -1,8 +1,7 @@
 #include "platform/Random.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "platform/Verify.h"
@@ -17,17 +16,9 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
 
 namespace {
 uint64_t SecureRandomWord() {
+    // getentropy: the kernel's random source on Linux, the browser's crypto.getRandomValues on the web.
     uint64_t word = 0;
-    auto* bytes = reinterpret_cast<unsigned char*>(&word);
-    size_t got = 0;
-    while (got < sizeof(word)) {
-        const ssize_t n = getrandom(bytes + got, sizeof(word) - got, 0);
-        if (n < 0) {
-            VERIFY(errno == EINTR);
-            continue;
-        }
-        got += static_cast<size_t>(n);
-    }
+    VERIFY(getentropy(&word, sizeof word) == 0);
     return word;
 }
 }  // namespace

@@ -1,19 +1,14 @@
 #pragma once
-// HTTP for the cloud client: one worker thread sends the requests in order over one libcurl handle, so
-// the connection to the database stays open between them. Every result is posted to the main thread,
-// and every request gets exactly one answer: on success, on failure, on its time-out, and when the
-// client goes away with requests still open (answered "cancelled", on the destroying thread). A
-// request ends at its deadline in wall-clock time however slowly the server sends, and an answer
-// longer than the client's cap ends it at once.
-#include <atomic>
-#include <condition_variable>
+// HTTP for the cloud client. On the desktop one worker thread sends the requests in order over one
+// libcurl handle, so the connection to the database stays open between them (services/curl); in the
+// browser they go through its fetch, in order too (services/fetch). Every result is handed to the main
+// thread, and every request gets exactly one answer: on success, on failure, on its time-out, and when
+// the client goes away with requests still open (answered "cancelled", on the destroying thread).
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Velmora {
@@ -64,23 +59,19 @@ private:
         Callback onDone;
         bool delivered = false;
     };
-    void Run();
-    HttpResponse Perform(void* curl, const HttpRequest& request);
+    // How the requests travel; each platform's source file defines it.
+    class Transport;
+    // Hands the answer to the main thread (from any thread); an operation is answered once.
     void Deliver(const std::shared_ptr<Operation>& operation, HttpResponse response);
+    void CancelOpen();
 
     MainThreadDispatcher& dispatcher_;
     long timeoutMs_;
     size_t maxResponseBytes_;
     // Main thread: every operation not yet answered.
     std::vector<std::shared_ptr<Operation>> open_;
-    // Shared with the worker.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<Operation>> queue_;
-    bool stopping_ = false;
-    std::atomic<bool> abort_{false};
     std::shared_ptr<bool> alive_;
-    std::thread worker_;
+    std::unique_ptr<Transport> transport_;  // last: goes first, while the rest still stands
 };
 
 }  // namespace Velmora

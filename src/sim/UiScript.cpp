@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FloatChars.h"
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
@@ -43,7 +44,7 @@ std::vector<std::string_view> Words(std::string_view line, size_t count) {
 
 std::optional<double> Number(std::string_view s) {
     double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, error] = FloatFromChars(s.data(), s.data() + s.size(), value);
     if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -101,8 +101,13 @@ TEST(AssetBundleManifest, BundlesThatNeedEachOtherInACircleAreRefusedWithTheCirc
 }
 
 TEST(ContentHash, IsTheMd5OfTheBytes) {
+    // Lengths around the 56-byte mark where the padding spills into a second block.
     EXPECT_EQ(ContentHash(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(ContentHash("velmora"), ContentHash("velmora"));
+    EXPECT_EQ(ContentHash("velmora"), "8a6271004528ac41a24f57430cc1f84d");
+    EXPECT_EQ(ContentHash(std::string(55, 'a')), "ef1772b6dff9a122358552954ad0df65");
+    EXPECT_EQ(ContentHash(std::string(56, 'a')), "3b0c8ac703f828b04c6c197006d17218");
+    EXPECT_EQ(ContentHash(std::string(64, 'a')), "014842d480b571495a4a0363793f7367");
+    EXPECT_EQ(ContentHash(std::string(1000, 'a')), "cabe45dcc9ae5b66ba86600cca6b8ba8");
     EXPECT_NE(ContentHash("velmora"), ContentHash("velmorb"));
 }
 

@@ -26,7 +26,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 Result<GLuint> Compile(const char* name, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    const char* sources[] = {"#version 330 core\n", source};
+    const char* sources[] = {GlProfile::kShaderPreamble, source};
     glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL 330 program. Compile and link errors come back as text for the log.
-#include <epoxy/gl.h>
+#include "platform/sdl/Gl.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Log.h"
@@ -364,6 +365,7 @@ Result<Render::TextureData> GlRenderer::ReadTarget(Render::TextureId id) {
 }
 
 void GlRenderer::CheckErrors(const char* where) {
+    if (!GlProfile::kChecksEveryStep && std::string_view(where) != "start-up") return;
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
         ++errorCount_;
         Log::Get("platform").error("OpenGL error in {}: {} (0x{:x})", where, ErrorName(error), error);

@@ -3,7 +3,7 @@
 // scene first, then the 2D tree over it). ReadPixels reads the back buffer; once the frame has been shown
 // it draws the last frame again first, since the back buffer's content is then undefined. (An off-screen
 // copy of every frame would cost a third of the frame time with Mesa's software rasteriser.)
-#include <epoxy/gl.h>
+#include "platform/sdl/Gl.h"
 
 #include <cmath>
 #include <memory>

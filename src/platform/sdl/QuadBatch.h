@@ -1,7 +1,7 @@
 #pragma once
 // Batches the 2D tree's rectangles (flat, gradient, rounded, textured, rotated) into as few draw calls
 // as texture and clip changes allow. Works in framebuffer pixels, origin top left, y down.
-#include <epoxy/gl.h>
+#include "platform/sdl/Gl.h"
 
 #include <memory>
 #include <optional>

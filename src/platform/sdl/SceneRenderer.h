@@ -2,7 +2,7 @@
 // Draws the battle's 3D scene: a gradient sky (noon, evening, night, legacy), procedural meshes lit by one
 // directional light with a shadow map, linear fog, and see-through materials after the opaque ones. The
 // noon, evening and night skies bring their own sun, ambient light and fog colour.
-#include <epoxy/gl.h>
+#include "platform/sdl/Gl.h"
 
 #include <functional>
 #include <memory>

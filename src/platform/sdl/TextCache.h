@@ -1,7 +1,7 @@
 #pragma once
 // Text runs rendered once into textures and reused while they keep being drawn; a run not drawn for a
 // few seconds is dropped, so changing counters do not pile up textures.
-#include <epoxy/gl.h>
+#include "platform/sdl/Gl.h"
 
 #include <cstdint>
 #include <string>

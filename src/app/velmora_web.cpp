@@ -1,0 +1,89 @@
+// The game in the browser. The page (web/velmora-page.js) takes the one-tab lock and fills the save
+// folder from IndexedDB before this starts; then the page's animation frames drive the game. Functions
+// the page calls: the page's visibility, the back gesture, and the copy to IndexedDB when it closes;
+// and, for the browser tests and anyone checking the page by hand, where a node of the interface is.
+#include <emscripten.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/DataDirectory.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/headless/UiAutomation.h"
+#include "platform/web/WebBackend.h"
+#include "presentation/GameApp.h"
+
+namespace {
+
+// The save folder inside the page's file system, mounted on IndexedDB by the page.
+constexpr const char* kDataDir = "/velmora";
+
+std::unique_ptr<Velmora::Runtime> runtime;
+Velmora::Web::WebBackend* backend = nullptr;
+
+void RunFrame() { runtime->RunFrame(); }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmora_page_hidden(int hidden) {
+    if (backend != nullptr) backend->PageVisibilityChanged(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_back() {
+    if (backend != nullptr) backend->BackRequested();
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_sync_now() {
+    if (backend != nullptr) backend->SyncNow();
+}
+
+// Where a tap on the node at `path` lands on the page, as JSON: {"x":…,"y":…} in CSS pixels from the
+// canvas's top left, or {"error":"…"} when it is missing, hidden, off the screen or covered.
+EMSCRIPTEN_KEEPALIVE const char* velmora_node_point(const char* path) {
+    static std::string answer;
+    if (backend == nullptr) return "{\"error\":\"the game has not started\"}";
+    auto point = Velmora::UiAutomation().Reachable(path, {0.5f, 0.5f});
+    if (!point) {
+        answer = nlohmann::json{{"error", point.error()}}.dump();
+    } else {
+        const Velmora::Vec2 page = backend->ToPage(*point);
+        answer = nlohmann::json{{"x", page.x}, {"y", page.y}}.dump();
+    }
+    return answer.c_str();
+}
+
+// The node's text (as UiAutomation reads it); empty when it is missing.
+EMSCRIPTEN_KEEPALIVE const char* velmora_node_text(const char* path) {
+    static std::string answer;
+    answer = Velmora::UiAutomation().Text(path);
+    return answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    auto& log = Velmora::Log::Get("app");
+    auto created = Velmora::Web::WebBackend::Create();
+    if (!created) {
+        log.error("{}", created.error());
+        EM_ASM({ if (Module.velmoraFailed) Module.velmoraFailed(UTF8ToString($0)); }, created.error().c_str());
+        return 1;
+    }
+    backend = created->get();
+    Velmora::DataDirectory::SetChangeObserver([] {
+        if (backend != nullptr) backend->DataChanged();
+    });
+    Velmora::Runtime::Options options;
+    options.backend = std::move(*created);
+    options.dataDir = kDataDir;
+    runtime = std::make_unique<Velmora::Runtime>(std::move(options));
+    Velmora::StartGame();
+    EM_ASM({ if (Module.velmoraStarted) Module.velmoraStarted(); });
+    // 0: the browser's animation frames; the runtime stays when main returns.
+    emscripten_set_main_loop(&RunFrame, 0, 0);
+    return 0;
+}
