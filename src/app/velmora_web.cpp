@@ -20,6 +20,9 @@ namespace {
 // The save folder inside the page's file system, mounted on IndexedDB by the page.
 constexpr const char* kDataDir = "/velmora";
 
+EM_JS(void, TellPageStarted, (), { if (Module.velmoraStarted) Module.velmoraStarted(); });
+EM_JS(void, TellPageFailed, (const char* why), { if (Module.velmoraFailed) Module.velmoraFailed(UTF8ToString(why)); });
+
 std::unique_ptr<Velmora::Runtime> runtime;
 Velmora::Web::WebBackend* backend = nullptr;
 
@@ -70,7 +73,7 @@ int main() {
     auto created = Velmora::Web::WebBackend::Create();
     if (!created) {
         log.error("{}", created.error());
-        EM_ASM({ if (Module.velmoraFailed) Module.velmoraFailed(UTF8ToString($0)); }, created.error().c_str());
+        TellPageFailed(created.error().c_str());
         return 1;
     }
     backend = created->get();
@@ -82,7 +85,7 @@ int main() {
     options.dataDir = kDataDir;
     runtime = std::make_unique<Velmora::Runtime>(std::move(options));
     Velmora::StartGame();
-    EM_ASM({ if (Module.velmoraStarted) Module.velmoraStarted(); });
+    TellPageStarted();
     // 0: the browser's animation frames; the runtime stays when main returns.
     emscripten_set_main_loop(&RunFrame, 0, 0);
     return 0;
