@@ -13,7 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
 #include "platform/web/WebBackend.h"
-#include "presentation/GameApp.h"
+#include "app/GameApp.h"
 
 namespace {
 
