@@ -39,8 +39,77 @@
     if (started) Module._velmora_page_hidden(isHidden ? 1 : 0);
   }
 
+  // While a field of the game takes text, a real <input> lies over it: the phone's keyboard and the input
+  // methods type into it. It stays empty; what is typed goes to the game as it comes.
+  const EDIT_KEYS = { Backspace: 0, Delete: 1, ArrowLeft: 2, ArrowRight: 3, Home: 4, End: 5, Enter: 8 };
+  const SELECT_ALL = 6;
+  const field = document.createElement("input");
+  field.id = "velmora-text";
+  field.autocomplete = "off";
+  field.spellcheck = false;
+  field.setAttribute("autocapitalize", "off");
+  field.setAttribute("aria-label", "入力");
+  field.hidden = true;
+  document.body.appendChild(field);
+  let composing = false;
+
+  function startTextInput(x, y, w, h, maxLength, digitsOnly) {
+    const box = canvas.getBoundingClientRect();
+    Object.assign(field.style, { left: box.left + x + "px", top: box.top + y + "px", width: w + "px", height: h + "px" });
+    field.inputMode = digitsOnly ? "numeric" : "text";
+    if (digitsOnly) field.pattern = "[0-9]*";
+    else field.removeAttribute("pattern");
+    if (maxLength > 0) field.maxLength = maxLength;
+    else field.removeAttribute("maxlength");
+    const wasHidden = field.hidden;
+    field.hidden = false;
+    if (wasHidden || document.activeElement !== field) field.focus({ preventScroll: true });
+  }
+
+  function stopTextInput() {
+    field.hidden = true;
+    field.value = "";
+    composing = false;
+    if (document.activeElement === field) field.blur();
+  }
+
+  field.addEventListener("compositionstart", function () { composing = true; });
+  field.addEventListener("compositionupdate", function (e) {
+    Module.ccall("velmora_text_composing", null, ["string", "number"], [e.data || "", (e.data || "").length]);
+  });
+  field.addEventListener("compositionend", function (e) {
+    composing = false;
+    Module.ccall("velmora_text_composing", null, ["string", "number"], ["", 0]);
+    if (e.data) Module.ccall("velmora_text_typed", null, ["string"], [e.data]);
+    field.value = "";
+  });
+  field.addEventListener("input", function (e) {
+    if (composing || e.isComposing) return;
+    if (field.value) Module.ccall("velmora_text_typed", null, ["string"], [field.value]);
+    field.value = "";
+  });
+  field.addEventListener("keydown", function (e) {
+    if (composing || e.isComposing) return;
+    if (e.key === "Escape") {
+      Module._velmora_back();
+      e.preventDefault();
+      return;
+    }
+    if ((e.ctrlKey || e.metaKey) && (e.key === "a" || e.key === "A")) {
+      Module._velmora_text_key(SELECT_ALL, 0);
+      e.preventDefault();
+      return;
+    }
+    if (e.key in EDIT_KEYS) {
+      Module._velmora_text_key(EDIT_KEYS[e.key], e.shiftKey ? 1 : 0);
+      e.preventDefault();
+    }
+  });
+
   window.Module = {
     canvas: canvas,
+    velmoraStartTextInput: startTextInput,
+    velmoraStopTextInput: stopTextInput,
     velmoraSyncStorage: syncStorage,
     velmoraStarted: function () {
       started = true;

@@ -4,6 +4,7 @@
 // and, for the browser tests and anyone checking the page by hand, where a node of the interface is.
 #include <emscripten.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
+#include "platform/web/OggMusicRenderer.h"
 #include "platform/web/WebBackend.h"
 #include "app/GameApp.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 // The save folder inside the page's file system, mounted on IndexedDB by the page.
 constexpr const char* kDataDir = "/velmora";
+constexpr const char* kMusicDir = "/music";
 
 EM_JS(void, TellPageStarted, (), { if (Module.velmoraStarted) Module.velmoraStarted(); });
 EM_JS(void, TellPageFailed, (const char* why), { if (Module.velmoraFailed) Module.velmoraFailed(UTF8ToString(why)); });
@@ -42,6 +45,22 @@ EMSCRIPTEN_KEEPALIVE void velmora_back() {
 
 EMSCRIPTEN_KEEPALIVE void velmora_sync_now() {
     if (backend != nullptr) backend->SyncNow();
+}
+
+// The page's <input> over a focused field: typed text, the input method's composition (its caret at
+// `cursor` characters), an editing key (EditKey's order: Backspace, Delete, Left, Right, Home, End,
+// SelectAll, Paste, Submit).
+EMSCRIPTEN_KEEPALIVE void velmora_text_typed(const char* text) {
+    if (backend != nullptr) backend->TextTyped(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_text_composing(const char* text, int cursor) {
+    if (backend != nullptr) backend->TextComposing(text, cursor);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_text_key(int key, int extend) {
+    if (backend == nullptr || key < 0 || key > static_cast<int>(Velmora::EditKey::Submit)) return;
+    backend->TextKey(static_cast<Velmora::EditKey>(key), extend != 0);
 }
 
 // Where a tap on the node at `path` lands on the page, as JSON: {"x":…,"y":…} in CSS pixels from the
@@ -84,6 +103,12 @@ int main() {
     options.backend = std::move(*created);
     options.dataDir = kDataDir;
     runtime = std::make_unique<Velmora::Runtime>(std::move(options));
+    // The music rendered ahead travels in the page's data file.
+    if (std::error_code ec; std::filesystem::is_directory(kMusicDir, ec)) {
+        backend->SetMusicRenderer(std::make_shared<Velmora::Web::OggMusicRenderer>(kMusicDir));
+    } else {
+        log.warn("no music in this build of the page");
+    }
     Velmora::StartGame();
     TellPageStarted();
     // 0: the browser's animation frames; the runtime stays when main returns.

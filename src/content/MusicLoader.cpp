@@ -122,6 +122,21 @@ void MusicLoader::Load(MusicRecord music, std::string score, std::function<void(
                                    [record = std::move(record), onLoaded = std::move(onLoaded)] { onLoaded(record); });
         return;
     }
+    if (!renderer->NeedsWorkerThread()) {
+        // Rendered here, handed over on the next frame like a worker's result.
+        auto rendered = renderer->Render({reinterpret_cast<const uint8_t*>(score.data()), score.size()});
+        if (rendered) record.bgm = std::move(*rendered);
+        runtime.Frames().NextFrame(owner_, [record = std::move(record), error = rendered ? std::string() : rendered.error(),
+                                            onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
+            if (!error.empty()) {
+                Log::Get("sound").error("music {} could not be rendered: {}", record.name, error);
+                if (onFailed) onFailed();
+                return;
+            }
+            onLoaded(record);
+        });
+        return;
+    }
     // Finished workers are joined as new loads come in, so only the running ones are kept.
     std::erase_if(workers_, [](Worker& w) {
         if (!w.done->load()) return false;

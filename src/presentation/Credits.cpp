@@ -18,7 +18,6 @@ constexpr std::array kEntries{
     CreditEntry{Kind::Library, "FluidSynth", "音楽の演奏", "LGPL-2.1-or-later", "libfluidsynth.so"},
     CreditEntry{Kind::Library, "libcurl", "クラウドバックアップの通信", "curl License", "libcurl.so"},
     CreditEntry{Kind::Library, "toml++", "設定ファイルの読み込み", "MIT License", "libtomlplusplus.so"},
-    CreditEntry{Kind::Library, "OpenSSL (libcrypto)", "コンテンツの検証", "Apache-2.0", "libcrypto.so"},
     CreditEntry{Kind::Library, "zlib", "セーブコードの圧縮", "zlib License", "libz.so"},
     CreditEntry{Kind::Library, "spdlog", "ログ", "MIT License", "libspdlog.so"},
     CreditEntry{Kind::Library, "{fmt}", "文字列の組み立て", "MIT License", "libfmt.so"},

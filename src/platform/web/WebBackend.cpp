@@ -25,6 +25,11 @@ EM_JS(void, PageCopy, (const char* text), {
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
 });
 
+EM_JS(void, PageStartTextInput, (float x, float y, float w, float h, int maxLength, int digitsOnly), {
+    if (Module.velmoraStartTextInput) Module.velmoraStartTextInput(x, y, w, h, maxLength, digitsOnly !== 0);
+});
+EM_JS(void, PageStopTextInput, (), { if (Module.velmoraStopTextInput) Module.velmoraStopTextInput(); });
+
 }  // namespace
 
 Result<std::unique_ptr<WebBackend>> WebBackend::Create() {
@@ -225,6 +230,31 @@ bool WebBackend::OpenUrl(const std::string& url) {
     }
     PageOpen(url.c_str());
     return true;
+}
+
+void WebBackend::StartTextInput(const TextInputRequest& request) {
+    Backend::StartTextInput(request);
+    const Vec2 topLeft = ToPage({request.area.x, request.area.y});
+    const Vec2 bottomRight = ToPage({request.area.x + request.area.w, request.area.y + request.area.h});
+    PageStartTextInput(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, request.maxLength,
+                       request.digitsOnly ? 1 : 0);
+}
+
+void WebBackend::StopTextInput() {
+    Backend::StopTextInput();
+    PageStopTextInput();
+}
+
+void WebBackend::TextTyped(const char* text) {
+    if (TextInput()) input_.PushText(text);
+}
+
+void WebBackend::TextComposing(const char* text, int cursor) {
+    if (TextInput()) input_.PushComposition(text, cursor);
+}
+
+void WebBackend::TextKey(EditKey key, bool extend) {
+    if (TextInput()) input_.PushEditKey(key, extend);
 }
 
 bool WebBackend::IsNetworkReachable() const { return PageOnLine() != 0; }

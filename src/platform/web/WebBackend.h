@@ -3,7 +3,9 @@
 // the desktop's renderer, text and audio code over it, and what the browser does its own way: the page's
 // main loop hands each frame the real time since the last one, the page's visibility is the game's
 // background, touches are pointers (one id a finger), the browser's back gesture is Esc, the save folder
-// lives in IndexedDB and is copied there after every save and when the page is hidden or closed.
+// lives in IndexedDB and is copied there after every save and when the page is hidden or closed. While a
+// field takes text, a real <input> lies over it (the page's), so that a phone's keyboard and the input
+// methods work; what is typed there comes back as TextInputEvents.
 #include <SDL.h>
 
 #include <memory>
@@ -38,6 +40,9 @@ public:
     bool IsNetworkReachable() const override;
     // Also on the page's clipboard, where the browser allows it.
     void SetClipboardText(const std::string& text) override;
+    // The page's <input> laid over the field (and focused), or taken away.
+    void StartTextInput(const TextInputRequest& request) override;
+    void StopTextInput() override;
 
     Sdl::GlRenderer& Gl() { return *renderer_; }
     // The page went out of sight or came back (visibilitychange, pagehide, pageshow).
@@ -48,6 +53,11 @@ public:
     void DataChanged() { syncWanted_ = true; }
     // Copies the save folder to IndexedDB now (the page is going away).
     void SyncNow();
+    // What the page's <input> saw: text typed (or chosen from the input method), the input method's
+    // composition (empty: it ended), an editing key. Dropped while no field takes text.
+    void TextTyped(const char* text);
+    void TextComposing(const char* text, int cursor);
+    void TextKey(EditKey key, bool extend);
     // Where a point in design units lies on the page, in CSS pixels from the canvas's top left.
     Vec2 ToPage(Vec2 design) const;
 
