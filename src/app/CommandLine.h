@@ -13,6 +13,7 @@
 
 #include "VelmoraVersion.h"
 #include "platform/ExitCode.h"
+#include "platform/FloatChars.h"
 
 namespace Velmora::CommandLine {
 
@@ -35,7 +36,7 @@ inline CLI::Validator Number(double min, double max, std::string what) {
     return CLI::Validator(
         [=](const std::string& text) {
             double value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const auto [end, error] = FloatFromChars(text.data(), text.data() + text.size(), value);
             if (error != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max)) {
                 return fmt::format("'{}' is not {}: a number from {} to {}", text, what, min, max);
             }
