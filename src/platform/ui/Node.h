@@ -149,8 +149,9 @@ public:
 
     // Places children before input and drawing each frame (layout groups such as scroll lists).
     virtual void Arrange() {}
-    // Live nodes that override Arrange; the stage walks the trees for them only when there are any.
-    static int ArrangingNodeCount() { return arrangingNodeCount_; }
+    // Live nodes that override Arrange, in the order they were made: the stage arranges those it shows
+    // instead of walking every tree for them.
+    static const std::vector<Node*>& ArrangingNodes() { return arrangingNodes_; }
     // Appends this node's own draw items (children are drawn by the caller).
     virtual void Draw(DrawContext& context, const LayoutBox& box);
     // What UI automation reads as this node's text (a text node's plain text, a button's label).
@@ -178,15 +179,18 @@ private:
     bool destroyedBelow_ = false;  // a node below was destroyed (or arrived destroyed) since the last sweep
     void MarkDestroyedBelow();
     static inline uint64_t destroyedCount_ = 0;
-    static inline int arrangingNodeCount_ = 0;
+    static inline std::vector<Node*> arrangingNodes_;
 
 protected:
     // Held by every node type that overrides Arrange.
     struct ArrangingNode {
-        ArrangingNode() { ++arrangingNodeCount_; }
-        ~ArrangingNode() { --arrangingNodeCount_; }
+        explicit ArrangingNode(Node* self) : self_(self) { arrangingNodes_.push_back(self); }
+        ~ArrangingNode() { std::erase(arrangingNodes_, self_); }
         ArrangingNode(const ArrangingNode&) = delete;
         ArrangingNode& operator=(const ArrangingNode&) = delete;
+
+    private:
+        Node* self_;
     };
 
 private:

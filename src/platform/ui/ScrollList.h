@@ -28,7 +28,7 @@ public:
     std::string Describe() const override;
 
 private:
-    ArrangingNode arranging_;
+    ArrangingNode arranging_{this};
     Node* content_;
     float spacing_;
     float padding_ = 0;

@@ -277,10 +277,33 @@ void Stage::Sweep() {
     for (auto& c : canvases_) c.root->SweepDestroyed();
 }
 
-void Stage::Arrange(Node& node) {
-    if (node.IsDestroyed() || !node.Visible()) return;
-    node.Arrange();
-    for (const auto& child : node.Children()) Arrange(*child);
+void Stage::ArrangeShown() {
+    // Walking every visible node for the few layout groups was a tenth of a week's simulated play; the
+    // groups are listed, and one is shown when it and all above it are visible on one of the canvases.
+    // A group only moves the children of its own content, so the order among groups matters only
+    // where one sits inside another (its box follows the outer one's content): outer ones go first.
+    auto& shown = arrangeScratch_;
+    shown.clear();
+    for (Node* node : Node::ArrangingNodes()) {
+        int depth = 0;
+        const Node* top = node;
+        bool visible = true;
+        for (const Node* n = node; n != nullptr; n = n->Parent()) {
+            if (n->IsDestroyed() || !n->Visible()) {
+                visible = false;
+                break;
+            }
+            top = n;
+            ++depth;
+        }
+        if (!visible) continue;
+        if (std::none_of(canvases_.begin(), canvases_.end(), [top](const Canvas& c) { return c.root == top; })) {
+            continue;
+        }
+        shown.emplace_back(depth, node);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, node] : shown) node->Arrange();
 }
 
 void Stage::EndFrame() {
@@ -288,10 +311,7 @@ void Stage::EndFrame() {
     // taps reach them (they were mapped into design units with that shape too).
     FollowScreenSize();
     Sweep();
-    // Walking every visible node for the few layout groups was a quarter of a headless frame.
-    if (Node::ArrangingNodeCount() > 0) {
-        for (auto& c : canvases_) Arrange(*c.root);
-    }
+    if (!Node::ArrangingNodes().empty()) ArrangeShown();
 
     // Touches of the previous frame that ended are gone; the rest are stationary until they move.
     auto& touches = PointerInput::Instance().Mutable();
@@ -342,7 +362,7 @@ void Stage::EndFrame() {
 
     Sweep();
     if (IsBuildingFrames()) {
-        for (auto& c : canvases_) Arrange(*c.root);
+        ArrangeShown();
         lastFrame_ = BuildFrame();
         Runtime::Current().Platform().Renderer().Draw(lastFrame_);
     }
@@ -379,7 +399,7 @@ Render::Frame Stage::BuildFrame(int upToSortOrder) {
 }
 
 Render::Frame Stage::BuildPicture(int upToSortOrder) {
-    for (auto& c : canvases_) Arrange(*c.root);
+    ArrangeShown();
     return BuildFrame(upToSortOrder);
 }
 

@@ -118,7 +118,9 @@ private:
     std::function<void(const PointerEvent&)> pointerObserver_;
     bool placesOnlyWhenDrawn_ = false;
     void Sweep();
-    void Arrange(Node& node);
+    // Lets every shown layout group place its children, outer groups before the groups inside them.
+    void ArrangeShown();
+    std::vector<std::pair<int, Node*>> arrangeScratch_;
     void DrawTree(Node& node, const LayoutBox& parentBox, DrawContext& context);
     Press* FindPress(int pointerId);
 
