@@ -181,6 +181,14 @@ public:
     virtual Result<void> DrawToTarget(TextureId target, const Frame& frame) = 0;
     // The target's pixels, full size, top row first, opaque.
     virtual Result<TextureData> ReadTarget(TextureId target) = 0;
+    // The render target's picture as it stands now, handed over when the returned call is made: a
+    // renderer that paints in software paints it only then, so a picture that is replaced before
+    // anything reads it costs nothing. The call is made while the renderer lives.
+    virtual Result<std::function<TextureData()>> ReadTargetLater(TextureId target) {
+        auto picture = ReadTarget(target);
+        if (!picture) return Err{picture.error()};
+        return std::function<TextureData()>([picture = std::move(*picture)] { return picture; });
+    }
 };
 
 }  // namespace Velmora::Render

@@ -28,14 +28,8 @@ void Open() {
 }
 
 void Share(Render::TextureId renderTexture) {
-    auto image = ImageCaptureManager::GetTexture2DFromRenderTexture(renderTexture);
-    if (!image) {
-        Log::Get("services").warn("the screenshot could not be read back: {}", image.error());
-        ShowError("スクリーンショットの保存に失敗しました。");
-        return;
-    }
-    ImageCaptureManager::Instance().SaveTexture2D(
-        kFileName, *image,
+    ImageCaptureManager::Instance().SaveRenderTexture(
+        kFileName, renderTexture,
         [](const std::filesystem::path& path) {
             const int enemyLv = CommonLibrary::GameManager::Instance().PlayerInfo().EnemyLv();
             const std::string message = ShareMessage(enemyLv, WebPages::Load(ConfigFile::DefaultPath()).shareUrl);

@@ -27,6 +27,7 @@
 #include "presentation/GetResumeRewardPopupController.h"
 #include "presentation/PopupManager.h"
 #include "presentation/TransitionManager.h"
+#include "services/ImageCaptureManager.h"
 #include "sim/AutoPlayerFeatures.h"
 #include "sim/TutorialAutoPlayer.h"
 
@@ -221,6 +222,9 @@ Result<void, ProgramFailure> GameSimulator::CreateRuntime() {
     }
     // Nothing is drawn: labels over the field need no place on the screen.
     UI::Stage::Instance().SetPlacesOnlyWhenDrawn(true);
+    // The day's shared screenshot is saved anew each day over the day before's: only the last of the
+    // run is painted and written, when the run ends.
+    ImageCaptureManager::Instance().SetHoldsPicturesBack(true);
     auto& game = GameManager::Instance();
     if (game.Store().IsUnreadable()) {
         // Nothing is written: the file stays as it is, for the player's copy of the game to keep aside.
@@ -499,6 +503,7 @@ GameSimulator::Report GameSimulator::Finish() {
     {
         WallTimer timer(wallSeconds_);
         GoToBackground();
+        ImageCaptureManager::Instance().WriteHeldPictures();
     }
     // The day the run ends in, unless it ended right at its midnight with nothing played.
     const DateTime dayStart = nextMidnight_ - TimeSpan::FromDays(1);

@@ -7,6 +7,7 @@
 #include "platform/FrameRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/UiAutomation.h"
+#include "services/ImageCaptureManager.h"
 #include "services/ScreenShotShare.h"
 
 namespace Velmora::Sim {
@@ -23,11 +24,8 @@ int LocalDay(Runtime& runtime) {
     return static_cast<int>(runtime.Platform().WallClock().Now().Ticks() / TimeSpan::kTicksPerDay);
 }
 
-std::filesystem::file_time_type PictureTime(Runtime& runtime) {
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(runtime.Data().PathOf(ScreenShotShare::kFileName), ec);
-    return ec ? std::filesystem::file_time_type::min() : time;
-}
+// Pictures saved so far: the file itself may be held back until the run ends.
+int64_t PicturesSaved() { return ImageCaptureManager::Instance().SaveCount(ScreenShotShare::kFileName); }
 
 }  // namespace
 
@@ -39,7 +37,7 @@ AutoPlayerFeature::Turn ShareAutoPlayer::Step(AutoPlayContext& ctx) {
             if (LocalDay(ctx.runtime) == lastShareDay_ || !ctx.IdleOnBattle()) return Turn::Pass;
             if (!ctx.ui.IsVisible(kHeaderShare) || !ctx.ui.Tap(kHeaderShare)) return Turn::Pass;
             lastShareDay_ = LocalDay(ctx.runtime);
-            pictureBefore_ = PictureTime(ctx.runtime);
+            picturesBefore_ = PicturesSaved();
             state_ = State::Popup;
             startedAt_ = ctx.frame;
             return Turn::Busy;
@@ -60,7 +58,7 @@ AutoPlayerFeature::Turn ShareAutoPlayer::Step(AutoPlayContext& ctx) {
                 if (ctx.ui.Tap(kErrorClose)) state_ = State::Closing;
                 return Turn::Busy;
             }
-            if (PictureTime(ctx.runtime) != pictureBefore_) {
+            if (PicturesSaved() != picturesBefore_) {
                 ++shared_;
                 state_ = State::Closing;
                 return Turn::Busy;
@@ -82,9 +80,7 @@ AutoPlayerFeature::Turn ShareAutoPlayer::Finish() {
 
 void ShareAutoPlayer::Report(nlohmann::ordered_json& day) const {
     day["screenshotsShared"] = shared_;
-    std::error_code ec;
-    day["screenshotInSave"] = Runtime::HasCurrent() &&
-                              std::filesystem::exists(Runtime::Current().Data().PathOf(ScreenShotShare::kFileName), ec);
+    day["screenshotInSave"] = Runtime::HasCurrent() && ImageCaptureManager::Instance().IsSaved(ScreenShotShare::kFileName);
 }
 
 }  // namespace Velmora::Sim

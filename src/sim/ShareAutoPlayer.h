@@ -25,7 +25,7 @@ private:
     State state_ = State::Idle;
     int64_t startedAt_ = 0;
     int lastShareDay_ = -1;  // the day of the last share, local time, in days since the clock's start
-    std::filesystem::file_time_type pictureBefore_;  // the saved picture's time before this share
+    int64_t picturesBefore_ = 0;  // pictures saved before this share
     int shared_ = 0;
 };
 

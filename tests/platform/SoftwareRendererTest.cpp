@@ -122,12 +122,48 @@ TEST(SoftwareRendererTest, ASceneThumbnailIsDrawnWhenAPictureFirstShowsIt) {
     // Half the design size, as the header's screenshot draws it.
     const TextureId target = renderer.CreateRenderTarget(375, 667);
     ASSERT_TRUE(renderer.DrawToTarget(target, frame));
-    EXPECT_EQ(renderer.PendingSceneCount(), 1u) << "only the thumbnail shown is drawn";
+    EXPECT_EQ(renderer.PendingSceneCount(), 2u) << "nothing is painted before the picture is looked at";
     auto picture = renderer.ReadTarget(target);
     ASSERT_TRUE(picture);
+    EXPECT_EQ(renderer.PendingSceneCount(), 1u) << "only the thumbnail shown is drawn";
     EXPECT_EQ(Pixel(*picture, 93, 166), (std::array<int, 3>{0, 0, 255})) << "the square at the thumbnail's middle";
     EXPECT_GT(Pixel(*picture, 93, 3)[2], Pixel(*picture, 93, 3)[0]) << "the noon sky above it";
     EXPECT_EQ(Pixel(*picture, 280, 500), (std::array<int, 3>{255, 0, 0})) << "the texture registered after it";
+}
+
+TEST(SoftwareRendererTest, ARenderTargetIsPaintedWhenItsPixelsAreAskedFor) {
+    SoftwareRenderer renderer;
+    auto flat = [](Color color) {
+        Frame frame;
+        frame.ui = {QuadOf({0, 0, 750, 1334}, color, 0)};
+        return frame;
+    };
+    const TextureId target = renderer.CreateRenderTarget(10, 10);
+    ASSERT_TRUE(renderer.DrawToTarget(target, flat({1, 0, 0, 1})));
+    EXPECT_EQ(renderer.PendingTargetCount(), 1u);
+    auto red = renderer.ReadTargetLater(target);
+    ASSERT_TRUE(red);
+    // Drawn anew before either picture is read: each call still hands over the picture of its time.
+    ASSERT_TRUE(renderer.DrawToTarget(target, flat({0, 1, 0, 1})));
+    auto green = renderer.ReadTargetLater(target);
+    ASSERT_TRUE(green);
+    EXPECT_EQ(Pixel((*red)(), 5, 5), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Pixel((*green)(), 5, 5), (std::array<int, 3>{0, 255, 0}));
+    auto now = renderer.ReadTarget(target);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(Pixel(*now, 5, 5), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(renderer.PendingTargetCount(), 0u);
+
+    // A frame that shows another render target is painted at once: that target may change before it.
+    const TextureId frameOfTarget = renderer.CreateRenderTarget(10, 10);
+    Frame showing;
+    showing.ui = {QuadOf({0, 0, 750, 1334}, {1, 1, 1, 1}, target)};
+    ASSERT_TRUE(renderer.DrawToTarget(frameOfTarget, showing));
+    ASSERT_TRUE(renderer.DrawToTarget(target, flat({0, 0, 1, 1})));
+    auto shown = renderer.ReadTarget(frameOfTarget);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Pixel(*shown, 5, 5), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_FALSE(renderer.ReadTargetLater(12345)) << "no render target";
 }
 
 }  // namespace

@@ -77,5 +77,58 @@ TEST_F(ImageCaptureManagerTest, APictureWithoutPixelsIsAnErrorAndWritesNothing) 
     EXPECT_FALSE(std::filesystem::exists(DataPath() / "Picture.jpg"));
 }
 
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(ImageCaptureManagerTest, AHeldBackPictureIsWrittenWhenTheRunWritesItsPicturesTheLastOfItsName) {
+    auto& manager = ImageCaptureManager::Instance();
+    auto& renderer = Rt().Platform().Renderer();
+    const Render::TextureId target = renderer.CreateRenderTarget(64, 32);
+    auto drawFlat = [&](Color color) {
+        Render::Frame frame;
+        Render::DrawItem item;
+        item.quad.rect = {0, 0, 750, 1334};
+        item.quad.top = item.quad.bottom = color;
+        frame.ui = {item};
+        ASSERT_TRUE(renderer.DrawToTarget(target, frame));
+    };
+    auto saveTarget = [&](const std::string& name) {
+        manager.SaveRenderTexture(
+            name, target, [this](const std::filesystem::path& path) { completed = path; },
+            [this](const std::string& why) { error = why; });
+    };
+    manager.SetHoldsPicturesBack(true);
+    drawFlat({0.9f, 0.5f, 0.1f, 1});
+    saveTarget("Picture.jpg");
+    EXPECT_TRUE(manager.IsSaved("Picture.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(DataPath() / "Picture.jpg"));
+    Rt().RunFrame();
+    ASSERT_TRUE(completed) << "a held picture counts as there";
+    drawFlat({0.1f, 0.6f, 0.6f, 1});
+    saveTarget("Picture.jpg");
+    EXPECT_EQ(manager.SaveCount("Picture.jpg"), 2);
+    manager.WriteHeldPictures();
+    ASSERT_TRUE(std::filesystem::exists(DataPath() / "Picture.jpg"));
+
+    // The file is the one a save straight to the disk writes of the last picture.
+    manager.SetHoldsPicturesBack(false);
+    saveTarget("Direct.jpg");
+    EXPECT_EQ(Bytes(DataPath() / "Picture.jpg"), Bytes(DataPath() / "Direct.jpg"));
+    auto decoded = ImageFile::Decode(Bytes(DataPath() / "Picture.jpg"));
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(decoded->rgba[(16 * 64 + 32) * 4 + 1], 153, 12) << "the teal of the second save";
+    EXPECT_FALSE(error);
+
+    manager.SetHoldsPicturesBack(true);
+    saveTarget("Unread.jpg");
+    manager.SaveRenderTexture("Nothing.jpg", 999999, nullptr, [this](const std::string& why) { error = why; });
+    EXPECT_TRUE(error) << "no render target";
+    EXPECT_FALSE(manager.IsSaved("Nothing.jpg"));
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -535,7 +535,7 @@ TextureId SoftwareRenderer::RegisterPaintedTexture(std::function<TextureData()> 
 }
 
 void SoftwareRenderer::DrawPendingScenesOf(const Frame& frame) {
-    if (pendingScenes_.empty() && pendingPaintings_.empty()) return;
+    if (pendingScenes_.empty() && pendingPaintings_.empty() && targetDrawings_.empty()) return;
     for (const auto& item : frame.ui) DrawPendingScene(item.quad.texture);
     if (frame.scene.enabled) {
         for (const auto& mesh : frame.scene.meshes) DrawPendingScene(mesh.material.texture);
@@ -543,6 +543,12 @@ void SoftwareRenderer::DrawPendingScenesOf(const Frame& frame) {
 }
 
 void SoftwareRenderer::DrawPendingScene(TextureId id) {
+    if (auto drawing = targetDrawings_.find(id); drawing != targetDrawings_.end()) {
+        const std::shared_ptr<TargetDrawing> pending = std::move(drawing->second);
+        targetDrawings_.erase(drawing);
+        textures_[id] = PictureOf(*pending);
+        return;
+    }
     if (auto painting = pendingPaintings_.find(id); painting != pendingPaintings_.end()) {
         const std::function<TextureData()> paint = std::move(painting->second);
         pendingPaintings_.erase(painting);
@@ -577,17 +583,61 @@ TextureId SoftwareRenderer::CreateRenderTarget(int width, int height) {
     return id;
 }
 
+bool SoftwareRenderer::ShowsRenderTarget(const Frame& frame) const {
+    for (const auto& item : frame.ui) {
+        if (targets_.contains(item.quad.texture)) return true;
+    }
+    if (frame.scene.enabled) {
+        for (const auto& mesh : frame.scene.meshes) {
+            if (targets_.contains(mesh.material.texture)) return true;
+        }
+    }
+    return false;
+}
+
+const TextureData& SoftwareRenderer::PictureOf(TargetDrawing& drawing) {
+    if (!drawing.picture) {
+        DrawPendingScenesOf(drawing.frame);
+        drawing.picture = Paint(drawing.frame, drawing.width, drawing.height);
+        drawing.frame = {};
+    }
+    return *drawing.picture;
+}
+
 Result<void> SoftwareRenderer::DrawToTarget(TextureId target, const Frame& frame) {
     if (!targets_.contains(target)) return Err{fmt::format("texture {} is no render target", target)};
-    DrawPendingScenesOf(frame);
     TextureData& picture = textures_[target];
-    picture = Paint(frame, picture.width, picture.height);
+    // A picture of another render target is painted now: that target may be drawn anew before this
+    // one is looked at. Any other frame waits until its pixels are asked for (the shared screenshot
+    // of a simulated run is mostly never looked at).
+    if (ShowsRenderTarget(frame)) {
+        targetDrawings_.erase(target);
+        DrawPendingScenesOf(frame);
+        picture = Paint(frame, picture.width, picture.height);
+        return {};
+    }
+    auto drawing = std::make_shared<TargetDrawing>();
+    drawing->frame = frame;
+    drawing->width = picture.width;
+    drawing->height = picture.height;
+    targetDrawings_[target] = std::move(drawing);
     return {};
 }
 
 Result<TextureData> SoftwareRenderer::ReadTarget(TextureId target) {
     if (!targets_.contains(target)) return Err{fmt::format("texture {} is no render target", target)};
+    DrawPendingScene(target);
     return textures_[target];
+}
+
+Result<std::function<TextureData()>> SoftwareRenderer::ReadTargetLater(TextureId target) {
+    if (!targets_.contains(target)) return Err{fmt::format("texture {} is no render target", target)};
+    const auto drawing = targetDrawings_.find(target);
+    if (drawing == targetDrawings_.end()) {
+        return std::function<TextureData()>([picture = textures_[target]] { return picture; });
+    }
+    // The drawing is shared: whichever asks first paints it, for the target and for this call alike.
+    return std::function<TextureData()>([this, pending = drawing->second] { return PictureOf(*pending); });
 }
 
 TextureData SoftwareRenderer::DrawPicture(const Frame& frame, int width, int height) {

@@ -11,6 +11,8 @@
 // it meets and seldom draws a picture.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <unordered_map>
@@ -53,6 +55,7 @@ public:
     TextureId CreateRenderTarget(int width, int height) override;
     Result<void> DrawToTarget(TextureId target, const Frame& frame) override;
     Result<TextureData> ReadTarget(TextureId target) override;
+    Result<std::function<TextureData()>> ReadTargetLater(TextureId target) override;
 
     // The frame drawn into a new picture of width × height pixels (what a render target holds after
     // DrawToTarget).
@@ -67,6 +70,8 @@ public:
     std::vector<TextContrast> MeasureTextContrast(const Frame& frame, int width, int height, float minAlpha);
     // Scene thumbnails and painted pictures registered and not drawn yet.
     size_t PendingSceneCount() const { return pendingScenes_.size() + pendingPaintings_.size(); }
+    // Render targets drawn into and not painted yet (painted when their pixels are first asked for).
+    size_t PendingTargetCount() const { return targetDrawings_.size(); }
 
 private:
     struct PendingScene {
@@ -78,6 +83,16 @@ private:
     // been drawn when registered: meshes and textures never change once registered.
     void DrawPendingScenesOf(const Frame& frame);
     void DrawPendingScene(TextureId id);
+    // A frame drawn into a render target, painted when its pixels are first asked for: the textures it
+    // shows never change, so the picture is the one it would have been at once.
+    struct TargetDrawing {
+        Frame frame;
+        int width = 1;
+        int height = 1;
+        std::optional<TextureData> picture;
+    };
+    const TextureData& PictureOf(TargetDrawing& drawing);
+    bool ShowsRenderTarget(const Frame& frame) const;
     TextureData Paint(const Frame& frame, int width, int height, std::vector<TextContrast>* contrasts = nullptr) const;
 
     mutable FixedFontMetrics fonts_;  // measuring keeps no state, but the interface is not const
@@ -86,6 +101,7 @@ private:
     std::unordered_set<TextureId> targets_;
     std::unordered_map<TextureId, PendingScene> pendingScenes_;
     std::unordered_map<TextureId, std::function<TextureData()>> pendingPaintings_;
+    std::unordered_map<TextureId, std::shared_ptr<TargetDrawing>> targetDrawings_;
     MeshId lastMesh_ = 0;
     TextureId lastTexture_ = 0;
     int64_t framesDrawn_ = 0;
