@@ -61,7 +61,8 @@ Velmora::Result<void> StatisticsRecorder::Write() {
         keptAside_ = *kept;
         Logger().warn("the unreadable statistics were kept aside as {}", keptAside_.string());
     }
-    auto written = data.WriteAtomic(kFileName, figures_.ToJson());
+    // The save before it was the durable write; the figures may fall one save behind after a power cut.
+    auto written = data.WriteAtomic(kFileName, figures_.ToJson(), Velmora::DataDirectory::Durability::Lazy);
     if (!written) Logger().error("the statistics were not written: {}", written.error());
     return written;
 }

@@ -114,7 +114,9 @@ void TellChanged() {
 
 void DataDirectory::SetChangeObserver(std::function<void()> observer) { ChangeObserver() = std::move(observer); }
 
-Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view content) const {
+Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view content,
+                                        Durability durability) const {
+    const bool flush = flushToDisk_ && durability == Durability::Durable;
     std::error_code ec;
     fs::create_directories(root_, ec);
     const fs::path target = PathOf(name);
@@ -127,7 +129,7 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
     }
     const fs::path temp(tempName);
     auto written = WriteAll(fd, content, temp);
-    if (written && flushToDisk_ && ::fsync(fd) != 0)
+    if (written && flush && ::fsync(fd) != 0)
         written = Err{fmt::format("flushing {} failed: {}", temp.string(), std::strerror(errno))};
     if (::close(fd) != 0 && written)
         written = Err{fmt::format("closing {} failed: {}", temp.string(), std::strerror(errno))};
@@ -141,7 +143,7 @@ Result<void> DataDirectory::WriteAtomic(std::string_view name, std::string_view 
         return Err{fmt::format("renaming {} over {} failed: {}", temp.string(), target.string(), why)};
     }
     // Make the rename itself durable.
-    if (flushToDisk_) {
+    if (flush) {
         if (const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
             ::fsync(dir);
             ::close(dir);

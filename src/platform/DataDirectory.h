@@ -50,7 +50,13 @@ public:
     // The whole file, or nothing when it does not exist; an error when it exists but cannot be read
     // (a directory in its place, say).
     Result<std::optional<std::string>> Read(std::string_view name) const;
-    Result<void> WriteAtomic(std::string_view name, std::string_view content) const;
+    // How a write reaches the disk. Durable: it is there when the write returns (unless the directory
+    // does not flush at all, see SetFlushToDisk). Lazy: atomic all the same, written out in the
+    // system's own time; for a file that follows another's durable write (the statistics after the
+    // save) and may fall one write behind it after a power cut, at half the cost of the write.
+    enum class Durability { Durable, Lazy };
+    Result<void> WriteAtomic(std::string_view name, std::string_view content,
+                             Durability durability = Durability::Durable) const;
     // Adds `content` at the end of the file (created when missing), whole or not at all: a write the disk
     // had no room for is taken back, so a journal never holds half a line glued to the next one.
     Result<void> AppendWhole(std::string_view name, std::string_view content) const;
