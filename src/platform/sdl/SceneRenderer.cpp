@@ -233,6 +233,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Upload(Render::MeshId id, const Render::MeshData& mesh) {
+    shadowMapDrawn_ = false;  // a caster drawn without its mesh is drawn with it now
     GpuMesh gpu;
     glGenVertexArrays(1, &gpu.vao);
     glBindVertexArray(gpu.vao);
@@ -272,6 +273,22 @@ Mat4 SceneRenderer::LightViewProjection(Vec3 direction, Vec3 center) const {
     return Mat4::Orthographic(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1, 140) * view;
 }
 
+bool SceneRenderer::ShadowMapHolds(const Mat4& lightViewProjection, const Render::Scene3D& scene) {
+    auto& casters = castersScratch_;
+    casters.clear();
+    for (const auto& instance : scene.meshes) {
+        if (!instance.castShadow || IsTranslucent(instance.material)) continue;
+        casters.push_back({instance.mesh, instance.transform});
+    }
+    const bool holds = shadowMapDrawn_ && lightViewProjection.m == shadowLight_.m && casters == shadowCasters_;
+    if (!holds) {
+        std::swap(casters, shadowCasters_);
+        shadowLight_ = lightViewProjection;
+        shadowMapDrawn_ = true;
+    }
+    return holds;
+}
+
 void SceneRenderer::DrawSky(const Render::Scene3D& scene, const Mat4& viewProjection) {
     const SkyLook look = LookOf(scene.sky);
     sky_.Use();
@@ -308,7 +325,7 @@ void SceneRenderer::Draw(const Render::Scene3D& scene, GLuint framebuffer, int x
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    if (shadows) {
+    if (shadows && !ShadowMapHolds(lightViewProjection, scene)) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
@@ -319,11 +336,10 @@ void SceneRenderer::Draw(const Render::Scene3D& scene, GLuint framebuffer, int x
         depth_.Use();
         SetMat4(depth_.Uniform("uLightViewProj"), lightViewProjection);
         const GLint model = depth_.Uniform("uModel");
-        for (const auto& instance : scene.meshes) {
-            if (!instance.castShadow || IsTranslucent(instance.material)) continue;
-            auto it = meshes_.find(instance.mesh);
+        for (const auto& caster : shadowCasters_) {
+            auto it = meshes_.find(caster.mesh);
             if (it == meshes_.end()) continue;
-            SetMat4(model, instance.transform);
+            SetMat4(model, caster.transform);
             glBindVertexArray(it->second.vao);
             glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
         }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/RenderFrame.h"
 #include "platform/Result.h"
@@ -41,7 +42,21 @@ private:
     void DrawSky(const Render::Scene3D& scene, const Mat4& viewProjection);
     Mat4 LightViewProjection(Vec3 direction, Vec3 center) const;
 
+    // What the shadow map holds: the light's projection and each caster's mesh and place. A frame whose
+    // casters stand where they stood draws with the map as it is.
+    struct ShadowCaster {
+        Render::MeshId mesh = 0;
+        Mat4 transform;
+        bool operator==(const ShadowCaster& other) const {
+            return mesh == other.mesh && transform.m == other.transform.m;
+        }
+    };
+    bool ShadowMapHolds(const Mat4& lightViewProjection, const Render::Scene3D& scene);
+
     GlProgram mesh_, depth_, sky_;
+    Mat4 shadowLight_;
+    std::vector<ShadowCaster> shadowCasters_, castersScratch_;
+    bool shadowMapDrawn_ = false;
     GLuint shadowFbo_ = 0, shadowMap_ = 0, white_ = 0, emptyVao_ = 0;
     std::unordered_map<Render::MeshId, GpuMesh> meshes_;
 };

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
+#include <thread>
 
 #include "platform/FrameRuntime.h"
 #include "platform/Log.h"
@@ -450,10 +452,11 @@ double SdlBackend::WaitFrame() {
         return FrameRuntime::kFrameDelta;
     }
     const Uint64 due = lastFrame_ + frameTicks;
-    // Sleep whole milliseconds, then spin the last fraction of one for an even pace.
+    // Sleep to the deadline itself: the system's timer wakes the thread within tens of microseconds of
+    // it, where spinning the last fraction of a millisecond cost half a millisecond of CPU a frame.
     for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
-        const double remainingMs = static_cast<double>(due - now) * 1000.0 / frequency;
-        if (remainingMs >= 1.0) SDL_Delay(static_cast<Uint32>(remainingMs));
+        const double remaining = static_cast<double>(due - now) / frequency;
+        std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(now - lastFrame_) / frequency;
