@@ -92,10 +92,18 @@ spdlog::logger& Logger() { return Velmora::Log::Get("core"); }
 // Appends `text` with a backslash before each backslash, ';' and ':', straight into the file's text
 // (the saved lists are long texts, written on every save).
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
+    // The runs between characters to escape go in whole: appending a save's text a character at a time
+    // was most of writing it.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != ';' && c != ':') continue;
+        out.append(text.data() + run, i - run);
+        out += '\\';
         out += c;
+        run = i + 1;
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 }  // namespace
